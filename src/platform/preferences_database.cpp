@@ -83,9 +83,6 @@ std::pair<PreferencesDatabase, std::map<std::string, PrefValue>> PreferencesData
       nullptr);
   PreferencesDatabase database(file, raw);
   if (code != SQLITE_OK) database.FailToOpen(code);
-  if (sqlite3_db_readonly(raw, "main") == 1) {
-    throw PreferencesError("The preferences file " + Quoted(file) + " cannot be written.");
-  }
   // Only another program, never a second instance of the game, can hold the database.
   sqlite3_busy_timeout(raw, 1000);
   // Everything is checked and read before the journal mode is changed, so that a file found

@@ -44,6 +44,12 @@ void EnsureDataDirectory(const fs::path& dir) {
     if (part == part.parent_path()) break;
   }
   for (auto part = missing.rbegin(); part != missing.rend(); ++part) MakeDirectory(*part, dir);
+  // Checked here because the database's log and journal are created beside it later, where a
+  // failure would surface only at the first commit.
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    throw PreferencesError("The data directory " + Quoted(dir) + " cannot be written (" +
+                           Reason(errno) + ").");
+  }
 }
 
 void CreateOwnerOnlyFile(const fs::path& file) {

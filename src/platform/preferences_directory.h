@@ -7,7 +7,8 @@
 namespace bv {
 
 // Creates `dir` and every missing parent with mode 0700. Throws PreferencesError with one
-// sentence naming `dir` when that fails or when `dir` is not a directory.
+// sentence naming `dir` when that fails, or when `dir` is not a directory this process may
+// create files in.
 void EnsureDataDirectory(const std::filesystem::path& dir);
 
 // Creates `file` with mode 0600 unless it exists, so the database never starts out readable

@@ -292,17 +292,11 @@ TEST(PreferencesFile, DatabasePathThatIsNotAFileIsReportedAndLeftAlone) {
 }
 
 // Permission bits do not stop root, so the open runs in a child that gives up root first.
-TEST(PreferencesFile, DirectoryWithoutWritePermissionGivesOneSentenceNamingIt) {
-  const TempDir dir;
-  const fs::path data = dir.path() / "read-only";
-  fs::create_directory(data);
-  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                            fs::perms::others_exec);
+std::string OpenErrorAsUnprivilegedUser(const fs::path& dir) {
   Child child([&](int report) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(4);
     try {
-      Preferences::Open(data, nullptr);
+      Preferences::Open(dir, nullptr);
       Report(report, "opened");
     } catch (const PreferencesError& error) {
       Report(report, error.what());
@@ -310,8 +304,33 @@ TEST(PreferencesFile, DirectoryWithoutWritePermissionGivesOneSentenceNamingIt) {
   });
   const std::string message = child.Read();
   EXPECT_EQ(child.Wait(), 0);
-  ExpectOneSentenceNaming(message, data);
-  EXPECT_THAT(message, HasSubstr("cannot be written"));
+  return message;
+}
+
+TEST(PreferencesFile, DirectoryWithoutWritePermissionGivesOneSentenceNamingIt) {
+  const TempDir dir;
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  const fs::path empty = dir.path() / "empty";
+  const fs::path with_store = dir.path() / "with-store";
+  {
+    const auto store = Preferences::Open(with_store, nullptr);
+    store->SetInt("Or", 1);
+    store->Commit();
+  }
+  // Files the user may write in a directory where nothing new can be created.
+  for (const char* name : {"preferences.lock", "preferences.sqlite3"}) {
+    fs::permissions(with_store / name, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                           ~fs::perms::others_exec);
+  }
+  fs::create_directory(empty);
+  for (const fs::path& data : {empty, with_store}) {
+    SCOPED_TRACE(data);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    const std::string message = OpenErrorAsUnprivilegedUser(data);
+    ExpectOneSentenceNaming(message, data);
+    EXPECT_THAT(message, HasSubstr("cannot be written"));
+  }
 }
 
 TEST(PreferencesFile, SecondOpenOfTheSameDirectoryIsRefusedWhileTheFirstIsOpen) {
