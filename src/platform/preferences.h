@@ -74,7 +74,7 @@ class Preferences {
 
   // One key a line: key TAB type (int|float|string) TAB value, sorted by key. Floats read
   // back bit for bit; tab, newline, carriage return and backslash in keys and strings are
-  // written \t \n \r \\.
+  // written \t \n \r \\. Reports nothing itself: the caller checks the stream.
   void Export(std::ostream& out) const;
   // Reads the whole text first: a bad line throws PreferencesError naming the line number
   // and what is wrong, and nothing is imported. Otherwise every entry is merged into the
