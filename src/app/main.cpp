@@ -11,8 +11,12 @@
 #include "platform/data_paths.h"
 #include "platform/engine.h"
 #include "platform/input_script.h"
+#include "platform/local_ads.h"
 #include "platform/log.h"
+#include "platform/music_output.h"
+#include "platform/physics.h"
 #include "platform/preferences.h"
+#include "platform/window_presenter.h"
 
 namespace {
 
@@ -53,6 +57,15 @@ bool OnlyStoreWork(const Options& o) {
          !o.headless;
 }
 
+// The rewarded videos of a desktop build: the local service, with the game's two placements.
+std::unique_ptr<bv::AdService> MakeAdService(const Options& o) {
+  bv::LocalAdService::Settings settings;
+  settings.placements = {"Win5Dollar", "ReduceRiskOcean"};
+  settings.defaultPlacement = "Win5Dollar";
+  settings.failShare = o.adFailures;
+  return std::make_unique<bv::LocalAdService>(settings);
+}
+
 int Run(const Options& options, const std::filesystem::path& executable) {
   std::optional<bv::InputScript> script;
   if (options.script) {
@@ -91,8 +104,21 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   config.dataDir = *data_dir;
   config.headless = options.headless;
   config.systemLocale = options.systemLanguage;
+  // The music outlives the engine: the last scene's objects may stop it as they go.
+  std::optional<bv::MusicOutput> music;
+  if (!options.headless) music.emplace(*data_dir);
   bv::Engine engine(config);
   engine.SetPreferences(std::move(prefs));
+  std::string why_no_window;
+  bv::WindowSettings window{options.windowWidth, options.windowHeight, options.fullscreen, options.headless};
+  std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, *data_dir, why_no_window);
+  if (!presenter) {
+    std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());
+    return 1;
+  }
+  engine.SetPresenter(std::move(presenter));
+  engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
+  engine.SetAdService(MakeAdService(options));
   if (options.seed) engine.random().Seed(*options.seed);
   bv::app::RegisterGameScenes(engine);
 

@@ -19,6 +19,7 @@ Bleu & Vert: an educational management game for the ocean and the forest.
   --screenshot FILE         write a PNG of the last frame to FILE
   --window WxH              open a window of W by H pixels (default 1280x720)
   --fullscreen              open full screen
+  --ad-failures SHARE       make that share (0 to 1) of the rewarded videos fail
   --export-preferences FILE write every stored key, sorted, to FILE ("-" for standard output)
                             and exit, unless other options ask to run the game
   --import-preferences FILE merge the keys of FILE into the store before the first scene
@@ -60,7 +61,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.quiet = true;
     } else if (a == "--data-dir" || a == "--scene" || a == "--system-language" || a == "--script" ||
                a == "--screenshot" || a == "--export-preferences" || a == "--import-preferences" || a == "--seed" ||
-               a == "--frames" || a == "--window") {
+               a == "--frames" || a == "--window" || a == "--ad-failures") {
       auto v = value();
       if (!v) return std::nullopt;
       if (a == "--data-dir") o.dataDir = *v;
@@ -70,7 +71,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       else if (a == "--screenshot") o.screenshot = *v;
       else if (a == "--export-preferences") o.exportPreferences = *v;
       else if (a == "--import-preferences") o.importPreferences = *v;
-      else if (a == "--seed") {
+      else if (a == "--ad-failures") {
+        double share = -1;
+        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), share);
+        if (ec != std::errc() || p != v->data() + v->size() || share < 0 || share > 1) {
+          error = "--ad-failures needs a share from 0 to 1, such as 0.25, not \"" + *v + "\"";
+          return std::nullopt;
+        }
+        o.adFailures = share;
+      } else if (a == "--seed") {
         long long n = 0;
         if (!ToNumber(*v, n) || n < 0) {
           error = "--seed needs a whole number of 0 or more, not \"" + *v + "\"";

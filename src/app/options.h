@@ -18,6 +18,7 @@ struct Options {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  double adFailures = 0;  // the share of rewarded videos that fail, 0 to 1
   bool version = false;
   bool help = false;
   bool quiet = false;

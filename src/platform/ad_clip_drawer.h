@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/local_ads.h"
+
+namespace bv {
+
+class Painter;
+
+// The local video service's clip: a panel of drifting bubbles over the whole screen with a
+// progress bar and a countdown; the skip button once skipping is offered, the close button at
+// the end; a notice instead when the video fails. Labels in French or English.
+void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mode, bool french, Vec2 pointer);
+
+// What covers the screen while another service's video plays (the scripted one of tests).
+void DrawAdCover(Painter& painter, bool french);
+
+}  // namespace bv

@@ -1,0 +1,79 @@
+#include "platform/music_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace bv {
+
+namespace {
+int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+MusicOutput::MusicOutput(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No sound: ") + SDL_GetError());
+    AudioPlayer::SetBackend(this);
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    Log::Warning(std::string("No sound device: the music stays silent (") + Mix_GetError() + ")");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else {
+    open_ = true;
+  }
+  AudioPlayer::SetBackend(this);
+}
+
+MusicOutput::~MusicOutput() {
+  AudioPlayer::SetBackend(nullptr);
+  if (!open_) return;
+  Mix_HaltMusic();
+  FreeMusic();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MusicOutput::FreeMusic() {
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  clip_.clear();
+}
+
+void MusicOutput::Play(const std::string& clip, float volume, bool loop) {
+  volume_ = volume;
+  if (!open_) return;
+  if (clip != clip_ || !music_) {
+    Mix_HaltMusic();
+    FreeMusic();
+    std::filesystem::path file = data_dir_ / clip;
+    music_ = Mix_LoadMUS(file.string().c_str());
+    if (!music_) {
+      Log::Error("Cannot play the music \"" + clip + "\": " + Mix_GetError());
+      return;
+    }
+    clip_ = clip;
+  }
+  Mix_VolumeMusic(MixerVolume(volume));
+  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) Log::Error("Cannot play the music \"" + clip + "\": " + Mix_GetError());
+}
+
+void MusicOutput::Stop() {
+  if (open_) Mix_HaltMusic();
+}
+
+void MusicOutput::SetVolume(float volume) {
+  volume_ = volume;
+  if (open_) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+bool MusicOutput::Playing() const { return open_ && Mix_PlayingMusic() != 0; }
+
+}  // namespace bv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/components.h"
+
+struct _Mix_Music;
+
+namespace bv {
+
+// Music through the sound device: one track at a time, looped or not, volume 0 to 1. Clips
+// are paths relative to the data folder. Without a sound device it stays silent and says so
+// once; a clip that is missing or does not read is logged and not played. Nothing here waits.
+// While it lives, it is the audio players' sound output.
+class MusicOutput : public AudioPlayer::Backend {
+ public:
+  explicit MusicOutput(std::filesystem::path data_dir);
+  ~MusicOutput() override;
+  MusicOutput(const MusicOutput&) = delete;
+  MusicOutput& operator=(const MusicOutput&) = delete;
+
+  void Play(const std::string& clip, float volume, bool loop) override;
+  void Stop() override;
+  void SetVolume(float volume) override;
+
+  bool hasDevice() const { return open_; }
+  // Whether the device is playing a track now.
+  bool Playing() const;
+  const std::string& currentClip() const { return clip_; }
+  float volume() const { return volume_; }
+
+ private:
+  void FreeMusic();
+
+  std::filesystem::path data_dir_;
+  bool open_ = false;
+  _Mix_Music* music_ = nullptr;
+  std::string clip_;
+  float volume_ = 1;
+};
+
+}  // namespace bv

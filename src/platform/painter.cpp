@@ -1,0 +1,231 @@
+#include "platform/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace bv {
+
+namespace {
+
+constexpr int kShapeSize = 128;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// A white square texture whose alpha comes from a function of the distance to its centre
+// (0 at the centre, 1 at the middle of an edge).
+template <class AlphaOf>
+SdlPtr<SDL_Texture> MakeRoundTexture(SDL_Renderer* renderer, AlphaOf alpha_of) {
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, kShapeSize, kShapeSize, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  SDL_LockSurface(surface.get());
+  const float half = kShapeSize / 2.0f;
+  for (int y = 0; y < kShapeSize; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < kShapeSize; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f - half) / half;
+      float dy = (static_cast<float>(y) + 0.5f - half) / half;
+      Uint32 a = Channel(alpha_of(std::sqrt(dx * dx + dy * dy)));
+      row[x] = (a << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_UnlockSurface(surface.get());
+  SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+SdlPtr<SDL_Texture> MakeWhite(SDL_Renderer* renderer) {
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFFu);
+  SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path art_dir)
+    : renderer_(renderer), pictures_(renderer, std::move(art_dir)), texts_(renderer) {
+  white_ = MakeWhite(renderer);
+  const float edge = 1.0f / (kShapeSize / 2.0f);  // one texel, for a smooth rim
+  disk_ = MakeRoundTexture(renderer, [edge](float d) { return (1 - d) / edge + 0.5f; });
+  glow_ = MakeRoundTexture(renderer, [](float d) { return d >= 1 ? 0.0f : (1 - d) * (1 - d); });
+  if (glow_) SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
+}
+
+Painter::~Painter() = default;
+
+void Painter::BeginFrame(int pixel_width, int pixel_height) {
+  output_w_ = std::max(1, pixel_width);
+  output_h_ = std::max(1, pixel_height);
+  scale_ = std::min(static_cast<float>(output_w_) / kCanvasWidth, static_cast<float>(output_h_) / kCanvasHeight);
+  offset_ = {(static_cast<float>(output_w_) - kCanvasWidth * scale_) / 2,
+             (static_cast<float>(output_h_) - kCanvasHeight * scale_) / 2};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  int x0 = static_cast<int>(std::lround(offset_.x));
+  int y0 = static_cast<int>(std::lround(offset_.y));
+  clips_ = {{x0, y0, static_cast<int>(std::lround(offset_.x + kCanvasWidth * scale_)) - x0,
+             static_cast<int>(std::lround(offset_.y + kCanvasHeight * scale_)) - y0}};
+  ApplyClip();
+}
+
+void Painter::EndFrame() {
+  pictures_.EndFrame();
+  texts_.EndFrame();
+}
+
+Vec2 Painter::ToCanvas(Vec2 pixel) const { return {(pixel.x - offset_.x) / scale_, (pixel.y - offset_.y) / scale_}; }
+
+Rect Painter::ToPixels(const Rect& c) const {
+  return {offset_.x + c.x * scale_, offset_.y + c.y * scale_, c.w * scale_, c.h * scale_};
+}
+
+void Painter::ApplyClip() {
+  const PixelRect& c = clips_.back();
+  SDL_Rect r{c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::PushClip(const Rect& canvas_box) {
+  Rect p = ToPixels(canvas_box);
+  const PixelRect& top = clips_.back();
+  int x0 = std::max(top.x, static_cast<int>(std::lround(p.x)));
+  int y0 = std::max(top.y, static_cast<int>(std::lround(p.y)));
+  int x1 = std::min(top.x + top.w, static_cast<int>(std::lround(p.x + p.w)));
+  int y1 = std::min(top.y + top.h, static_cast<int>(std::lround(p.y + p.h)));
+  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+  ApplyClip();
+}
+
+void Painter::CoverOutput(Color color) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Color c = color.Clamped();
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  SDL_RenderFillRect(renderer_, nullptr);
+  ApplyClip();
+}
+
+void Painter::Copy(SDL_Texture* texture, const Rect& dst, Color color, float rotation) {
+  if (!texture) return;
+  Color c = color.Clamped();
+  SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(texture, Channel(c.a));
+  SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &d, rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void Painter::FillRect(const Rect& r, Color color, float rotation) {
+  Rect p = ToPixels(r);
+  if (rotation != 0) return Copy(white_.get(), p, color, rotation);
+  Color c = color.Clamped();
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  // Whole pixels from rounded edges, so neighbouring boxes neither overlap nor leave gaps.
+  int x0 = static_cast<int>(std::lround(p.x));
+  int y0 = static_cast<int>(std::lround(p.y));
+  SDL_Rect d{x0, y0, static_cast<int>(std::lround(p.x + p.w)) - x0, static_cast<int>(std::lround(p.y + p.h)) - y0};
+  SDL_RenderFillRect(renderer_, &d);
+}
+
+void Painter::FillRoundedRect(const Rect& r, float radius, Color color) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  Rect p = ToPixels(r);
+  auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+  int rad = px(radius * scale_);
+  if (rad < 1 || !disk_) return FillRect(r, color);
+  int x0 = px(p.x), x3 = px(p.x + p.w), y0 = px(p.y), y3 = px(p.y + p.h);
+  int x1 = x0 + rad, x2 = x3 - rad, y1 = y0 + rad, y2 = y3 - rad;
+  Color c = color.Clamped();
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  SDL_Rect bands[] = {{x1, y0, x2 - x1, y3 - y0}, {x0, y1, rad, y2 - y1}, {x2, y1, rad, y2 - y1}};
+  for (const SDL_Rect& b : bands)
+    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+  SDL_SetTextureColorMod(disk_.get(), Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(disk_.get(), Channel(c.a));
+  const int h = kShapeSize / 2;
+  struct Corner {
+    SDL_Rect src;
+    SDL_Rect dst;
+  };
+  Corner corners[] = {{{0, 0, h, h}, {x0, y0, rad, rad}},
+                      {{h, 0, h, h}, {x2, y0, rad, rad}},
+                      {{0, h, h, h}, {x0, y2, rad, rad}},
+                      {{h, h, h, h}, {x2, y2, rad, rad}}};
+  for (const Corner& k : corners) SDL_RenderCopy(renderer_, disk_.get(), &k.src, &k.dst);
+}
+
+void Painter::FillDisk(Vec2 centre, float radius, Color color) {
+  Copy(disk_.get(), ToPixels({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}), color);
+}
+
+void Painter::Glow(Vec2 centre, Vec2 size, Color color) {
+  Copy(glow_.get(), ToPixels({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}), color);
+}
+
+void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+  Color k = color.Clamped();
+  SDL_Color sc{Channel(k.r), Channel(k.g), Channel(k.b), Channel(k.a)};
+  SDL_Vertex v[3];
+  Vec2 points[3] = {a, b, c};
+  for (int i = 0; i < 3; ++i) {
+    Rect p = ToPixels({points[i].x, points[i].y, 0, 0});
+    v[i] = {{p.x, p.y}, sc, {0, 0}};
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+}
+
+void Painter::DrawPicture(const std::string& path, const Rect& r, const PictureLook& look) {
+  if (look.fill <= 0 || look.color.a <= 0) return;
+  Rect box = ToPixels(r);
+  int x0 = static_cast<int>(std::lround(box.x));
+  int y0 = static_cast<int>(std::lround(box.y));
+  int w = static_cast<int>(std::lround(box.x + box.w)) - x0;
+  int h = static_cast<int>(std::lround(box.y + box.h)) - y0;
+  if (w <= 0 || h <= 0) return;
+  SDL_Texture* texture = pictures_.Get(path, w, h);
+  if (!texture) return;
+  int tw = 0;
+  int th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  Rect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h)};
+  if (look.preserveAspect && tw > 0 && th > 0) {
+    float k = std::min(dst.w / static_cast<float>(tw), dst.h / static_cast<float>(th));
+    float fw = std::round(static_cast<float>(tw) * k);
+    float fh = std::round(static_cast<float>(th) * k);
+    dst = {std::round(dst.x + (dst.w - fw) / 2), std::round(dst.y + (dst.h - fh) / 2), fw, fh};
+  }
+  if (look.pop != 1) {
+    Vec2 c = dst.Centre();
+    dst = {c.x - dst.w * look.pop / 2, c.y - dst.h * look.pop / 2, dst.w * look.pop, dst.h * look.pop};
+  }
+  SDL_FPoint centre{dst.w / 2, dst.h / 2};
+  float fill = std::min(look.fill, 1.0f);
+  SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
+  SDL_FRect d{dst.x, dst.y, dst.w * fill, dst.h};
+  Color c = look.color.Clamped();
+  SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(texture, Channel(c.a));
+  int flip = (look.flipX ? SDL_FLIP_HORIZONTAL : 0) | (look.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture, &src, &d, look.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::DrawText(const void* owner, int slot, const std::string& text, const Rect& box, const TextLook& look,
+                   float rotation) {
+  texts_.Draw(owner, slot, text, look, ToPixels(box), scale_, rotation);
+}
+
+}  // namespace bv

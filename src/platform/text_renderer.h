@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/components.h"
+#include "platform/geometry.h"
+#include "platform/sdl_handles.h"
+#include "platform/text_layout.h"
+
+namespace bv {
+
+// How a text is set: its size in canvas pixels, colour, weight and place in its box.
+struct TextLook {
+  float size = 32;
+  Color color{0.1f, 0.1f, 0.1f, 1};
+  bool bold = false;
+  TextAlign align = TextAlign::Left;
+  TextVAlign valign = TextVAlign::Middle;
+  bool wrap = true;
+  bool bestFit = false;
+  float minSize = 12;
+  friend bool operator==(const TextLook&, const TextLook&) = default;
+};
+
+TextLook LookOf(const Text& text);
+
+// Sets texts in DejaVu Sans (found through fontconfig) into textures, one per text on screen.
+// A text keeps its texture while its words, look, box and the output scale stay the same, so
+// unchanged texts cost one copy per frame. Without a font, texts are not drawn (logged once).
+class TextRenderer {
+ public:
+  explicit TextRenderer(SDL_Renderer* renderer);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  bool hasFont() const { return !regular_file_.empty(); }
+
+  // Draws a text in a box of output pixels; `scale` turns canvas sizes into pixels. `owner`
+  // and `slot` name the text on screen, so its texture is found again next frame. The box
+  // turns by `rotation` degrees about its centre.
+  void Draw(const void* owner, int slot, const std::string& text, const TextLook& look, const Rect& pixel_box,
+            float scale, float rotation);
+  // Forgets the textures of texts that were not drawn this frame.
+  void EndFrame();
+
+  // The font size, in pixels, a text is set at in a box (best fit shrinks it).
+  int FittedPixelSize(const std::string& text, const TextLook& look, int box_w, int box_h, float scale);
+  std::size_t builds() const { return builds_; }
+
+ private:
+  struct Entry {
+    std::string text;
+    TextLook look;
+    int boxW = 0;
+    int boxH = 0;
+    float scale = 0;
+    SdlPtr<SDL_Texture> texture;
+    int width = 0;
+    int height = 0;
+    bool used = false;
+  };
+
+  _TTF_Font* Font(bool bold, int pixel_size);
+  TextLayout Layout(_TTF_Font* font, const std::vector<TextRun>& runs, int wrap_width);
+  void Build(Entry& entry, const std::vector<TextRun>& runs, int pixel_size);
+
+  SDL_Renderer* renderer_;
+  std::string regular_file_;
+  std::string bold_file_;
+  std::map<std::pair<bool, int>, SdlPtr<_TTF_Font>> fonts_;
+  std::map<std::pair<const void*, int>, Entry> entries_;
+  std::size_t builds_ = 0;
+};
+
+}  // namespace bv

@@ -1,0 +1,282 @@
+#include "platform/window_presenter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/ad_clip_drawer.h"
+#include "platform/local_ads.h"
+#include "platform/log.h"
+#include "platform/painter.h"
+#include "platform/scene_drawer.h"
+#include "platform/sdl_handles.h"
+
+namespace bv {
+
+namespace {
+
+constexpr const char* kTitle = "Bleu & Vert";
+
+bool IsLeaveKey(SDL_Keycode key) {
+  return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
+
+}  // namespace
+
+struct WindowPresenter::Impl {
+  bool headless = false;
+  bool videoStarted = false;
+  SdlPtr<SDL_Window> window;
+  SdlPtr<SDL_Surface> target;  // the offscreen picture of a headless run
+  SdlPtr<SDL_Renderer> renderer;
+  std::unique_ptr<Painter> painter;
+  std::unique_ptr<SceneDrawer> drawer;
+  std::string rendererName;
+  Engine* drawn = nullptr;  // the engine of the last frame drawn
+  Vec2 pointer{-1, -1};
+  std::optional<SDL_FingerID> finger;
+
+  ~Impl() {
+    drawer.reset();
+    painter.reset();
+    renderer.reset();
+    window.reset();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void OutputSize(int& w, int& h) const {
+    if (headless) {
+      w = target->w;
+      h = target->h;
+      return;
+    }
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+  }
+
+  Vec2 PixelToCanvas(Vec2 pixel) const {
+    int w = 1;
+    int h = 1;
+    OutputSize(w, h);
+    float scale = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+    Vec2 offset{(static_cast<float>(w) - kCanvasWidth * scale) / 2, (static_cast<float>(h) - kCanvasHeight * scale) / 2};
+    return {(pixel.x - offset.x) / scale, (pixel.y - offset.y) / scale};
+  }
+
+  // Mouse positions come in window coordinates, which differ from pixels on high-DPI screens.
+  Vec2 WindowToCanvas(Vec2 p) const {
+    if (headless) return PixelToCanvas(p);
+    int ww = 1;
+    int wh = 1;
+    int pw = 1;
+    int ph = 1;
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    OutputSize(pw, ph);
+    return PixelToCanvas({p.x * static_cast<float>(pw) / static_cast<float>(std::max(ww, 1)),
+                          p.y * static_cast<float>(ph) / static_cast<float>(std::max(wh, 1))});
+  }
+
+  Vec2 FingerToCanvas(float x, float y) const {
+    int w = 1;
+    int h = 1;
+    OutputSize(w, h);
+    return PixelToCanvas({x * static_cast<float>(w), y * static_cast<float>(h)});
+  }
+
+  void Draw(Engine& engine) {
+    int w = 1;
+    int h = 1;
+    OutputSize(w, h);
+    painter->BeginFrame(w, h);
+    drawer->Draw(engine, engine.ui(), pointer);
+    if (engine.ads().Showing()) {
+      bool french = engine.systemLanguage() == SystemLanguage::French;
+      auto* local = dynamic_cast<LocalAdService*>(&engine.ads());
+      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), french, pointer);
+      else DrawAdCover(*painter, french);
+    }
+    painter->EndFrame();
+    drawn = &engine;
+  }
+
+  void PointerDown(Engine& engine, Vec2 at) {
+    pointer = at;
+    engine.ui().PointerMove(at);
+    engine.ui().PointerDown(at);
+  }
+
+  void PointerUp(Engine& engine, Vec2 at) {
+    pointer = at;
+    if (auto* local = dynamic_cast<LocalAdService*>(&engine.ads()); local && local->Showing()) {
+      local->Press(at);
+      return;
+    }
+    engine.ui().PointerUp(at);
+  }
+
+  void Key(Engine& engine, SDL_Keycode key) {
+    if (auto* local = dynamic_cast<LocalAdService*>(&engine.ads()); local && local->Showing()) {
+      if (IsLeaveKey(key)) local->Leave();
+      return;
+    }
+    engine.ui().Key(SDL_GetKeyName(key));
+  }
+
+  void Handle(Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: engine.RequestQuit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.RequestQuit();
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, handled as such
+        pointer = WindowToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        engine.ui().PointerMove(pointer);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        PointerDown(engine, WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        PointerUp(engine, WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+        break;
+      case SDL_MOUSEWHEEL: {
+        float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        if (notches != 0) engine.ui().Wheel(pointer, notches);
+        break;
+      }
+      case SDL_FINGERDOWN:
+        if (finger) break;  // one finger drives the pointer; others are ignored
+        finger = e.tfinger.fingerId;
+        PointerDown(engine, FingerToCanvas(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        if (finger != e.tfinger.fingerId) break;
+        pointer = FingerToCanvas(e.tfinger.x, e.tfinger.y);
+        engine.ui().PointerMove(pointer);
+        break;
+      case SDL_FINGERUP:
+        if (finger != e.tfinger.fingerId) break;
+        finger.reset();
+        PointerUp(engine, FingerToCanvas(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) Key(engine, e.key.keysym.sym);
+        break;
+      default: break;
+    }
+  }
+
+  // The output as last drawn, opaque (a window's back buffer may read back without alpha).
+  SdlPtr<SDL_Surface> ReadOutput(std::string& error) {
+    int w = 1;
+    int h = 1;
+    OutputSize(w, h);
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    if (headless) {
+      SDL_SetSurfaceBlendMode(target.get(), SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(target.get(), nullptr, shot.get(), nullptr);
+    } else if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    SDL_LockSurface(shot.get());
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+      for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+    }
+    SDL_UnlockSurface(shot.get());
+    return shot;
+  }
+};
+
+WindowPresenter::WindowPresenter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowPresenter::~WindowPresenter() = default;
+
+std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& settings,
+                                                       const std::filesystem::path& data_dir, std::string& error) {
+  auto impl = std::make_unique<Impl>();
+  impl->headless = settings.headless;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  int w = std::max(1, settings.width);
+  int h = std::max(1, settings.height);
+  if (settings.headless) {
+    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
+    if (!impl->renderer) {
+      error = std::string("cannot draw offscreen: ") + SDL_GetError();
+      return nullptr;
+    }
+  } else {
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("cannot open a window (is there a display? --headless runs without one): ") + SDL_GetError();
+      return nullptr;
+    }
+    impl->videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    if (!impl->window) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window.get(), 320, 180);
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!impl->renderer) {
+      Log::Warning(std::string("No accelerated drawing (") + SDL_GetError() + "): drawing in software");
+      impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!impl->renderer) {
+      error = std::string("cannot draw in the window: ") + SDL_GetError();
+      return nullptr;
+    }
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl->renderer.get(), &info);
+  impl->rendererName = info.name ? info.name : "?";
+  impl->painter = std::make_unique<Painter>(impl->renderer.get(), data_dir / "art");
+  impl->drawer = std::make_unique<SceneDrawer>(*impl->painter);
+  return std::unique_ptr<WindowPresenter>(new WindowPresenter(std::move(impl)));
+}
+
+void WindowPresenter::PumpInput(Engine& engine) {
+  if (impl_->headless) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) impl_->Handle(engine, e);
+}
+
+void WindowPresenter::Render(Engine& engine) {
+  impl_->Draw(engine);
+  if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
+  else SDL_RenderPresent(impl_->renderer.get());
+}
+
+bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
+  if (!impl_->drawn) {
+    error = "nothing has been drawn yet";
+    return false;
+  }
+  // A window's picture is read back before it is shown, so draw the last frame once more.
+  if (!impl_->headless) impl_->Draw(*impl_->drawn);
+  SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
+  if (!impl_->headless) SDL_RenderPresent(impl_->renderer.get());
+  if (!shot) return false;
+  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+Vec2 WindowPresenter::WindowToCanvas(Vec2 window_point) const { return impl_->WindowToCanvas(window_point); }
+
+const std::string& WindowPresenter::rendererName() const { return impl_->rendererName; }
+
+}  // namespace bv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace bv {
+
+struct WindowSettings {
+  int width = 1280;  // window pixels (before high-DPI scaling)
+  int height = 720;
+  bool fullscreen = false;
+  // No window: drawing goes to an offscreen picture of that size, in software, so that
+  // screenshots work without a display. No input is read.
+  bool headless = false;
+};
+
+// The game's window: draws the engine's scene on the 1920x1080 canvas scaled to fit (with
+// bars), and turns mouse, touch and keys into the engine's interface input. While the local
+// video service shows a clip, the clip is drawn over everything and takes the input.
+class WindowPresenter : public Presenter {
+ public:
+  // Opens the window (or the offscreen picture). Null, with the reason, when it cannot.
+  static std::unique_ptr<WindowPresenter> Open(const WindowSettings& settings, const std::filesystem::path& data_dir,
+                                               std::string& error);
+  ~WindowPresenter() override;
+
+  void PumpInput(Engine& engine) override;
+  void Render(Engine& engine) override;
+  bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+  // Where a point of the window (in window coordinates, as the mouse reports them) falls on
+  // the canvas.
+  Vec2 WindowToCanvas(Vec2 window_point) const;
+  // The drawing back end in use ("software", "opengl", ...).
+  const std::string& rendererName() const;
+
+ private:
+  struct Impl;
+  explicit WindowPresenter(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bv
