@@ -1,0 +1,154 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/picture_cache.h"
+#include "platform/sdl_handles.h"
+#include "platform/text_renderer.h"
+#include "support/harness.h"
+
+namespace bv::test {
+namespace {
+
+// A software renderer drawing into a picture in memory.
+struct SoftwareTarget {
+  SdlPtr<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888)};
+  SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+struct TextRendererTest : ::testing::Test {
+  SoftwareTarget target;
+  Log::Capture log;
+  TextRenderer texts{target.renderer.get()};
+  const Rect box{0, 0, 300, 100};
+  void Frame(const std::string& text, const TextLook& look, const Rect& where, int slot = 0) {
+    texts.Draw(this, slot, text, look, where, 1, 0);
+    texts.EndFrame();
+  }
+};
+
+TEST_F(TextRendererTest, ATextIsSetAgainOnlyWhenItsWordsLookOrBoxChange) {
+  ASSERT_TRUE(texts.hasFont()) << "DejaVu Sans through fontconfig";
+  TextLook look;
+  Frame("Jour 1", look, box);
+  Frame("Jour 1", look, box);
+  EXPECT_EQ(texts.builds(), 1u) << "unchanged";
+  TextLook faded = look;
+  faded.color.a = 0.3f;
+  Frame("Jour 1", faded, box);
+  EXPECT_EQ(texts.builds(), 1u) << "fading is applied when drawing";
+
+  struct Change {
+    const char* what;
+    std::string text;
+    TextLook look;
+    Rect box;
+  };
+  TextLook red = look;
+  red.color = {1, 0, 0, 1};
+  TextLook larger = red;
+  larger.size = 40;
+  std::vector<Change> changes = {{"words", "Jour 2", look, box},
+                                 {"colour", "Jour 2", red, box},
+                                 {"size", "Jour 2", larger, box},
+                                 {"box", "Jour 2", larger, {0, 0, 200, 100}}};
+  std::size_t expected = 1;
+  for (const Change& c : changes) {
+    Frame(c.text, c.look, c.box);
+    EXPECT_EQ(texts.builds(), ++expected) << c.what;
+    Frame(c.text, c.look, c.box);
+    EXPECT_EQ(texts.builds(), expected) << c.what << ", then unchanged";
+  }
+  texts.EndFrame();  // a frame where it was not drawn: its texture goes
+  Frame("Jour 2", larger, {0, 0, 200, 100});
+  EXPECT_EQ(texts.builds(), expected + 1);
+}
+
+TEST_F(TextRendererTest, BestFitShrinksALongTextUntilItFits) {
+  TextLook look;
+  look.size = 60;
+  look.bestFit = true;
+  look.minSize = 12;
+  const std::string long_text = "Un très long texte qui ne tient pas dans sa petite boîte";
+  int fitted = texts.FittedPixelSize(long_text, look, 300, 80, 1);
+  EXPECT_LT(fitted, 60);
+  EXPECT_GE(fitted, 12);
+  EXPECT_EQ(texts.FittedPixelSize("Oui", look, 300, 80, 1), 60) << "a text that fits keeps its size";
+  EXPECT_EQ(texts.FittedPixelSize(long_text + long_text + long_text, look, 60, 20, 1), 12) << "never below the least";
+  look.bestFit = false;
+  EXPECT_EQ(texts.FittedPixelSize(long_text, look, 300, 80, 1), 60);
+  EXPECT_EQ(texts.FittedPixelSize(long_text, look, 300, 80, 0.5f), 30) << "in pixels of the output";
+}
+
+TEST_F(TextRendererTest, OddTextsDrawWithoutHarm) {
+  TextLook look;
+  const std::vector<std::string> odd = {"<color=#zzz>é</color></color><b>", "\xff\xfe broken UTF-8 \xc3", "\n\n",
+                                        "   ", std::string(2000, 'W')};
+  for (const std::string& text : odd) {
+    Frame(text, look, box);
+    Frame(text, look, {0, 0, 0, 0});
+  }
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "font"));
+}
+
+struct PictureCacheTest : ::testing::Test {
+  SoftwareTarget target;
+  Log::Capture log;
+  PictureCache pictures{target.renderer.get(), FixtureDataDir() / "art"};
+  static std::pair<int, int> SizeOf(SDL_Texture* t) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return {w, h};
+  }
+};
+
+TEST_F(PictureCacheTest, AnSvgIsRasterisedAtTheSizeItIsDrawnAndAgainWhenThatChanges) {
+  SDL_Texture* t = pictures.Get("test/fish.svg", 300, 150);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(SizeOf(t), std::make_pair(300, 150));
+  EXPECT_EQ(pictures.Get("test/fish.svg", 300, 150), t);
+  EXPECT_EQ(pictures.Get("test/fish.svg", 306, 153), t) << "a size this close reuses it";
+  EXPECT_EQ(pictures.rasterisations(), 1u);
+  SDL_Texture* larger = pictures.Get("test/fish.svg", 600, 300);
+  EXPECT_EQ(SizeOf(larger), std::make_pair(600, 300)) << "the window grew";
+  EXPECT_EQ(SizeOf(pictures.Get("test/fish.svg", 100, 100)), std::make_pair(100, 50)) << "proportions kept";
+  EXPECT_EQ(pictures.rasterisations(), 3u);
+  EXPECT_EQ(pictures.NaturalSize("test/fish.svg"), std::make_pair(200, 100));
+}
+
+TEST_F(PictureCacheTest, APngIsLoadedOnceAtItsOwnSize) {
+  SDL_Texture* t = pictures.Get("test/halves.png", 300, 150);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(SizeOf(t), std::make_pair(16, 8));
+  EXPECT_EQ(pictures.Get("test/halves.png", 40, 20), t);
+  EXPECT_EQ(pictures.rasterisations(), 1u);
+  EXPECT_EQ(pictures.NaturalSize("test/halves.png"), std::make_pair(16, 8));
+}
+
+TEST_F(PictureCacheTest, TexturesNotDrawnForAWhileAreLetGo) {
+  pictures.Get("test/star.svg", 50, 50);
+  for (int i = 0; i < 60; ++i) {
+    pictures.Get("test/fish.svg", 200, 100);
+    pictures.EndFrame();
+  }
+  EXPECT_EQ(pictures.textureCount(), 2u);
+  for (int i = 0; i < 200; ++i) {
+    pictures.Get("test/fish.svg", 200, 100);
+    pictures.EndFrame();
+  }
+  EXPECT_EQ(pictures.textureCount(), 1u);
+}
+
+TEST_F(PictureCacheTest, MissingAndBrokenPicturesGiveNothingAndOneLogLineEach) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(pictures.Get("test/broken.svg", 50, 50), nullptr);
+    EXPECT_EQ(pictures.Get("test/none.svg", 50, 50), nullptr);
+  }
+  EXPECT_EQ(pictures.NaturalSize("test/none.svg"), std::make_pair(0, 0));
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot draw the picture \"test/broken.svg\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot draw the picture \"test/none.svg\": no such file"));
+}
+
+}  // namespace
+}  // namespace bv::test
