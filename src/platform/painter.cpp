@@ -50,8 +50,15 @@ SdlPtr<SDL_Texture> MakeWhite(SDL_Renderer* renderer) {
 
 }  // namespace
 
+namespace {
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path art_dir)
-    : renderer_(renderer), pictures_(renderer, std::move(art_dir)), texts_(renderer) {
+    : renderer_(renderer), pictures_(renderer, std::move(art_dir), DrawsInSoftware(renderer)), texts_(renderer) {
   white_ = MakeWhite(renderer);
   const float edge = 1.0f / (kShapeSize / 2.0f);  // one texel, for a smooth rim
   disk_ = MakeRoundTexture(renderer, [edge](float d) { return (1 - d) / edge + 0.5f; });
@@ -196,7 +203,8 @@ void Painter::DrawPicture(const std::string& path, const Rect& r, const PictureL
   int w = static_cast<int>(std::lround(box.x + box.w)) - x0;
   int h = static_cast<int>(std::lround(box.y + box.h)) - y0;
   if (w <= 0 || h <= 0) return;
-  SDL_Texture* texture = pictures_.Get(path, w, h);
+  PictureCache::Drawable drawable = pictures_.Get(path, w, h, look.color);
+  SDL_Texture* texture = drawable.texture;
   if (!texture) return;
   int tw = 0;
   int th = 0;
@@ -216,7 +224,7 @@ void Painter::DrawPicture(const std::string& path, const Rect& r, const PictureL
   float fill = std::min(look.fill, 1.0f);
   SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
   SDL_FRect d{dst.x, dst.y, dst.w * fill, dst.h};
-  Color c = look.color.Clamped();
+  Color c = drawable.tinted ? Color{} : look.color.Clamped();
   SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(texture, Channel(c.a));
   int flip = (look.flipX ? SDL_FLIP_HORIZONTAL : 0) | (look.flipY ? SDL_FLIP_VERTICAL : 0);

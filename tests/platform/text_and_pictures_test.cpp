@@ -94,6 +94,7 @@ struct PictureCacheTest : ::testing::Test {
   SoftwareTarget target;
   Log::Capture log;
   PictureCache pictures{target.renderer.get(), FixtureDataDir() / "art"};
+  SDL_Texture* Get(const std::string& path, int w, int h) { return pictures.Get(path, w, h).texture; }
   static std::pair<int, int> SizeOf(SDL_Texture* t) {
     int w = 0;
     int h = 0;
@@ -103,46 +104,64 @@ struct PictureCacheTest : ::testing::Test {
 };
 
 TEST_F(PictureCacheTest, AnSvgIsRasterisedAtTheSizeItIsDrawnAndAgainWhenThatChanges) {
-  SDL_Texture* t = pictures.Get("test/fish.svg", 300, 150);
+  SDL_Texture* t = Get("test/fish.svg", 300, 150);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(SizeOf(t), std::make_pair(300, 150));
-  EXPECT_EQ(pictures.Get("test/fish.svg", 300, 150), t);
-  EXPECT_EQ(pictures.Get("test/fish.svg", 306, 153), t) << "a size this close reuses it";
+  EXPECT_EQ(Get("test/fish.svg", 300, 150), t);
+  EXPECT_EQ(Get("test/fish.svg", 306, 153), t) << "a size this close reuses it";
   EXPECT_EQ(pictures.rasterisations(), 1u);
-  SDL_Texture* larger = pictures.Get("test/fish.svg", 600, 300);
+  SDL_Texture* larger = Get("test/fish.svg", 600, 300);
   EXPECT_EQ(SizeOf(larger), std::make_pair(600, 300)) << "the window grew";
-  EXPECT_EQ(SizeOf(pictures.Get("test/fish.svg", 100, 100)), std::make_pair(100, 50)) << "proportions kept";
+  EXPECT_EQ(SizeOf(Get("test/fish.svg", 100, 100)), std::make_pair(100, 50)) << "proportions kept";
   EXPECT_EQ(pictures.rasterisations(), 3u);
   EXPECT_EQ(pictures.NaturalSize("test/fish.svg"), std::make_pair(200, 100));
 }
 
 TEST_F(PictureCacheTest, APngIsLoadedOnceAtItsOwnSize) {
-  SDL_Texture* t = pictures.Get("test/halves.png", 300, 150);
+  SDL_Texture* t = Get("test/halves.png", 300, 150);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(SizeOf(t), std::make_pair(16, 8));
-  EXPECT_EQ(pictures.Get("test/halves.png", 40, 20), t);
+  EXPECT_EQ(Get("test/halves.png", 40, 20), t);
   EXPECT_EQ(pictures.rasterisations(), 1u);
   EXPECT_EQ(pictures.NaturalSize("test/halves.png"), std::make_pair(16, 8));
 }
 
 TEST_F(PictureCacheTest, TexturesNotDrawnForAWhileAreLetGo) {
-  pictures.Get("test/star.svg", 50, 50);
+  Get("test/star.svg", 50, 50);
   for (int i = 0; i < 60; ++i) {
-    pictures.Get("test/fish.svg", 200, 100);
+    Get("test/fish.svg", 200, 100);
     pictures.EndFrame();
   }
   EXPECT_EQ(pictures.textureCount(), 2u);
   for (int i = 0; i < 200; ++i) {
-    pictures.Get("test/fish.svg", 200, 100);
+    Get("test/fish.svg", 200, 100);
     pictures.EndFrame();
   }
   EXPECT_EQ(pictures.textureCount(), 1u);
 }
 
+TEST(PictureCacheTints, InSoftwareTintedCopiesAreKeptAFewNewOnesAFrame) {
+  SoftwareTarget target;
+  PictureCache pictures(target.renderer.get(), FixtureDataDir() / "art", true);
+  PictureCache::Drawable plain = pictures.Get("test/star.svg", 50, 50);
+  EXPECT_FALSE(plain.tinted) << "white needs no copy";
+  PictureCache::Drawable red = pictures.Get("test/star.svg", 50, 50, {1, 0, 0, 1});
+  EXPECT_TRUE(red.tinted);
+  EXPECT_NE(red.texture, plain.texture);
+  EXPECT_EQ(pictures.Get("test/star.svg", 50, 50, {1, 0, 0, 1}).texture, red.texture) << "kept";
+  EXPECT_EQ(pictures.Get("test/star.svg", 50, 50, {2, -1, 0, 1}).texture, red.texture) << "clamped first";
+  int tinted = 0;
+  for (int i = 0; i < 100; ++i) tinted += pictures.Get("test/star.svg", 50, 50, {1, 1, i / 100.0f, 1}).tinted;
+  EXPECT_EQ(tinted, 31) << "a fade does not make a copy every frame";
+  pictures.EndFrame();
+  EXPECT_TRUE(pictures.Get("test/star.svg", 50, 50, {1, 1, 0.99f, 1}).tinted) << "the next frame makes more";
+  EXPECT_EQ(pictures.rasterisations(), 1u);
+}
+
 TEST_F(PictureCacheTest, MissingAndBrokenPicturesGiveNothingAndOneLogLineEach) {
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(pictures.Get("test/broken.svg", 50, 50), nullptr);
-    EXPECT_EQ(pictures.Get("test/none.svg", 50, 50), nullptr);
+    EXPECT_EQ(Get("test/broken.svg", 50, 50), nullptr);
+    EXPECT_EQ(Get("test/none.svg", 50, 50), nullptr);
   }
   EXPECT_EQ(pictures.NaturalSize("test/none.svg"), std::make_pair(0, 0));
   ASSERT_EQ(log.Lines().size(), 2u);
