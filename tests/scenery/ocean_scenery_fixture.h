@@ -3,6 +3,7 @@
 // The ocean scenery's scene, loaded through the harness with a chosen saved game, and a census
 // of the objects it makes.
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -55,20 +56,24 @@ class OceanSceneryTest : public ::testing::Test {
   Harness h;
 };
 
-// Notes every object that appears, frame by frame, with the game time it appeared at.
+// Notes every root object that appears or goes, frame by frame, with the game time of each.
+// Objects already there when the census starts are not counted.
 class Census {
  public:
   struct Birth {
     std::string name;
     double at;
-    SceneObject* object;
+    double gone = -1;  // still there while negative
   };
 
-  // What is already there when the census starts is not counted.
   explicit Census(Engine& engine) : engine_(engine) {
-    Look();
-    births_.clear();
+    engine_.ForEachObject([&](SceneObject& o) {
+      if (!o.parent()) initial_.insert(&o);
+    });
   }
+
+  // Called with each new object in the frame it appears, while it can still be looked at.
+  std::function<void(SceneObject&)> onBirth;
 
   // Runs frames for `seconds` of game time, looking after each one.
   void Run(Harness& h, double seconds) {
@@ -84,31 +89,36 @@ class Census {
       if (b.name == name) times.push_back(b.at);
     return times;
   }
-  // Objects that appeared during the last Look (valid until the next frame).
-  std::vector<SceneObject*> Newest(const std::string& name) const {
-    std::vector<SceneObject*> found;
-    for (const Birth& b : births_)
-      if (b.name == name && b.at == last_) found.push_back(b.object);
-    return found;
-  }
   const std::vector<Birth>& births() const { return births_; }
 
  private:
   void Look() {
-    std::set<SceneObject*> now;
-    last_ = engine_.clock().gameTime();
+    double now = engine_.clock().gameTime();
+    std::set<SceneObject*> present;
     engine_.ForEachObject([&](SceneObject& o) {
-      if (o.parent() || o.removalPending()) return;
-      now.insert(&o);
-      if (!seen_.count(&o)) births_.push_back({o.name, last_, &o});
+      if (!o.parent() && !o.removalPending()) present.insert(&o);
     });
-    seen_ = std::move(now);
+    for (auto it = live_.begin(); it != live_.end();) {
+      if (present.count(it->first)) {
+        ++it;
+        continue;
+      }
+      births_[it->second].gone = now;
+      it = live_.erase(it);
+    }
+    for (auto it = initial_.begin(); it != initial_.end();) it = present.count(*it) ? std::next(it) : initial_.erase(it);
+    for (SceneObject* o : present) {
+      if (live_.count(o) || initial_.count(o)) continue;
+      live_[o] = births_.size();
+      births_.push_back({o->name, now});
+      if (onBirth) onBirth(*o);
+    }
   }
 
   Engine& engine_;
-  std::set<SceneObject*> seen_;
+  std::set<SceneObject*> initial_;
+  std::map<SceneObject*, std::size_t> live_;
   std::vector<Birth> births_;
-  double last_ = 0;
 };
 
 }  // namespace bv::test
