@@ -22,15 +22,22 @@ Harness::Harness(std::uint64_t seed, std::optional<std::string> system_locale, s
   ads_ = ads.get();
   engine_->SetAdService(std::move(ads));
   app::RegisterGameScenes(*engine_);
+  SetBrowserOpener([this](const std::string& address) {
+    openedAddresses.push_back(address);
+    return true;
+  });
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+  engine_.reset();
+  SetBrowserOpener({});
+}
 
 void Harness::LoadScene(const std::string& name) { engine_->LoadSceneNow(name); }
 
 void Harness::LoadFixture(const std::string& file, const std::string& name) {
   std::filesystem::path path = file;
-  if (path.is_relative()) path = SourceDir() / "tests" / "fixtures" / path;
+  if (path.is_relative()) path = FixtureDataDir() / "scenes" / path;
   engine_->LoadSceneFileNow(path, name);
 }
 

@@ -34,10 +34,12 @@ class Harness {
   Random& random() { return engine_->random(); }
   ScriptedAdService& ads() { return *ads_; }
   Log::Capture& log() { return *log_; }
+  // Addresses the game asked the browser to open (nothing is opened in tests).
+  std::vector<std::string> openedAddresses;
 
   // A real scene by its name ("Océan 4"), from the game's scene table.
   void LoadScene(const std::string& name);
-  // A scene file of the tests (relative to tests/fixtures/ or absolute).
+  // A scene file of the tests (relative to tests/fixtures/data/scenes/, or absolute).
   void LoadFixture(const std::string& file, const std::string& name = "Fixture");
 
   void Frames(int n = 1);
