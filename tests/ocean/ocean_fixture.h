@@ -52,6 +52,9 @@ class OceanTest : public ::testing::Test {
   Ocean& Quiet(int difficulty = 1) {
     Ocean& o = Load(difficulty);
     o.TutoEnCours = false;
+    // The sea floor draws from the same random source: without it, scripted draws stay ours.
+    h.engine().Remove(h.Object("AnimationOcean"));
+    h.Frames(1);
     return o;
   }
   void StartDay() { ocean().LancerCoroutineDate(); }
