@@ -1,1 +1,147 @@
-int main() { return 0; }
+// The game's entry point: reads the command line, opens the preferences store, starts the
+// engine in the first scene and runs frames until the player quits.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "app/scene_table.h"
+#include "platform/content_error.h"
+#include "platform/data_paths.h"
+#include "platform/engine.h"
+#include "platform/input_script.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace {
+
+using bv::app::Options;
+
+int ExportPreferences(bv::Preferences& prefs, const std::string& file) {
+  if (file == "-") {
+    prefs.Export(std::cout);
+    return 0;
+  }
+  std::ofstream out(file, std::ios::binary);
+  if (!out) {
+    std::fprintf(stderr, "bleu-vert: cannot write the preferences to %s\n", file.c_str());
+    return 1;
+  }
+  prefs.Export(out);
+  return out ? 0 : 1;
+}
+
+bool ImportPreferences(bv::Preferences& prefs, const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "bleu-vert: cannot read the preferences file %s\n", file.c_str());
+    return false;
+  }
+  try {
+    prefs.Import(in);
+    return true;
+  } catch (const bv::PreferencesError& e) {
+    std::fprintf(stderr, "bleu-vert: %s: %s\n", file.c_str(), e.what());
+    return false;
+  }
+}
+
+bool OnlyExports(const Options& o) {
+  return o.exportPreferences && !o.scene && !o.script && !o.frames && !o.screenshot && !o.headless &&
+         !o.importPreferences;
+}
+
+int Run(const Options& options, const std::filesystem::path& executable) {
+  std::optional<std::filesystem::path> data_dir = bv::FindDataDirectory(executable);
+  if (!data_dir) {
+    std::fprintf(stderr, "bleu-vert: cannot find the game's data (scenes, texts, pictures) beside %s\n",
+                 executable.c_str());
+    return 1;
+  }
+  std::filesystem::path prefs_dir =
+      options.dataDir ? std::filesystem::path(*options.dataDir) : bv::Preferences::DefaultDirectory();
+  std::unique_ptr<bv::Preferences> prefs;
+  try {
+    prefs = bv::Preferences::Open(prefs_dir, [](const std::string& w) { bv::Log::Warning(w); });
+  } catch (const bv::PreferencesError& e) {
+    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
+    return 1;
+  }
+  if (OnlyExports(options)) return ExportPreferences(*prefs, *options.exportPreferences);
+  if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences)) return 1;
+
+  std::optional<bv::InputScript> script;
+  if (options.script) {
+    std::ifstream in(*options.script);
+    if (!in) {
+      std::fprintf(stderr, "bleu-vert: cannot read the input script %s\n", options.script->c_str());
+      return 1;
+    }
+    try {
+      script = bv::InputScript::Parse(in, *options.script);
+    } catch (const std::runtime_error& e) {
+      std::fprintf(stderr, "bleu-vert: %s\n", e.what());
+      return 1;
+    }
+  }
+
+  bv::EngineConfig config;
+  config.dataDir = *data_dir;
+  config.headless = options.headless;
+  config.systemLocale = options.systemLanguage;
+  bv::Engine engine(config);
+  engine.SetPreferences(std::move(prefs));
+  if (options.seed) engine.random().Seed(*options.seed);
+  bv::app::RegisterGameScenes(engine);
+
+  std::string first = options.scene.value_or(bv::app::kFirstScene);
+  if (!engine.HasScene(first)) {
+    std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\n", first.c_str());
+    return 1;
+  }
+  engine.LoadSceneNow(first);
+  long frames = options.frames;
+  if (script && frames == 0 && options.headless) frames = script->LastFrame() + 1;
+  engine.Run(frames, [&](long frame) {
+    if (script) script->RunFrame(engine, frame);
+  });
+  int status = 0;
+  if (options.screenshot) {
+    std::string why = "drawing is not available in this build";
+    if (!engine.presenter() || !engine.presenter()->SaveScreenshot(*options.screenshot, why)) {
+      std::fprintf(stderr, "bleu-vert: cannot write the screenshot %s: %s\n", options.screenshot->c_str(),
+                   why.c_str());
+      status = 1;
+    }
+  }
+  if (options.exportPreferences) status = std::max(status, ExportPreferences(engine.prefs(), *options.exportPreferences));
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<Options> options = bv::app::ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "bleu-vert: %s\n\n%s", error.c_str(), bv::app::Usage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(bv::app::Usage(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("bleu-vert %s\n", bv::GameVersion());
+    return 0;
+  }
+  bv::Log::SetPrintDebug(!options->quiet);
+  try {
+    return Run(*options, argv[0]);
+  } catch (const bv::ContentError& e) {
+    std::fprintf(stderr, "bleu-vert: content error: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,386 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/behaviour.h"
+#include "platform/components.h"
+#include "platform/content_error.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/scene_loader.h"
+
+namespace bv {
+
+namespace {
+constexpr double kHeadlessFrame = 1.0 / 20.0;
+}
+
+struct Engine::PendingLoad {
+  std::string name;
+  std::shared_ptr<AsyncLoad> status;
+  std::optional<LoadedScene> scene;
+};
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), ui_(*this), prefs_(Preferences::InMemory()),
+      ads_(std::make_unique<ScriptedAdService>()) {}
+
+Engine::~Engine() {
+  // Everything goes with its OnRemove, as at a scene switch, so listeners unregister.
+  auto remove_all = [this](std::vector<std::unique_ptr<SceneObject>>& list) {
+    while (!list.empty()) {
+      std::unique_ptr<SceneObject> o = std::move(list.back());
+      list.pop_back();
+      DestroyObject(std::move(o));
+    }
+  };
+  remove_all(roots_);
+  remove_all(kept_);
+  templates_.clear();
+}
+
+void Engine::SetPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::move(prefs); }
+void Engine::SetAdService(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+void Engine::SetPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
+void Engine::SetPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
+
+std::string Engine::ReadDataFile(const std::string& relative_path) const {
+  std::ifstream in(config_.dataDir / relative_path, std::ios::binary);
+  if (!in) throw ContentError((config_.dataDir / relative_path).string() + ": cannot read the data file");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// ---- scenes -------------------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, const std::string& file) { scene_files_[name] = file; }
+
+bool Engine::HasScene(const std::string& name) const { return scene_files_.count(name) > 0; }
+
+std::filesystem::path Engine::SceneFilePath(const std::string& name) const {
+  return config_.dataDir / "scenes" / scene_files_.at(name);
+}
+
+void Engine::LoadScene(const std::string& name) { LoadSceneAsync(name); }
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error("Unknown scene \"" + name + "\": staying in \"" + scene_name_ + "\"");
+    return nullptr;
+  }
+  auto load = std::make_unique<PendingLoad>();
+  load->name = name;
+  load->status = std::make_shared<AsyncLoad>();
+  load->status->sceneName = name;
+  std::shared_ptr<AsyncLoad> status = load->status;
+  loads_.push_back(std::move(load));
+  return status;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+  if (!HasScene(name)) throw ContentError("Unknown scene \"" + name + "\"");
+  SwitchTo(LoadSceneFile(SceneFilePath(name), name, config_.dataDir));
+}
+
+void Engine::LoadSceneFileNow(const std::filesystem::path& file, const std::string& name) {
+  SwitchTo(LoadSceneFile(file, name, config_.dataDir));
+}
+
+void Engine::ProcessSceneLoads() {
+  if (loads_.empty()) return;
+  // A later request replaces earlier ones that have not switched yet.
+  std::unique_ptr<PendingLoad>& load = loads_.back();
+  if (loads_.size() > 1) loads_.erase(loads_.begin(), loads_.end() - 1);
+  if (!load->scene) {
+    load->scene = LoadSceneFile(SceneFilePath(load->name), load->name, config_.dataDir);
+    load->status->progress = 0.9f;
+    return;  // the old scene runs one more frame while the new one waits to switch
+  }
+  std::shared_ptr<AsyncLoad> status = load->status;
+  LoadedScene scene = std::move(*load->scene);
+  loads_.clear();
+  SwitchTo(std::move(scene));
+  status->progress = 1;
+  status->isDone = true;
+}
+
+void Engine::SwitchTo(LoadedScene loaded) {
+  ui_.Reset();
+  while (!roots_.empty()) {
+    std::unique_ptr<SceneObject> o = std::move(roots_.front());
+    roots_.erase(roots_.begin());
+    o->ForEachInSubtree([](SceneObject& x) { x.removal_pending_ = true; });
+    DestroyObject(std::move(o));
+  }
+  templates_.clear();
+  pending_removals_.erase(std::remove_if(pending_removals_.begin(), pending_removals_.end(),
+                                         [](SceneObject* o) { return !o->kept(); }),
+                          pending_removals_.end());
+  CompactBehaviours();
+  scene_name_ = loaded.name;
+  scene_file_ = loaded.file;
+  templates_ = std::move(loaded.templates);
+  std::size_t first = roots_.size();
+  for (auto& r : loaded.roots) roots_.push_back(std::move(r));
+  for (std::size_t i = first; i < roots_.size(); ++i) AttachSubtree(*roots_[i]);
+  for (std::size_t i = first; i < roots_.size(); ++i) CallOnLoad(*roots_[i]);
+}
+
+// ---- objects ------------------------------------------------------------------------------
+
+void Engine::AttachSubtree(SceneObject& root) {
+  root.ForEachInSubtree([this](SceneObject& o) {
+    o.engine_ = this;
+    for (Behaviour* b : o.GetAll<Behaviour>()) behaviours_.push_back(b);
+  });
+}
+
+void Engine::CallOnLoad(SceneObject& root) {
+  std::vector<Behaviour*> list;
+  root.ForEachInSubtree([&](SceneObject& o) {
+    for (Behaviour* b : o.GetAll<Behaviour>()) list.push_back(b);
+  });
+  for (Behaviour* b : list) {
+    // An object removed by an earlier scene-load step never gets its own.
+    if (b->loaded_ || b->object().removalPending()) continue;
+    b->loaded_ = true;
+    b->OnLoad();
+  }
+}
+
+void Engine::ForEachObject(const std::function<void(SceneObject&)>& f) const {
+  for (const auto& r : roots_) r->ForEachInSubtree(f);
+  for (const auto& r : kept_) r->ForEachInSubtree(f);
+}
+
+std::size_t Engine::ObjectCount() const {
+  std::size_t n = 0;
+  ForEachObject([&](SceneObject&) { ++n; });
+  return n;
+}
+
+SceneObject* Engine::Find(std::string_view name) const {
+  for (const auto* list : {&roots_, &kept_})
+    for (const auto& r : *list)
+      if (SceneObject* found = r->FindInSubtree(name)) return found;
+  return nullptr;
+}
+
+SceneObject* Engine::FindPath(std::string_view path) const {
+  std::size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (const auto* list : {&roots_, &kept_})
+    for (const auto& r : *list) {
+      if (r->name != first || r->removalPending()) continue;
+      if (slash == std::string_view::npos) return r.get();
+      if (SceneObject* found = r->FindPath(path.substr(slash + 1))) return found;
+    }
+  return nullptr;
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& templ, SceneObject* parent) {
+  std::unique_ptr<SceneObject> copy = templ.DeepCopy();
+  SceneObject* raw = copy.get();
+  if (parent) parent->AddChild(std::move(copy));
+  else roots_.push_back(std::move(copy));
+  AttachSubtree(*raw);
+  CallOnLoad(*raw);
+  return *raw;
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& templ, Vec2 world_position, SceneObject* parent) {
+  std::unique_ptr<SceneObject> copy = templ.DeepCopy();
+  SceneObject* raw = copy.get();
+  if (parent) parent->AddChild(std::move(copy));
+  else roots_.push_back(std::move(copy));
+  raw->SetWorldPosition(world_position);
+  AttachSubtree(*raw);
+  CallOnLoad(*raw);
+  return *raw;
+}
+
+void Engine::Remove(SceneObject& object, double delay_seconds) {
+  if (object.removalPending()) return;
+  if (delay_seconds > 0) {
+    delayed_removals_.push_back({clock_.gameTime() + delay_seconds, &object});
+    return;
+  }
+  object.ForEachInSubtree([this](SceneObject& o) {
+    o.removal_pending_ = true;
+    ui_.Forget(o);
+  });
+  pending_removals_.push_back(&object);
+}
+
+void Engine::KeepAcrossScenes(SceneObject& object) {
+  if (object.parent() || object.kept()) {
+    if (!object.kept()) Log::Warning("Only a root object can be kept across scenes: \"" + object.name + "\"");
+    return;
+  }
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
+  if (it == roots_.end()) return;
+  object.ForEachInSubtree([](SceneObject& o) { o.kept_ = true; });
+  kept_.push_back(std::move(*it));
+  roots_.erase(it);
+}
+
+void Engine::SetParent(SceneObject& object, SceneObject* parent) {
+  std::unique_ptr<SceneObject> owned = TakeOut(object);
+  if (!owned) return;
+  if (parent) parent->AddChild(std::move(owned));
+  else roots_.push_back(std::move(owned));
+}
+
+std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
+  if (object.parent()) return object.parent()->DetachChild(object);
+  for (auto* list : {&roots_, &kept_}) {
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& r) { return r.get() == &object; });
+    if (it != list->end()) {
+      std::unique_ptr<SceneObject> owned = std::move(*it);
+      list->erase(it);
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
+void Engine::DestroyObject(std::unique_ptr<SceneObject> object) {
+  std::vector<SceneObject*> all;
+  object->ForEachInSubtree([&](SceneObject& o) { all.push_back(&o); });
+  for (SceneObject* o : all) {
+    o->removal_pending_ = true;
+    ui_.Forget(*o);
+    for (Behaviour* b : o->GetAll<Behaviour>()) {
+      if (b->removed_) continue;
+      b->removed_ = true;
+      routines_.StopAll(*b);
+      if (b->loaded_) b->OnRemove();
+      routines_.StopAll(*b);
+    }
+  }
+  for (SceneObject* o : all)
+    for (Behaviour* b : o->GetAll<Behaviour>()) {
+      auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+      if (it != behaviours_.end()) *it = nullptr;
+    }
+  behaviours_dirty_ = true;
+  delayed_removals_.erase(std::remove_if(delayed_removals_.begin(), delayed_removals_.end(),
+                                         [&](const DelayedRemoval& d) {
+                                           return std::find(all.begin(), all.end(), d.object) != all.end();
+                                         }),
+                          delayed_removals_.end());
+  pending_removals_.erase(std::remove_if(pending_removals_.begin(), pending_removals_.end(),
+                                         [&](SceneObject* p) { return std::find(all.begin(), all.end(), p) != all.end(); }),
+                          pending_removals_.end());
+}
+
+void Engine::ProcessRemovals() {
+  double now = clock_.gameTime() + 1e-9;
+  for (std::size_t i = 0; i < delayed_removals_.size();) {
+    if (delayed_removals_[i].at <= now) {
+      SceneObject* o = delayed_removals_[i].object;
+      delayed_removals_.erase(delayed_removals_.begin() + static_cast<std::ptrdiff_t>(i));
+      Remove(*o);
+    } else {
+      ++i;
+    }
+  }
+  while (!pending_removals_.empty()) {
+    SceneObject* o = pending_removals_.front();
+    pending_removals_.erase(pending_removals_.begin());
+    std::unique_ptr<SceneObject> owned = TakeOut(*o);
+    if (owned) DestroyObject(std::move(owned));
+  }
+  CompactBehaviours();
+}
+
+void Engine::CompactBehaviours() {
+  if (!behaviours_dirty_) return;
+  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  behaviours_dirty_ = false;
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void Engine::RunFixedSteps(double game_seconds) {
+  fixed_accumulator_ += game_seconds;
+  while (fixed_accumulator_ >= Clock::kFixedStep - 1e-9) {
+    fixed_accumulator_ -= Clock::kFixedStep;
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (!b || !b->first_frame_done_ || b->removed_ || b->object().removalPending() || !b->object().IsShown()) continue;
+      b->OnFixedStep();
+    }
+    if (physics_) physics_->Step(*this, Clock::kFixedStep);
+  }
+}
+
+void Engine::RunFirstFrames() {
+  std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || b->first_frame_done_ || !b->loaded_ || b->object().removalPending() || !b->object().IsShown()) continue;
+    b->first_frame_done_ = true;
+    b->OnFirstFrame();
+  }
+}
+
+void Engine::RunFrames(float dt) {
+  std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->first_frame_done_ || b->object().removalPending() || !b->object().IsShown()) continue;
+    b->OnFrame(dt);
+  }
+}
+
+void Engine::Frame(double real_seconds) {
+  if (config_.headless) real_seconds = kHeadlessFrame;
+  double game_seconds = clock_.Advance(real_seconds);
+  routines_.SetClockReadings(clock_.gameTime(), clock_.realTime());
+  if (presenter_) presenter_->PumpInput(*this);
+  ads_->Update(clock_.realDeltaTime());
+  RunFixedSteps(game_seconds);
+  RunFirstFrames();
+  RunFrames(clock_.deltaTime());
+  ForEachObject([&](SceneObject& o) {
+    if (auto* a = o.Get<Animator>()) a->Advance(clock_.deltaTime());
+  });
+  routines_.RunDue(clock_.gameTime(), clock_.realTime());
+  ProcessRemovals();
+  ProcessSceneLoads();
+  if (presenter_) presenter_->Render(*this);
+  Flush();
+}
+
+void Engine::Flush() {
+  try {
+    prefs_->Commit();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Could not save the preferences: ") + e.what());
+  }
+}
+
+void Engine::Run(long max_frames, const std::function<void(long)>& before_frame) {
+  using SteadyClock = std::chrono::steady_clock;
+  auto last = SteadyClock::now();
+  for (long frame = 0; !quit_ && (max_frames <= 0 || frame < max_frames); ++frame) {
+    if (before_frame) before_frame(frame);
+    auto now = SteadyClock::now();
+    double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    Frame(elapsed);
+    if (config_.headless || clock_.targetFrameRate() <= 0) continue;
+    auto frame_end = now + std::chrono::duration<double>(1.0 / clock_.targetFrameRate());
+    std::this_thread::sleep_until(frame_end);
+  }
+  Flush();
+}
+
+}  // namespace bv

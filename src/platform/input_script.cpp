@@ -1,0 +1,191 @@
+#include "platform/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace bv {
+
+namespace {
+
+template <class T>
+T* FindBound(Engine& engine, const std::string& binding, std::vector<Handler> T::*handlers) {
+  T* found = nullptr;
+  engine.ForEachObject([&](SceneObject& o) {
+    T* c = o.Get<T>();
+    if (!c || !o.IsShown() || o.removalPending()) return;
+    const auto& list = c->*handlers;
+    if (std::any_of(list.begin(), list.end(), [&](const Handler& h) { return h.label == binding; })) found = c;
+  });
+  return found;
+}
+
+bool Reaches(Engine& engine, SceneObject& control, Vec2 at, std::string& why) {
+  SceneObject* hit = engine.ui().ControlAt(at);
+  if (hit == &control) return true;
+  why = "\"" + control.name + "\" is covered" + (hit ? " by \"" + hit->name + "\"" : " by a mask or panel");
+  return false;
+}
+
+bool ToLong(const std::string& s, long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToFloat(const std::string& s, float& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+Button* FindBoundButton(Engine& engine, const std::string& binding) { return FindBound(engine, binding, &Button::onClick); }
+Slider* FindBoundSlider(Engine& engine, const std::string& binding) { return FindBound(engine, binding, &Slider::onChange); }
+Dropdown* FindBoundDropdown(Engine& engine, const std::string& binding) {
+  return FindBound(engine, binding, &Dropdown::onChange);
+}
+
+bool PressBinding(Engine& engine, const std::string& binding, std::string& why) {
+  Button* button = FindBoundButton(engine, binding);
+  if (!button) {
+    why = "no shown button is bound to " + binding;
+    return false;
+  }
+  Vec2 centre = button->object().WorldRect().Centre();
+  if (!Reaches(engine, button->object(), centre, why)) return false;
+  if (!button->interactable) {
+    why = "the button \"" + button->object().name + "\" is not interactable";
+    return false;
+  }
+  engine.ui().Click(centre);
+  return true;
+}
+
+bool SlideBinding(Engine& engine, const std::string& binding, float value, std::string& why) {
+  Slider* slider = FindBoundSlider(engine, binding);
+  if (!slider) {
+    why = "no shown slider is bound to " + binding;
+    return false;
+  }
+  Rect r = slider->object().WorldRect();
+  float t = slider->maxValue > slider->minValue ? (value - slider->minValue) / (slider->maxValue - slider->minValue) : 0;
+  Vec2 at{r.x + std::clamp(t, 0.0f, 1.0f) * r.w, r.y + r.h / 2};
+  if (t >= 1) at.x = r.x + r.w - 0.001f;
+  if (!Reaches(engine, slider->object(), at, why)) return false;
+  engine.ui().PointerDown(at);
+  engine.ui().PointerUp(at);
+  return true;
+}
+
+bool ChooseBinding(Engine& engine, const std::string& binding, int index, std::string& why) {
+  Dropdown* dropdown = FindBoundDropdown(engine, binding);
+  if (!dropdown) {
+    why = "no shown list is bound to " + binding;
+    return false;
+  }
+  if (index < 0 || index >= static_cast<int>(dropdown->options.size())) {
+    why = "the list has no option " + std::to_string(index);
+    return false;
+  }
+  Vec2 centre = dropdown->object().WorldRect().Centre();
+  if (!Reaches(engine, dropdown->object(), centre, why)) return false;
+  engine.ui().Click(centre);
+  if (engine.ui().openDropdown() != dropdown) {
+    why = "the list did not open";
+    return false;
+  }
+  engine.ui().Click(engine.ui().DropdownItemRect(*dropdown, index).Centre());
+  return true;
+}
+
+InputScript InputScript::Parse(std::istream& in, const std::string& name) {
+  InputScript script;
+  script.name_ = name;
+  static const std::map<std::string, std::pair<std::size_t, std::size_t>> kArity = {
+      {"press", {1, 1}}, {"slide", {2, 2}}, {"choose", {2, 2}}, {"click", {2, 2}}, {"key", {1, 1}},
+      {"shot", {1, 1}},  {"ad", {1, 1}},    {"wheel", {3, 3}},  {"quit", {0, 0}},
+  };
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    std::istringstream words(text);
+    std::string first;
+    if (!(words >> first) || first[0] == '#') continue;
+    auto fail = [&](const std::string& what) {
+      throw std::runtime_error(name + ":" + std::to_string(line) + ": " + what + ": \"" + text + "\"");
+    };
+    Command c;
+    c.line = line;
+    if (!ToLong(first, c.frame) || c.frame < 0) fail("a line must start with a frame number");
+    if (!script.commands_.empty() && c.frame < script.commands_.back().frame) fail("frame numbers must not go down");
+    if (!(words >> c.verb)) fail("missing command");
+    auto arity = kArity.find(c.verb);
+    if (arity == kArity.end()) fail("unknown command \"" + c.verb + "\"");
+    // A binding may hold spaces inside its argument ("Menu.Go(Océan 4)"): it runs to the
+    // first space after its closing parenthesis.
+    std::string rest;
+    std::getline(words, rest);
+    std::istringstream args(rest);
+    for (std::string w; args >> w;) {
+      if (c.args.empty() && w.find('(') != std::string::npos && w.find(')') == std::string::npos) {
+        std::string more;
+        while (w.find(')') == std::string::npos && args >> more) w += " " + more;
+      }
+      c.args.push_back(w);
+    }
+    if (c.args.size() < arity->second.first || c.args.size() > arity->second.second)
+      fail("\"" + c.verb + "\" takes " + std::to_string(arity->second.first) + " argument(s)");
+    float number = 0;
+    if ((c.verb == "click" || c.verb == "wheel") &&
+        !std::all_of(c.args.begin(), c.args.end(), [&](const std::string& a) { return ToFloat(a, number); }))
+      fail("coordinates must be numbers");
+    if (c.verb == "slide" && !ToFloat(c.args[1], number)) fail("the value must be a number");
+    long index = 0;
+    if (c.verb == "choose" && !ToLong(c.args[1], index)) fail("the index must be a whole number");
+    if (c.verb == "ad" && c.args[0] != "finished" && c.args[0] != "skipped" && c.args[0] != "failed")
+      fail("the result must be finished, skipped or failed");
+    script.commands_.push_back(std::move(c));
+  }
+  return script;
+}
+
+void InputScript::RunFrame(Engine& engine, long frame) {
+  while (next_ < commands_.size() && commands_[next_].frame <= frame) Run(engine, commands_[next_++]);
+}
+
+void InputScript::Run(Engine& engine, const Command& c) {
+  std::string why;
+  bool ok = true;
+  const std::vector<std::string>& a = c.args;
+  if (c.verb == "press") {
+    ok = PressBinding(engine, a[0], why);
+  } else if (c.verb == "slide") {
+    ok = SlideBinding(engine, a[0], std::stof(a[1]), why);
+  } else if (c.verb == "choose") {
+    ok = ChooseBinding(engine, a[0], std::stoi(a[1]), why);
+  } else if (c.verb == "click") {
+    engine.ui().Click({std::stof(a[0]), std::stof(a[1])});
+  } else if (c.verb == "wheel") {
+    engine.ui().Wheel({std::stof(a[0]), std::stof(a[1])}, std::stof(a[2]));
+  } else if (c.verb == "key") {
+    ok = engine.ui().Key(a[0]);
+    if (!ok) why = "no shown, reachable, interactable button has the key " + a[0];
+  } else if (c.verb == "shot") {
+    ok = engine.presenter() && engine.presenter()->SaveScreenshot(a[0], why);
+    if (!engine.presenter()) why = "drawing is not available";
+  } else if (c.verb == "ad") {
+    AdResult r = a[0] == "finished" ? AdResult::Finished : a[0] == "skipped" ? AdResult::Skipped : AdResult::Failed;
+    ok = engine.ads().EndShowing(r);
+    if (!ok) why = "no video is showing";
+  } else if (c.verb == "quit") {
+    engine.RequestQuit();
+  }
+  if (!ok) Log::Error(name_ + ":" + std::to_string(c.line) + ": " + c.verb + " " + (a.empty() ? "" : a[0]) + ": " + why);
+}
+
+}  // namespace bv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace bv {
+
+class Engine;
+class Button;
+class Slider;
+class Dropdown;
+
+// The shown control bound to an operation, by its binding text ("Ocean.Click(12)"), topmost
+// first. Null when none.
+Button* FindBoundButton(Engine& engine, const std::string& binding);
+Slider* FindBoundSlider(Engine& engine, const std::string& binding);
+Dropdown* FindBoundDropdown(Engine& engine, const std::string& binding);
+
+// Clicks the bound button at its centre through the real input path. False with the reason
+// when it is missing, covered or not interactable.
+bool PressBinding(Engine& engine, const std::string& binding, std::string& why);
+// Drags the bound slider to a value, as a player would.
+bool SlideBinding(Engine& engine, const std::string& binding, float value, std::string& why);
+// Opens the bound list and picks an option, as a player would.
+bool ChooseBinding(Engine& engine, const std::string& binding, int index, std::string& why);
+
+// An input script: one command a line, each at a frame number.
+//   FRAME press BEHAVIOUR.OPERATION[(ARG)]    FRAME slide BEHAVIOUR.OPERATION VALUE
+//   FRAME choose BEHAVIOUR.OPERATION INDEX    FRAME click X Y
+//   FRAME key NAME                            FRAME shot FILE.png
+//   FRAME ad finished|skipped|failed          FRAME wheel X Y NOTCHES
+//   FRAME quit
+// Empty lines and lines starting with '#' are ignored.
+class InputScript {
+ public:
+  struct Command {
+    long frame = 0;
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+  };
+
+  // Throws std::runtime_error naming the line on a malformed one.
+  static InputScript Parse(std::istream& in, const std::string& name);
+  // Runs the commands due at this frame. Problems (a hidden button, a failed screenshot) are
+  // reported on stderr and the run goes on.
+  void RunFrame(Engine& engine, long frame);
+  long LastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
+  const std::vector<Command>& commands() const { return commands_; }
+
+ private:
+  void Run(Engine& engine, const Command& c);
+  std::string name_;
+  std::vector<Command> commands_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace bv

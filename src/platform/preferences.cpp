@@ -1,0 +1,154 @@
+#include "platform/preferences.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/preferences_database.h"
+#include "platform/preferences_directory.h"
+#include "platform/preferences_text.h"
+
+namespace bv {
+namespace fs = std::filesystem;
+
+struct Preferences::Storage {
+  DirectoryLock lock;  // first, so that it is released only after the database is closed
+  PreferencesDatabase database;
+};
+
+namespace {
+
+struct Loaded {
+  PreferencesDatabase database;
+  std::map<std::string, PrefValue> values;
+};
+
+Loaded Load(const fs::path& file) {
+  CreateOwnerOnlyFile(file);
+  auto [database, values] = PreferencesDatabase::Open(file);
+  return {std::move(database), std::move(values)};
+}
+
+// A corrupt file is kept for whoever wants to rescue it, never silently replaced.
+Loaded LoadOrMoveAside(const fs::path& file, const std::function<void(const std::string&)>& warn) {
+  try {
+    return Load(file);
+  } catch (const CorruptPreferencesFile& corrupt) {
+    const fs::path aside = MoveCorruptFileAside(file);
+    if (warn) {
+      warn("The preferences file \"" + file.string() + "\" could not be read (" + corrupt.what() +
+           "); it was moved to \"" + aside.string() + "\" and the game starts with empty preferences.");
+    }
+  }
+  try {
+    return Load(file);
+  } catch (const CorruptPreferencesFile& corrupt) {
+    throw PreferencesError("The new preferences file \"" + file.string() + "\" cannot be read (" +
+                           corrupt.what() + ").");
+  }
+}
+
+fs::path HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    return entry->pw_dir;
+  }
+  throw PreferencesError("No home directory is known to hold the preferences; set HOME or XDG_DATA_HOME.");
+}
+
+}  // namespace
+
+Preferences::Preferences(Passkey, std::unique_ptr<Storage> storage,
+                         std::map<std::string, PrefValue> values)
+    : storage_(std::move(storage)), values_(std::move(values)) {}
+
+Preferences::~Preferences() = default;
+
+std::unique_ptr<Preferences> Preferences::InMemory() {
+  return std::make_unique<Preferences>(Passkey{}, nullptr, std::map<std::string, PrefValue>{});
+}
+
+std::unique_ptr<Preferences> Preferences::Open(const fs::path& dir,
+                                               std::function<void(const std::string&)> warn) {
+  EnsureDataDirectory(dir);
+  DirectoryLock lock = DirectoryLock::Acquire(dir);
+  Loaded loaded = LoadOrMoveAside(dir / "preferences.sqlite3", warn);
+  auto storage = std::make_unique<Storage>(Storage{std::move(lock), std::move(loaded.database)});
+  return std::make_unique<Preferences>(Passkey{}, std::move(storage), std::move(loaded.values));
+}
+
+fs::path Preferences::DefaultDirectory() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  // Relative values are invalid for XDG variables and must be ignored.
+  if (data_home != nullptr && fs::path(data_home).is_absolute()) {
+    return fs::path(data_home) / "bleu-vert";
+  }
+  return HomeDirectory() / ".local" / "share" / "bleu-vert";
+}
+
+std::int32_t Preferences::GetInt(const std::string& key) const {
+  const auto found = values_.find(key);
+  return found != values_.end() && found->second.type == PrefType::Int ? found->second.i : 0;
+}
+
+float Preferences::GetFloat(const std::string& key) const {
+  const auto found = values_.find(key);
+  return found != values_.end() && found->second.type == PrefType::Float ? found->second.f : 0.0f;
+}
+
+std::string Preferences::GetString(const std::string& key) const {
+  const auto found = values_.find(key);
+  return found != values_.end() && found->second.type == PrefType::String ? found->second.s
+                                                                          : std::string();
+}
+
+void Preferences::SetInt(const std::string& key, std::int32_t v) {
+  Set(key, preferences_text::IntValue(v));
+}
+
+void Preferences::SetFloat(const std::string& key, float v) {
+  Set(key, preferences_text::FloatValue(v));
+}
+
+void Preferences::SetString(const std::string& key, const std::string& v) {
+  Set(key, preferences_text::StringValue(v));
+}
+
+// Rewriting the value a key already holds leaves nothing to commit: the game rewrites its
+// whole save record after every recomputation, most of it unchanged.
+void Preferences::Set(const std::string& key, PrefValue value) {
+  const auto [entry, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (preferences_text::IdenticalValues(entry->second, value)) return;
+    entry->second = std::move(value);
+  }
+  pending_.insert(key);
+}
+
+bool Preferences::Has(const std::string& key) const { return values_.contains(key); }
+
+std::optional<PrefValue> Preferences::Get(const std::string& key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+void Preferences::Commit() {
+  if (pending_.empty()) return;
+  if (storage_) storage_->database.Write(values_, pending_);
+  pending_.clear();
+}
+
+std::map<std::string, PrefValue> Preferences::All() const { return values_; }
+
+void Preferences::Export(std::ostream& out) const { preferences_text::Write(out, values_); }
+
+void Preferences::Import(std::istream& in) {
+  for (auto& [key, value] : preferences_text::Read(in)) Set(key, std::move(value));
+  Commit();
+}
+
+}  // namespace bv

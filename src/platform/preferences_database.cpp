@@ -1,0 +1,187 @@
+#include "platform/preferences_database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/preferences_text.h"
+
+namespace bv {
+namespace fs = std::filesystem;
+namespace {
+
+// Floats are kept as their exact text rather than as REAL: SQLite turns a NaN into NULL.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+std::optional<std::string> ColumnText(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) != SQLITE_TEXT) return std::nullopt;
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+std::optional<PrefValue> ColumnValue(sqlite3_stmt* row, std::string_view type) {
+  if (type == "int") {
+    if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+      return std::nullopt;
+    }
+    return preferences_text::IntValue(static_cast<std::int32_t>(value));
+  }
+  const auto text = ColumnText(row, 2);
+  if (!text) return std::nullopt;
+  if (type == "string") return preferences_text::StringValue(*text);
+  if (type != "float") return std::nullopt;
+  const auto value = preferences_text::ParseFloat(*text);
+  if (!value) return std::nullopt;
+  return preferences_text::FloatValue(*value);
+}
+
+std::pair<std::string, PrefValue> ReadRow(sqlite3_stmt* row) {
+  const auto key = ColumnText(row, 0);
+  if (!key) throw CorruptPreferencesFile("a row has a key that is not text");
+  const auto type = ColumnText(row, 1);
+  auto value = type ? ColumnValue(row, *type) : std::nullopt;
+  if (!value) throw CorruptPreferencesFile("the row of key \"" + *key + "\" holds no valid value");
+  return {*key, std::move(*value)};
+}
+
+// Runs a statement that is used again later, leaving it ready for its next use.
+int StepOnce(sqlite3_stmt* statement) {
+  const int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code;
+}
+
+}  // namespace
+
+void PreferencesDatabase::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void PreferencesDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+PreferencesDatabase::PreferencesDatabase(fs::path file, sqlite3* db)
+    : file_(std::move(file)), db_(db) {}
+
+std::pair<PreferencesDatabase, std::map<std::string, PrefValue>> PreferencesDatabase::Open(
+    const fs::path& file) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(
+      file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+      nullptr);
+  PreferencesDatabase database(file, raw);
+  if (code != SQLITE_OK) database.FailToOpen(code);
+  // Only another program, never a second instance of the game, can hold the database.
+  sqlite3_busy_timeout(raw, 1000);
+  // Everything is checked and read before the journal mode is changed, so that a file found
+  // corrupt is moved aside exactly as it was.
+  database.CheckIntegrity();
+  database.ExecuteWhileOpening(kCreateTable);
+  auto values = database.ReadAll();
+  // The log plus full syncing makes each commit atomic and durable: after a crash the file
+  // holds every committed transaction and no part of an uncommitted one.
+  database.ExecuteWhileOpening("PRAGMA journal_mode=WAL");
+  database.ExecuteWhileOpening("PRAGMA synchronous=FULL");
+  database.begin_ = database.Prepare("BEGIN IMMEDIATE");
+  database.upsert_ = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?1, ?2, ?3)");
+  database.commit_ = database.Prepare("COMMIT");
+  database.rollback_ = database.Prepare("ROLLBACK");
+  return {std::move(database), std::move(values)};
+}
+
+// While opening, a failure of fixed statements means the file is damaged, is not SQLite,
+// or has a table of another shape (a plain SQLITE_ERROR); anything else is the system's.
+void PreferencesDatabase::FailToOpen(int code) const {
+  const std::string reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+  const int primary = code & 0xff;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR) {
+    throw CorruptPreferencesFile(reason);
+  }
+  throw PreferencesError("The preferences file " + Quoted(file_) + " cannot be opened (" +
+                         reason + ").");
+}
+
+void PreferencesDatabase::ExecuteWhileOpening(const char* sql) {
+  const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) FailToOpen(code);
+}
+
+void PreferencesDatabase::CheckIntegrity() {
+  const Statement check = Prepare("PRAGMA quick_check");
+  int code = sqlite3_step(check.get());
+  if (code == SQLITE_ROW) {
+    auto verdict = ColumnText(check.get(), 0).value_or("integrity check failed");
+    if (verdict != "ok") {
+      std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // the warning is one line
+      throw CorruptPreferencesFile(verdict);
+    }
+    code = sqlite3_step(check.get());
+  }
+  if (code != SQLITE_DONE) FailToOpen(code);
+}
+
+PreferencesDatabase::Statement PreferencesDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) FailToOpen(code);
+  return statement;
+}
+
+std::map<std::string, PrefValue> PreferencesDatabase::ReadAll() {
+  const Statement select = Prepare("SELECT key, type, value FROM preferences");
+  std::map<std::string, PrefValue> values;
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) values.insert(ReadRow(select.get()));
+  if (code != SQLITE_DONE) FailToOpen(code);
+  return values;
+}
+
+void PreferencesDatabase::Write(const std::map<std::string, PrefValue>& values,
+                                const std::set<std::string>& keys) {
+  int code = StepOnce(begin_.get());
+  if (code == SQLITE_DONE) code = WriteRows(values, keys);
+  if (code == SQLITE_DONE) code = StepOnce(commit_.get());
+  if (code == SQLITE_DONE) return;
+  if (sqlite3_get_autocommit(db_.get()) == 0) StepOnce(rollback_.get());
+  throw PreferencesError("The preferences could not be saved to " + Quoted(file_) + " (" +
+                         sqlite3_errstr(code) + ").");
+}
+
+int PreferencesDatabase::WriteRows(const std::map<std::string, PrefValue>& values,
+                                   const std::set<std::string>& keys) {
+  sqlite3_stmt* upsert = upsert_.get();
+  for (const std::string& key : keys) {
+    const PrefValue& value = values.at(key);
+    const std::string text = value.type == PrefType::Float ? preferences_text::FormatFloat(value.f)
+                                                           : std::string();
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 2, preferences_text::TypeName(value.type), -1, SQLITE_STATIC);
+    switch (value.type) {
+      case PrefType::Int: sqlite3_bind_int(upsert, 3, value.i); break;
+      case PrefType::Float:
+        sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        break;
+      case PrefType::String:
+        sqlite3_bind_text(upsert, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
+        break;
+    }
+    const int code = StepOnce(upsert);
+    if (code != SQLITE_DONE) return code;
+  }
+  return SQLITE_DONE;
+}
+
+}  // namespace bv

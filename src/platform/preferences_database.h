@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace bv {
+
+// The database file is not a preferences database this game can read: damaged, not SQLite
+// at all, or holding a table of another shape. The message says what was found.
+class CorruptPreferencesFile : public PreferencesError {
+ public:
+  using PreferencesError::PreferencesError;
+};
+
+// The SQLite file behind the store: one table of (key, type, value) rows.
+class PreferencesDatabase {
+ public:
+  // Opens an existing file, checks it and reads every row. Throws CorruptPreferencesFile for
+  // a file that is not readable as a preferences database, before anything in it is changed,
+  // and PreferencesError for any other failure (permissions, I/O).
+  static std::pair<PreferencesDatabase, std::map<std::string, PrefValue>> Open(
+      const std::filesystem::path& file);
+  // Writes the values of `keys` in one transaction; on a failure rolls it back and throws
+  // PreferencesError.
+  void Write(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys);
+
+ private:
+  struct CloseDatabase {
+    void operator()(sqlite3* db) const;
+  };
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+  PreferencesDatabase(std::filesystem::path file, sqlite3* db);
+  [[noreturn]] void FailToOpen(int code) const;
+  void ExecuteWhileOpening(const char* sql);
+  void CheckIntegrity();
+  std::map<std::string, PrefValue> ReadAll();
+  Statement Prepare(const char* sql);
+  int WriteRows(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys);
+
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, CloseDatabase> db_;
+  Statement begin_;
+  Statement upsert_;
+  Statement commit_;
+  Statement rollback_;
+};
+
+}  // namespace bv

@@ -1,0 +1,104 @@
+#include "platform/preferences_directory.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/preferences.h"
+
+namespace bv {
+namespace fs = std::filesystem;
+namespace {
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+std::string Reason(int error) { return std::strerror(error); }
+
+void MakeDirectory(const fs::path& part, const fs::path& requested) {
+  if (::mkdir(part.c_str(), 0700) == 0) return;
+  const int error = errno;
+  std::error_code ignored;
+  if (error == EEXIST && fs::is_directory(part, ignored)) return;
+  const std::string why = error == EEXIST ? Quoted(part) + " is not a directory" : Reason(error);
+  throw PreferencesError("The data directory " + Quoted(requested) + " cannot be created (" +
+                         why + ").");
+}
+
+}  // namespace
+
+void EnsureDataDirectory(const fs::path& dir) {
+  std::vector<fs::path> missing;
+  std::error_code ignored;
+  for (fs::path part = dir; !part.empty() && !fs::is_directory(part, ignored);
+       part = part.parent_path()) {
+    missing.push_back(part);
+    if (part == part.parent_path()) break;
+  }
+  for (auto part = missing.rbegin(); part != missing.rend(); ++part) MakeDirectory(*part, dir);
+  // Checked here because the database's log and journal are created beside it later, where a
+  // failure would surface only at the first commit.
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    throw PreferencesError("The data directory " + Quoted(dir) + " cannot be written (" +
+                           Reason(errno) + ").");
+  }
+}
+
+void CreateOwnerOnlyFile(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    throw PreferencesError("The preferences file " + Quoted(file) +
+                           " cannot be opened for writing (" + Reason(errno) + ").");
+  }
+  ::close(fd);
+}
+
+fs::path MoveCorruptFileAside(const fs::path& file) {
+  const std::string stem = file.string() + ".corrupt-" + std::to_string(std::time(nullptr));
+  fs::path aside = stem;
+  std::error_code ignored;
+  for (int copy = 2; fs::exists(aside, ignored); ++copy) aside = stem + "-" + std::to_string(copy);
+  if (::rename(file.c_str(), aside.c_str()) != 0) {
+    throw PreferencesError("The corrupt preferences file " + Quoted(file) +
+                           " cannot be moved aside (" + Reason(errno) + ").");
+  }
+  // A log left next to the new empty database would be replayed into it.
+  const fs::path log = file.string() + "-wal";
+  if (fs::exists(log, ignored)) fs::rename(log, aside.string() + "-wal", ignored);
+  fs::remove(file.string() + "-shm", ignored);
+  return aside;
+}
+
+DirectoryLock DirectoryLock::Acquire(const fs::path& dir) {
+  const fs::path file = dir / "preferences.lock";
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    throw PreferencesError("The data directory " + Quoted(dir) + " cannot be written (" +
+                           Reason(errno) + ").");
+  }
+  DirectoryLock lock(fd);
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (errno == EWOULDBLOCK) {
+    throw PreferencesError("Another running instance of the game is already using the data directory " +
+                           Quoted(dir) + "; close it first or choose another directory.");
+  }
+  throw PreferencesError("The data directory " + Quoted(dir) + " cannot be locked (" +
+                         Reason(errno) + ").");
+}
+
+DirectoryLock::DirectoryLock(DirectoryLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)) {}
+
+DirectoryLock::~DirectoryLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace bv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+// The files of the preferences store on disk: the data directory, the lock that keeps a
+// second running instance out of it, and moving a corrupt database out of the way.
+namespace bv {
+
+// Creates `dir` and every missing parent with mode 0700. Throws PreferencesError with one
+// sentence naming `dir` when that fails, or when `dir` is not a directory this process may
+// create files in.
+void EnsureDataDirectory(const std::filesystem::path& dir);
+
+// Creates `file` with mode 0600 unless it exists, so the database never starts out readable
+// by others. Throws PreferencesError naming the file when it cannot be opened for writing.
+void CreateOwnerOnlyFile(const std::filesystem::path& file);
+
+// Renames `file` to `file`.corrupt-<unix time> (plus a counter if that name is taken) and
+// its write-ahead log alongside it, drops the rebuildable shared-memory index, and returns
+// the new name. Throws PreferencesError when the file cannot be moved.
+std::filesystem::path MoveCorruptFileAside(const std::filesystem::path& file);
+
+// An exclusive kernel lock (flock) on DIR/preferences.lock, held for the object's lifetime.
+// The kernel drops it when the holder dies, even by SIGKILL, so a stale lock file never
+// keeps the player out. flock locks belong to the open file, so a second Acquire in the
+// same process is refused too.
+class DirectoryLock {
+ public:
+  // Throws PreferencesError naming the directory when another holder has it or when the
+  // lock file cannot be created.
+  static DirectoryLock Acquire(const std::filesystem::path& dir);
+  DirectoryLock(DirectoryLock&& other) noexcept;
+  ~DirectoryLock();
+
+ private:
+  explicit DirectoryLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+}  // namespace bv

@@ -1,0 +1,48 @@
+#include "platform/registry.h"
+
+#include "platform/engine.h"
+
+namespace bv {
+
+const FieldInfo* BehaviourClass::Field(const std::string& field_name) const {
+  for (const auto& f : fields)
+    if (f.name == field_name) return &f;
+  return nullptr;
+}
+
+const OperationInfo* BehaviourClass::Operation(const std::string& op_name) const {
+  for (const auto& o : operations)
+    if (o.name == op_name) return &o;
+  return nullptr;
+}
+
+BehaviourRegistry& BehaviourRegistry::Instance() {
+  static BehaviourRegistry registry;
+  return registry;
+}
+
+void BehaviourRegistry::Add(std::unique_ptr<BehaviourClass> cls) {
+  std::string name = cls->name;
+  classes_[name] = std::move(cls);
+}
+
+const BehaviourClass* BehaviourRegistry::Find(const std::string& name) const {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> BehaviourRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, cls] : classes_) names.push_back(name);
+  return names;
+}
+
+void Behaviour::StartRoutine(Routine routine) { engine().routines().Start(*this, std::move(routine)); }
+
+void Behaviour::StopAllRoutines() {
+  if (attached() && object().engine()) engine().routines().StopAll(*this);
+}
+
+Engine& Behaviour::engine() const { return *object().engine(); }
+
+}  // namespace bv

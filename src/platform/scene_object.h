@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+
+namespace bv {
+
+class Behaviour;
+class Engine;
+
+// One object of a scene: a node of the tree with its components.
+//
+// `position` is the object's centre relative to its parent's centre (for a root object: in
+// canvas pixels from the canvas's top-left corner); `size` is its box before scaling.
+class SceneObject {
+ public:
+  explicit SceneObject(std::string name = {});
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  std::string name;
+  std::string tag;
+  Vec2 position;
+  Vec2 size;
+  Vec2 scale{1, 1};
+  float rotation = 0;  // degrees, clockwise on screen
+  int drawOrder = 0;   // for world sprites: lower first
+
+  // The object's own shown flag; it is visible only when every ancestor is shown too.
+  bool shownSelf() const { return shown_; }
+  void SetShown(bool shown) { shown_ = shown; }
+  bool IsShown() const;
+
+  SceneObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  SceneObject* Child(std::string_view child_name) const;
+  // A path of names separated by '/', from this object's children: "Image (1)/Text".
+  SceneObject* FindPath(std::string_view path) const;
+  // The first object of this subtree (this object included) with that name, in tree order.
+  SceneObject* FindInSubtree(std::string_view object_name);
+  int IndexInParent() const;
+  // Moves this object to the end of its parent's children, so it is drawn above its siblings.
+  void MoveToLast();
+
+  Vec2 WorldPosition() const;
+  Vec2 WorldScale() const;
+  // The box on the canvas: the size scaled, centred on the world position.
+  Rect WorldRect() const;
+  void SetWorldPosition(Vec2 world);
+
+  template <class T>
+  T* Get() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    return found;
+  }
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    AddComponent(std::move(owned));
+    return ref;
+  }
+  Component& AddComponent(std::unique_ptr<Component> component);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Set when the object is to be removed at the end of the frame: it gets no input and no
+  // more calls from then on.
+  bool removalPending() const { return removal_pending_; }
+  bool kept() const { return kept_; }
+
+  Engine* engine() const { return engine_; }
+
+  // Tree building, used by the scene loader and the engine. Game code goes through Engine.
+  SceneObject& AddChild(std::unique_ptr<SceneObject> child);
+  std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
+  // A deep copy: components and behaviours included, references inside the subtree pointing
+  // to the copies. The copy has no parent and no engine.
+  std::unique_ptr<SceneObject> DeepCopy() const;
+  template <class F>
+  void ForEachInSubtree(F&& f) {
+    f(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInSubtree(f);
+  }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  bool shown_ = true;
+  bool removal_pending_ = false;
+  bool kept_ = false;
+  SceneObject* parent_ = nullptr;
+  Engine* engine_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace bv

@@ -1,0 +1,53 @@
+#include "platform/system.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/log.h"
+
+extern char** environ;
+
+namespace bv {
+
+SystemLanguage LanguageFromLocale(const std::string& locale) {
+  std::string code;
+  for (char c : locale) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) break;
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (code == "fr" || code == "fra" || code == "fre" || code == "french") return SystemLanguage::French;
+  if (code == "en" || code == "eng" || code == "english") return SystemLanguage::English;
+  return SystemLanguage::Other;
+}
+
+SystemLanguage DetectSystemLanguage(const std::optional<std::string>& override_locale) {
+  if (override_locale) return LanguageFromLocale(*override_locale);
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return LanguageFromLocale(value);
+  }
+  return SystemLanguage::Other;
+}
+
+bool OpenInBrowser(const std::string& address) {
+  if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0) {
+    Log::Warning("Not opening \"" + address + "\": only http and https addresses are opened.");
+    return false;
+  }
+  std::string program = "xdg-open";
+  std::vector<char*> argv = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    Log::Warning("Could not start xdg-open to open " + address);
+    return false;
+  }
+  // Reap it in the background so no zombie is left: xdg-open returns quickly.
+  int status = 0;
+  waitpid(pid, &status, WNOHANG);
+  return true;
+}
+
+}  // namespace bv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bv {
+
+enum class SystemLanguage { French, English, Other };
+
+// Reads a locale name ("fr_FR.UTF-8", "en", "de_DE@euro", "C") or a language code.
+SystemLanguage LanguageFromLocale(const std::string& locale);
+
+// The system language from LC_ALL, LC_MESSAGES, then LANG (the first one set and non-empty);
+// `override_locale` (from the command line) wins when given.
+SystemLanguage DetectSystemLanguage(const std::optional<std::string>& override_locale);
+
+// Opens an address in the system browser with xdg-open, started with an argument vector and
+// never through a shell. Only http and https addresses are opened. Returns false (and logs
+// why) when nothing was started.
+bool OpenInBrowser(const std::string& address);
+
+}  // namespace bv

@@ -1,0 +1,440 @@
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/preferences.h"
+#include "platform/preferences_test_support.h"
+
+namespace bv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Float;
+using testing_support::Int;
+using testing_support::SameEntries;
+using testing_support::String;
+using testing_support::TempDir;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+unsigned Mode(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return 0;
+  return info.st_mode & 0777;
+}
+
+// Asserts the message is one sentence on one line that names `path`.
+void ExpectOneSentenceNaming(const std::string& message, const fs::path& path) {
+  EXPECT_THAT(message, HasSubstr("\"" + path.string() + "\""));
+  EXPECT_THAT(message, EndsWith("."));
+  EXPECT_THAT(message, Not(HasSubstr(". ")));
+  EXPECT_THAT(message, Not(HasSubstr("\n")));
+}
+
+std::string OpenError(const fs::path& dir) {
+  try {
+    Preferences::Open(dir, nullptr);
+  } catch (const PreferencesError& error) {
+    return error.what();
+  }
+  ADD_FAILURE() << "opened " << dir;
+  return {};
+}
+
+// Runs SQL on a database file through a connection of its own, as another program would.
+class Connection {
+ public:
+  explicit Connection(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
+  ~Connection() { sqlite3_close(db_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  int Run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A forked process running `body`, with a pipe on which the body reports to the test.
+class Child {
+ public:
+  explicit Child(const std::function<void(int report)>& body) {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+      ::close(ends[0]);
+      try {
+        body(ends[1]);
+      } catch (...) {
+        ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    report_ = ends[0];
+  }
+  ~Child() {
+    Kill();
+    ::close(report_);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  // Everything the child reports until it closes the pipe (exits) or, with `bytes`, that many.
+  std::string Read(std::size_t bytes = std::string::npos) {
+    std::string text;
+    char buffer[256];
+    while (text.size() < bytes) {
+      const ssize_t got = ::read(report_, buffer, std::min(sizeof buffer, bytes - text.size()));
+      if (got <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
+  int Wait() {
+    int status = 0;
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+  void Kill() {
+    if (pid_ <= 0) return;  // never kill(-1, ...): that signals every process
+    ::kill(pid_, SIGKILL);
+    Wait();
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int report_ = -1;
+};
+
+void Report(int fd, const std::string& text) {
+  if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(3);
+}
+
+TEST(PreferencesFile, CommittedWritesSurviveReopenAndUncommittedOnesDoNot) {
+  const TempDir dir;
+  const std::map<std::string, PrefValue> committed = {
+      {"Dificulté", Int(2)},          {"?Langue", String("true")},
+      {"Setting_Volume", Float(0.5f)}, {"PireEtatOcéan", Float(-0.0f)},
+      {"Charger", String("")},         {"nan", Float(std::bit_cast<float>(0x7fa00001u))},
+  };
+  {
+    const auto store = Preferences::Open(dir.path(), nullptr);
+    for (const auto& [key, value] : committed) testing_support::Put(*store, key, value);
+    EXPECT_TRUE(SameEntries(store->All(), committed));
+    store->Commit();
+    store->SetInt("Dificulté", 0);
+    store->SetString("Or", "not committed");
+    EXPECT_EQ(store->GetInt("Dificulté"), 0);
+    EXPECT_EQ(store->GetString("Or"), "not committed");
+  }
+  const auto reopened = Preferences::Open(dir.path(), nullptr);
+  EXPECT_TRUE(SameEntries(reopened->All(), committed));
+  EXPECT_TRUE(reopened->Has("Charger"));
+}
+
+TEST(PreferencesFile, DirectoriesAndFilesAreCreatedForTheOwnerOnly) {
+  const TempDir dir;
+  const fs::path data = dir.path() / "share" / "bleu-vert";
+  const auto store = Preferences::Open(data, nullptr);
+  store->SetInt("Or", 1);
+  store->Commit();
+  EXPECT_EQ(Mode(dir.path() / "share"), 0700u);
+  EXPECT_EQ(Mode(data), 0700u);
+  for (const char* name : {"preferences.sqlite3", "preferences.sqlite3-wal", "preferences.lock"}) {
+    EXPECT_EQ(Mode(data / name), 0600u) << name;
+  }
+}
+
+// Another program holding the database's write lock makes a commit fail.
+TEST(PreferencesFile, FailedCommitKeepsTheWritesPendingForTheNextOne) {
+  const TempDir dir;
+  const fs::path file = dir.path() / "preferences.sqlite3";
+  auto store = Preferences::Open(dir.path(), nullptr);
+  store->SetInt("Or", 4);
+  store->Commit();
+
+  Connection other(file);
+  ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), SQLITE_OK);
+  store->SetInt("Or", 4);
+  EXPECT_NO_THROW(store->Commit()) << "an unchanged value leaves nothing to commit";
+  store->SetInt("Or", 5);
+  store->SetString("Charger", "Forêt");
+  try {
+    store->Commit();
+    ADD_FAILURE() << "committed while another program held the write lock";
+  } catch (const PreferencesError& error) {
+    ExpectOneSentenceNaming(error.what(), file);
+  }
+  EXPECT_EQ(store->GetInt("Or"), 5);
+  ASSERT_EQ(other.Run("ROLLBACK"), SQLITE_OK);
+  store->Commit();
+  store.reset();
+
+  const auto reopened = Preferences::Open(dir.path(), nullptr);
+  EXPECT_EQ(reopened->GetInt("Or"), 5);
+  EXPECT_EQ(reopened->GetString("Charger"), "Forêt");
+}
+
+TEST(PreferencesFile, CorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dir, const fs::path& file)> spoil;
+  };
+  const auto real_store = [](const fs::path& dir) {
+    const auto store = Preferences::Open(dir, nullptr);
+    for (int n = 0; n < 400; ++n) store->SetString("key " + std::to_string(n), std::string(100, 'x'));
+    store->Commit();
+  };
+  const std::vector<Case> cases = {
+      {"not a database", [](const fs::path&, const fs::path& file) {
+         WriteFile(file, std::string(2000, 'z'));
+       }},
+      {"damaged table page", [&](const fs::path& dir, const fs::path& file) {
+         real_store(dir);
+         std::string bytes = ReadFile(file);
+         ASSERT_GT(bytes.size(), 3u * 4096);
+         std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\xab');
+         WriteFile(file, bytes);
+       }},
+      {"truncated", [&](const fs::path& dir, const fs::path& file) {
+         real_store(dir);
+         const std::string bytes = ReadFile(file);
+         WriteFile(file, bytes.substr(0, bytes.size() / 2));
+       }},
+      {"table of another shape", [](const fs::path&, const fs::path& file) {
+         Connection(file).Run("CREATE TABLE preferences (name TEXT); INSERT INTO preferences VALUES ('a')");
+       }},
+      {"unknown type in a row", [](const fs::path& dir, const fs::path& file) {
+         Preferences::Open(dir, nullptr);
+         Connection(file).Run("INSERT INTO preferences VALUES ('a', 'double', '1')");
+       }},
+      {"int row holding text", [](const fs::path& dir, const fs::path& file) {
+         Preferences::Open(dir, nullptr);
+         Connection(file).Run("INSERT INTO preferences VALUES ('a', 'int', 'abc')");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    const fs::path file = dir.path() / "preferences.sqlite3";
+    c.spoil(dir.path(), file);
+    const std::string spoiled = ReadFile(file);
+
+    std::vector<std::string> warnings;
+    {
+      const auto store = Preferences::Open(dir.path(), [&](const std::string& w) { warnings.push_back(w); });
+      EXPECT_TRUE(store->All().empty());
+      store->SetInt("Or", 8);
+      store->Commit();
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("\"" + file.string() + "\""));
+    EXPECT_THAT(warnings[0], HasSubstr(".corrupt-"));
+    EXPECT_THAT(warnings[0], Not(HasSubstr("\n")));
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      if (entry.path().filename().string().starts_with("preferences.sqlite3.corrupt-")) {
+        aside.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(aside[0].string()));
+    EXPECT_TRUE(ReadFile(aside[0]) == spoiled) << "the corrupt file is kept as it was";
+
+    std::vector<std::string> later_warnings;
+    const auto reopened = Preferences::Open(dir.path(), [&](const std::string& w) { later_warnings.push_back(w); });
+    EXPECT_TRUE(later_warnings.empty());
+    EXPECT_TRUE(SameEntries(reopened->All(), {{"Or", Int(8)}}));
+  }
+}
+
+TEST(PreferencesFile, DirectoryThatCannotBeCreatedGivesOneSentenceNamingIt) {
+  const TempDir dir;
+  WriteFile(dir.path() / "file", "a regular file");
+  for (const fs::path& data : {dir.path() / "file" / "sub", dir.path() / "file" / "a" / "b", dir.path() / "file"}) {
+    SCOPED_TRACE(data);
+    ExpectOneSentenceNaming(OpenError(data), data);
+  }
+}
+
+TEST(PreferencesFile, DatabasePathThatIsNotAFileIsReportedAndLeftAlone) {
+  const TempDir dir;
+  fs::create_directory(dir.path() / "preferences.sqlite3");
+  ExpectOneSentenceNaming(OpenError(dir.path()), dir.path() / "preferences.sqlite3");
+  EXPECT_TRUE(fs::is_directory(dir.path() / "preferences.sqlite3"));
+}
+
+// Permission bits do not stop root, so the open runs in a child that gives up root first.
+std::string OpenErrorAsUnprivilegedUser(const fs::path& dir) {
+  Child child([&](int report) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(4);
+    try {
+      Preferences::Open(dir, nullptr);
+      Report(report, "opened");
+    } catch (const PreferencesError& error) {
+      Report(report, error.what());
+    }
+  });
+  const std::string message = child.Read();
+  EXPECT_EQ(child.Wait(), 0);
+  return message;
+}
+
+TEST(PreferencesFile, DirectoryWithoutWritePermissionGivesOneSentenceNamingIt) {
+  const TempDir dir;
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  const fs::path empty = dir.path() / "empty";
+  const fs::path with_store = dir.path() / "with-store";
+  {
+    const auto store = Preferences::Open(with_store, nullptr);
+    store->SetInt("Or", 1);
+    store->Commit();
+  }
+  // Files the user may write in a directory where nothing new can be created.
+  for (const char* name : {"preferences.lock", "preferences.sqlite3"}) {
+    fs::permissions(with_store / name, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                           ~fs::perms::others_exec);
+  }
+  fs::create_directory(empty);
+  for (const fs::path& data : {empty, with_store}) {
+    SCOPED_TRACE(data);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    const std::string message = OpenErrorAsUnprivilegedUser(data);
+    ExpectOneSentenceNaming(message, data);
+    EXPECT_THAT(message, HasSubstr("cannot be written"));
+  }
+}
+
+TEST(PreferencesFile, SecondOpenOfTheSameDirectoryIsRefusedWhileTheFirstIsOpen) {
+  const TempDir dir;
+  auto first = Preferences::Open(dir.path(), nullptr);
+  const std::string message = OpenError(dir.path());
+  ExpectOneSentenceNaming(message, dir.path());
+  EXPECT_THAT(message, HasSubstr("Another running instance"));
+  first.reset();
+  EXPECT_NO_THROW(Preferences::Open(dir.path(), nullptr));
+}
+
+TEST(PreferencesFile, RunningProcessHoldsTheDirectoryAndAKilledOneLeavesItFree) {
+  const TempDir dir;
+  Child holder([&](int report) {
+    const auto store = Preferences::Open(dir.path(), nullptr);
+    store->SetString("Age", "true");
+    store->Commit();
+    Report(report, "!");
+    ::pause();
+  });
+  ASSERT_EQ(holder.Read(1), "!");
+  EXPECT_THAT(OpenError(dir.path()), HasSubstr("Another running instance"));
+  holder.Kill();
+  EXPECT_TRUE(fs::exists(dir.path() / "preferences.lock"));
+  const auto store = Preferences::Open(dir.path(), nullptr);
+  EXPECT_EQ(store->GetString("Age"), "true");
+}
+
+// Each frame writes its number to fifty int keys and to ten long strings, then commits.
+TEST(PreferencesFile, KillDuringFrameBatchedWritesLeavesCompleteFramesOnly) {
+  const TempDir dir;
+  const auto frame_text = [](int frame) {
+    std::string text;
+    while (text.size() < 300) text += std::to_string(frame) + ";";
+    return text;
+  };
+  int last_frame = 0;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    Child writer([&](int report) {
+      const auto store = Preferences::Open(dir.path(), nullptr);
+      const int first = store->GetInt("k0") + 1;
+      for (int frame = first;; ++frame) {
+        for (int k = 0; k < 50; ++k) store->SetInt("k" + std::to_string(k), frame);
+        for (int s = 0; s < 10; ++s) store->SetString("s" + std::to_string(s), frame_text(frame));
+        store->Commit();
+        if (frame == first) Report(report, "!");
+      }
+    });
+    ASSERT_EQ(writer.Read(1), "!");
+    ::usleep(static_cast<useconds_t>(10'000 + 13'000 * round));
+    writer.Kill();
+
+    std::vector<std::string> warnings;
+    const auto store = Preferences::Open(dir.path(), [&](const std::string& w) { warnings.push_back(w); });
+    EXPECT_TRUE(warnings.empty());
+    const int frame = store->GetInt("k0");
+    EXPECT_GT(frame, last_frame);
+    for (int k = 0; k < 50; ++k) EXPECT_EQ(store->GetInt("k" + std::to_string(k)), frame) << k;
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(store->GetString("s" + std::to_string(s)), frame_text(frame)) << s;
+    last_frame = frame;
+  }
+}
+
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(PreferencesFile, DefaultDirectoryFollowsXdgDataHomeThenHome) {
+  struct Case {
+    const char* data_home;
+    const char* expected;
+  };
+  const ScopedEnvironment home("HOME", "/home/joueur");
+  for (const Case& c : {Case{"/data/é", "/data/é/bleu-vert"},
+                        Case{nullptr, "/home/joueur/.local/share/bleu-vert"},
+                        Case{"", "/home/joueur/.local/share/bleu-vert"},
+                        Case{"relative/dir", "/home/joueur/.local/share/bleu-vert"}}) {
+    const ScopedEnvironment data_home("XDG_DATA_HOME", c.data_home);
+    EXPECT_EQ(Preferences::DefaultDirectory(), fs::path(c.expected)) << (c.data_home ? c.data_home : "unset");
+  }
+}
+
+}  // namespace
+}  // namespace bv

@@ -1,0 +1,38 @@
+#include "support/probe.h"
+
+namespace bv::test {
+
+BV_REGISTER_BEHAVIOUR(Probe, "Probe")
+void Probe::Describe(ClassBuilder<Probe>& c) {
+  c.Field("name", &Probe::name)
+      .Field("number", &Probe::number)
+      .Field("ratio", &Probe::ratio)
+      .Field("flag", &Probe::flag)
+      .Field("colour", &Probe::colour)
+      .Field("prices", &Probe::prices)
+      .Field("words", &Probe::words)
+      .Field("target", &Probe::target)
+      .Field("targets", &Probe::targets)
+      .Field("label", &Probe::label)
+      .Field("other", &Probe::other)
+      .Field("picture", &Probe::picture)
+      .Field("dictionary", &Probe::dictionary)
+      .Op("Hit", &Probe::Hit)
+      .Op("HitInt", &Probe::HitInt)
+      .Op("HitText", &Probe::HitText)
+      .Op("HitFloat", &Probe::HitFloat);
+}
+
+std::vector<std::string>& Probe::Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+void Probe::OnLoad() {
+  events.push_back(name + ":load");
+  Journal().push_back(name + ":load");
+}
+
+void Probe::OnRemove() { Journal().push_back(name + ":remove"); }
+
+}  // namespace bv::test
