@@ -14,9 +14,12 @@ void Musique::OnLoad() {
   if (!NSPlay) {
     NSPlay = this;
     engine().KeepAcrossScenes(object());
+    auto* player = object().Get<bv::AudioPlayer>();
+    if (!player) return;
     // The first scene plays before the menu sets the volume: start at the stored volume so a
     // player who silenced the music never hears a burst of it at launch.
-    if (auto* player = object().Get<bv::AudioPlayer>()) player->SetVolume(engine().prefs().GetFloat("Setting_Volume"));
+    player->SetVolume(engine().prefs().GetFloat("Setting_Volume"));
+    if (player->playOnLoad && !player->IsPlaying()) player->Play();
     return;
   }
   if (auto* player = NSPlay->object().Get<bv::AudioPlayer>()) {
