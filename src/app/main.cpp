@@ -47,30 +47,13 @@ bool ImportPreferences(bv::Preferences& prefs, const std::string& file) {
   }
 }
 
-bool OnlyExports(const Options& o) {
-  return o.exportPreferences && !o.scene && !o.script && !o.frames && !o.screenshot && !o.headless &&
-         !o.importPreferences;
+// Importing or exporting without anything asking to run the game works on the store and exits.
+bool OnlyStoreWork(const Options& o) {
+  return (o.exportPreferences || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot &&
+         !o.headless;
 }
 
 int Run(const Options& options, const std::filesystem::path& executable) {
-  std::optional<std::filesystem::path> data_dir = bv::FindDataDirectory(executable);
-  if (!data_dir) {
-    std::fprintf(stderr, "bleu-vert: cannot find the game's data (scenes, texts, pictures) beside %s\n",
-                 executable.c_str());
-    return 1;
-  }
-  std::filesystem::path prefs_dir =
-      options.dataDir ? std::filesystem::path(*options.dataDir) : bv::Preferences::DefaultDirectory();
-  std::unique_ptr<bv::Preferences> prefs;
-  try {
-    prefs = bv::Preferences::Open(prefs_dir, [](const std::string& w) { bv::Log::Warning(w); });
-  } catch (const bv::PreferencesError& e) {
-    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
-    return 1;
-  }
-  if (OnlyExports(options)) return ExportPreferences(*prefs, *options.exportPreferences);
-  if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences)) return 1;
-
   std::optional<bv::InputScript> script;
   if (options.script) {
     std::ifstream in(*options.script);
@@ -86,6 +69,24 @@ int Run(const Options& options, const std::filesystem::path& executable) {
     }
   }
 
+  std::filesystem::path prefs_dir =
+      options.dataDir ? std::filesystem::path(*options.dataDir) : bv::Preferences::DefaultDirectory();
+  std::unique_ptr<bv::Preferences> prefs;
+  try {
+    prefs = bv::Preferences::Open(prefs_dir, [](const std::string& w) { bv::Log::Warning(w); });
+  } catch (const bv::PreferencesError& e) {
+    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
+    return 1;
+  }
+  if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences)) return 1;
+  if (OnlyStoreWork(options)) return options.exportPreferences ? ExportPreferences(*prefs, *options.exportPreferences) : 0;
+
+  std::optional<std::filesystem::path> data_dir = bv::FindDataDirectory(executable);
+  if (!data_dir) {
+    std::fprintf(stderr, "bleu-vert: cannot find the game's data (scenes, texts, pictures) beside %s\n",
+                 executable.c_str());
+    return 1;
+  }
   bv::EngineConfig config;
   config.dataDir = *data_dir;
   config.headless = options.headless;

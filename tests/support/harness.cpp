@@ -30,7 +30,7 @@ void Harness::LoadScene(const std::string& name) { engine_->LoadSceneNow(name); 
 
 void Harness::LoadFixture(const std::string& file, const std::string& name) {
   std::filesystem::path path = file;
-  if (path.is_relative()) path = SourceDir() / "tests" / "fixtures" / path;
+  if (path.is_relative()) path = FixtureDataDir() / "scenes" / path;
   engine_->LoadSceneFileNow(path, name);
 }
 

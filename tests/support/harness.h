@@ -37,7 +37,7 @@ class Harness {
 
   // A real scene by its name ("Océan 4"), from the game's scene table.
   void LoadScene(const std::string& name);
-  // A scene file of the tests (relative to tests/fixtures/ or absolute).
+  // A scene file of the tests (relative to tests/fixtures/data/scenes/, or absolute).
   void LoadFixture(const std::string& file, const std::string& name = "Fixture");
 
   void Frames(int n = 1);

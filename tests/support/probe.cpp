@@ -1,5 +1,7 @@
 #include "support/probe.h"
 
+#include "platform/engine.h"
+
 namespace bv::test {
 
 BV_REGISTER_BEHAVIOUR(Probe, "Probe")
@@ -17,6 +19,7 @@ void Probe::Describe(ClassBuilder<Probe>& c) {
       .Field("other", &Probe::other)
       .Field("picture", &Probe::picture)
       .Field("dictionary", &Probe::dictionary)
+      .Field("removeOnLoad", &Probe::removeOnLoad)
       .Op("Hit", &Probe::Hit)
       .Op("HitInt", &Probe::HitInt)
       .Op("HitText", &Probe::HitText)
@@ -31,6 +34,7 @@ std::vector<std::string>& Probe::Journal() {
 void Probe::OnLoad() {
   events.push_back(name + ":load");
   Journal().push_back(name + ":load");
+  if (removeOnLoad) engine().Remove(*removeOnLoad);
 }
 
 void Probe::OnRemove() { Journal().push_back(name + ":remove"); }

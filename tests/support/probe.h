@@ -36,6 +36,7 @@ class Probe : public Behaviour {
   std::vector<SceneObject*> targets;
   Text* label = nullptr;
   Probe* other = nullptr;
+  SceneObject* removeOnLoad = nullptr;  // removed by this probe's own scene-load step
   Picture picture;
   TextAsset dictionary;
 

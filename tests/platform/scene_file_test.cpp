@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/content_error.h"
+#include "platform/scene_loader.h"
+#include "support/harness.h"
+#include "support/probe.h"
+
+namespace bv::test {
+namespace {
+
+struct SceneFileTest : ::testing::Test {
+  Harness h{1, std::nullopt, FixtureDataDir()};
+  void SetUp() override { h.LoadFixture("tree.xml"); }
+  Probe& main() { return h.Behaviour<Probe>("Main Script"); }
+};
+
+TEST_F(SceneFileTest, FieldsOfEveryKindAreSetFromTheFile) {
+  Probe& p = main();
+  EXPECT_EQ(p.name, "main");
+  EXPECT_EQ(p.number, 37);
+  EXPECT_FLOAT_EQ(p.ratio, 0.5f);
+  EXPECT_TRUE(p.flag);
+  EXPECT_EQ(p.colour, (Color{215, 254, 0, 1})) << "colour components above 1 are kept as given";
+  EXPECT_EQ(p.prices, (std::vector<int>{1, -2, 3}));
+  EXPECT_EQ(p.words, (std::vector<std::string>{"a", "b c"}));
+  EXPECT_EQ(p.target, &h.Object("Canvas/Panel/Image (1)/Text"));
+  ASSERT_EQ(p.targets.size(), 2u);
+  EXPECT_EQ(p.targets[1]->name, "Go");
+  EXPECT_EQ(p.label, h.Object("Canvas/Panel/Image (1)/Text").Get<Text>());
+  EXPECT_EQ(p.other, &h.Behaviour<Probe>("Second"));
+  EXPECT_EQ(p.picture.path, "ui/button.svg");
+  EXPECT_NE(p.dictionary.text.find("Hello"), std::string::npos);
+}
+
+TEST_F(SceneFileTest, LayoutIsInReferenceCanvasPixelsFromTheParentsTopLeft) {
+  Rect r = h.Object("Canvas/Panel/Image (1)/Text").WorldRect();
+  EXPECT_FLOAT_EQ(r.x, 110);
+  EXPECT_FLOAT_EQ(r.y, 110);
+  EXPECT_FLOAT_EQ(r.w, 380);
+  EXPECT_FLOAT_EQ(r.h, 80);
+}
+
+TEST_F(SceneFileTest, FindsByPathByNameAndAsChild) {
+  EXPECT_EQ(h.engine().FindPath("Canvas/Panel/Image (1)/Text")->name, "Text");
+  EXPECT_EQ(h.engine().Find("Go")->parent()->name, "Panel");
+  EXPECT_EQ(h.Object("Canvas/Panel").Child("Mask")->name, "Mask");
+  EXPECT_EQ(h.engine().FindPath("Canvas/Nothing"), nullptr);
+  EXPECT_EQ(h.engine().Find("Fish"), nullptr) << "templates are not part of the scene";
+}
+
+TEST_F(SceneFileTest, BindingsCallTheOperationsWithTheirArguments) {
+  ASSERT_TRUE(h.Press("Probe.HitInt(12)"));
+  EXPECT_EQ(main().calls, (std::vector<std::string>{"Hit", "HitInt(12)", "HitText(Océan 4)"}));
+}
+
+TEST_F(SceneFileTest, HiddenParentsHideChildren) {
+  h.Object("Canvas/Panel").SetShown(false);
+  EXPECT_FALSE(h.Shown("Canvas/Panel/Go"));
+  EXPECT_TRUE(h.Object("Canvas/Panel/Go").shownSelf());
+  std::string why;
+  EXPECT_FALSE(h.Press("Probe.Hit", &why));
+  EXPECT_NE(why.find("no shown button"), std::string::npos);
+}
+
+TEST_F(SceneFileTest, TemplatesCopyDeeplyWithReferencesIntoTheCopy) {
+  const SceneObject& templ = *h.engine().templates().front();
+  SceneObject& copy = h.engine().Instantiate(templ, Vec2{300, 400});
+  Probe& fish = *copy.Get<Probe>();
+  EXPECT_EQ(fish.target, copy.Child("Fin")) << "a reference inside the template points into the copy";
+  EXPECT_EQ(copy.WorldPosition(), (Vec2{300, 400}));
+  EXPECT_EQ(fish.events, (std::vector<std::string>{"fish:load"})) << "a copy is loaded at once";
+  EXPECT_NE(copy.Get<Probe>(), templ.Get<Probe>());
+}
+
+TEST_F(SceneFileTest, MovingAChildToTheEndPutsItLast) {
+  SceneObject& panel = h.Object("Canvas/Panel");
+  panel.Child("Image (1)")->MoveToLast();
+  EXPECT_EQ(panel.children().back()->name, "Image (1)");
+  EXPECT_EQ(panel.children().front()->name, "Go");
+}
+
+// Each faulty scene must give one content error naming the file, the line and the name.
+struct BadScene {
+  const char* title;
+  const char* xml;
+  int line;
+  const char* mentions;
+};
+
+class BadSceneTest : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(BadSceneTest, IsAContentErrorNamingFileLineAndName) {
+  const BadScene& c = GetParam();
+  std::filesystem::path file = std::filesystem::temp_directory_path() / ("bv-bad-" + std::string(c.title) + ".xml");
+  std::ofstream(file) << c.xml;
+  try {
+    LoadSceneFile(file, "Bad", FixtureDataDir());
+    FAIL() << "no content error for " << c.title;
+  } catch (const ContentError& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find(file.string() + ":" + std::to_string(c.line)), std::string::npos) << message;
+    EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+  }
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadSceneTest,
+    ::testing::Values(
+        BadScene{"malformed", "<scene>\n<object name=\"A\">\n</scene>\n", 3, "malformed XML"},
+        BadScene{"unknown-class", "<scene>\n<object name=\"A\">\n<behaviour class=\"Nope\"/>\n</object></scene>", 3, "Nope"},
+        BadScene{"unknown-field", "<scene>\n<object name=\"A\">\n<behaviour class=\"Probe\" nombre=\"3\"/></object></scene>", 3, "nombre"},
+        BadScene{"wrong-int", "<scene>\n<object name=\"A\">\n\n<behaviour class=\"Probe\" number=\"trois\"/></object></scene>", 4, "trois"},
+        BadScene{"wrong-colour", "<scene>\n<object name=\"A\"><behaviour class=\"Probe\" colour=\"#12\"/></object></scene>", 2, "colour"},
+        BadScene{"unresolved-ref", "<scene>\n<object name=\"A\">\n<behaviour class=\"Probe\" target=\"Canvas/Ghost\"/></object></scene>", 3, "Canvas/Ghost"},
+        BadScene{"ref-without-component", "<scene>\n<object name=\"A\">\n<behaviour class=\"Probe\" label=\"A\"/></object></scene>", 3, "label"},
+        BadScene{"unknown-operation", "<scene><object name=\"P\"><behaviour class=\"Probe\"/></object>\n<object name=\"B\">\n<button onClick=\"Probe.Fly\"/></object></scene>", 3, "Fly"},
+        BadScene{"binding-without-target", "<scene>\n<object name=\"B\"><button onClick=\"Ocean.Click(1)\"/></object></scene>", 2, "Ocean"},
+        BadScene{"bad-argument", "<scene><object name=\"P\"><behaviour class=\"Probe\"/></object>\n<object name=\"B\"><button onClick=\"Probe.HitInt(x)\"/></object></scene>", 2, "HitInt"},
+        BadScene{"missing-picture", "<scene>\n<object name=\"A\">\n<image picture=\"ui/none.svg\"/></object></scene>", 3, "ui/none.svg"},
+        BadScene{"unknown-component", "<scene>\n<object name=\"A\"><gizmo/></object></scene>", 2, "gizmo"},
+        BadScene{"unknown-attribute", "<scene>\n<object name=\"A\" colour=\"red\"/></scene>", 2, "colour"},
+        BadScene{"bad-rect", "<scene>\n<object name=\"A\" rect=\"1 2 3\"/></scene>", 2, "rect"}),
+    [](const auto& info) {
+      std::string n = info.param.title;
+      for (char& ch : n)
+        if (ch == '-') ch = '_';
+      return n;
+    });
+
+TEST(SceneFileErrors, EveryGameSceneFileLoadsAndResolves) {
+  if (!std::filesystem::is_directory(DataDir() / "scenes")) GTEST_SKIP() << "no scene files yet";
+  int loaded = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(DataDir() / "scenes")) {
+    if (entry.path().extension() != ".xml") continue;
+    EXPECT_NO_THROW(LoadSceneFile(entry.path(), entry.path().stem().string(), DataDir())) << entry.path();
+    ++loaded;
+  }
+  if (loaded == 0) GTEST_SKIP() << "no scene files yet";
+}
+
+}  // namespace
+}  // namespace bv::test

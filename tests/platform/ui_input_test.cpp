@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/input_script.h"
+#include "support/harness.h"
+#include "support/probe.h"
+
+namespace bv::test {
+namespace {
+
+struct UiInputTest : ::testing::Test {
+  Harness h{1, std::nullopt, FixtureDataDir()};
+  void SetUp() override { h.LoadFixture("tree.xml"); }
+  std::vector<std::string>& calls() { return h.Behaviour<Probe>("Main Script").calls; }
+  Vec2 CentreOf(const std::string& path) { return h.Object(path).WorldRect().Centre(); }
+};
+
+TEST_F(UiInputTest, AClickAtAPositionReachesTheButtonThereOnce) {
+  h.ClickAt(CentreOf("Canvas/Panel/Go"));
+  EXPECT_EQ(calls().size(), 3u);
+  h.ClickAt({5, 5});  // empty canvas
+  EXPECT_EQ(calls().size(), 3u);
+}
+
+TEST_F(UiInputTest, PressAndReleaseOnDifferentControlsIsNoClick) {
+  h.engine().ui().PointerDown(CentreOf("Canvas/Panel/Go"));
+  h.engine().ui().PointerUp({5, 5});
+  EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(UiInputTest, AMaskBlocksWhatLiesBeneathIt) {
+  SceneObject& mask = h.Object("Canvas/Panel/Mask");
+  mask.SetShown(true);
+  h.ClickAt(CentreOf("Canvas/Panel/Go"));
+  EXPECT_TRUE(calls().empty());
+  std::string why;
+  EXPECT_FALSE(h.Press("Probe.Hit", &why));
+  EXPECT_NE(why.find("covered"), std::string::npos) << why;
+  EXPECT_FALSE(h.engine().ui().Key("Return")) << "a key is a click: the mask applies";
+  mask.SetShown(false);
+  EXPECT_TRUE(h.engine().ui().Key("Return"));
+  EXPECT_EQ(calls().size(), 3u);
+}
+
+TEST_F(UiInputTest, ANonInteractableButtonDoesNotRespond) {
+  h.Object("Canvas/Panel/Go").Get<Button>()->interactable = false;
+  h.ClickAt(CentreOf("Canvas/Panel/Go"));
+  EXPECT_FALSE(h.engine().ui().Key("Return"));
+  EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(UiInputTest, SliderDragSetsTheValueAndCallsTheHandlersCodeDoesNot) {
+  Slider& slider = *h.Object("Canvas/Volume").Get<Slider>();
+  Rect r = h.Object("Canvas/Volume").WorldRect();
+  h.engine().ui().PointerDown({r.x + r.w * 0.5f, r.y + 10});
+  h.engine().ui().PointerMove({r.x + r.w * 0.75f, r.y + 10});
+  h.engine().ui().PointerMove({r.x + r.w * 2, r.y + 10});
+  h.engine().ui().PointerUp({r.x + r.w * 2, r.y + 10});
+  EXPECT_FLOAT_EQ(slider.value, 1.0f);
+  EXPECT_EQ(calls().size(), 3u);
+  slider.value = 0.3f;
+  EXPECT_EQ(calls().size(), 3u);
+}
+
+TEST_F(UiInputTest, DropdownChoiceCallsItsHandlerWithTheIndex) {
+  std::string why;
+  ASSERT_TRUE(ChooseBinding(h.engine(), "Probe.HitInt", 2, why)) << why;
+  EXPECT_EQ(h.Object("Canvas/Langues").Get<Dropdown>()->value, 2);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"HitInt(2)"}));
+  // Choosing the option already shown changes nothing.
+  ASSERT_TRUE(ChooseBinding(h.engine(), "Probe.HitInt", 2, why));
+  EXPECT_EQ(calls().size(), 1u);
+}
+
+TEST_F(UiInputTest, ScrollValueOneShowsTheTopAndTheWheelScrolls) {
+  ScrollView& view = *h.Object("Canvas/List").Get<ScrollView>();
+  EXPECT_FLOAT_EQ(view.value, 1);
+  Rect list = h.Object("Canvas/List").WorldRect();
+  EXPECT_FLOAT_EQ(h.Object("Canvas/List/Content/Top").WorldRect().y, list.y);
+  EXPECT_EQ(h.engine().ui().ButtonAt(CentreOf("Canvas/List/Content/Bottom")), nullptr)
+      << "content outside the view cannot be pressed";
+  h.engine().ui().Wheel(list.Centre(), -100);
+  EXPECT_FLOAT_EQ(view.value, 0);
+  EXPECT_FLOAT_EQ(h.Object("Canvas/List/Content/Bottom").WorldRect().y + 100, list.y + list.h);
+  h.ClickAt(CentreOf("Canvas/List/Content/Bottom"));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"HitText(bottom)"}));
+}
+
+TEST_F(UiInputTest, DraggingTheContentScrollsWithoutPressingAButton) {
+  ScrollView& view = *h.Object("Canvas/List").Get<ScrollView>();
+  Vec2 at = CentreOf("Canvas/List/Content/Top");
+  h.engine().ui().PointerDown(at);
+  h.engine().ui().PointerMove({at.x, at.y - 300});
+  h.engine().ui().PointerUp({at.x, at.y - 300});
+  EXPECT_LT(view.value, 1);
+  EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(UiInputTest, NoInputReachesTheGameWhileAVideoCovers) {
+  h.ads().MakeReady("Win5Dollar");
+  h.ads().Show("Win5Dollar");
+  h.ClickAt(CentreOf("Canvas/Panel/Go"));
+  EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(UiInputTest, KeyWithNoBindingDoesNothing) { EXPECT_FALSE(h.engine().ui().Key("F12")); }
+
+}  // namespace
+}  // namespace bv::test
