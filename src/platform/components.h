@@ -171,6 +171,7 @@ class AudioPlayer : public Cloneable<AudioPlayer> {
   std::string clip;  // relative to the data folder
   float volume = 1;
   bool loop = true;
+  // Read by the behaviour that owns the music; the engine itself never starts a player.
   bool playOnLoad = true;
 
   void Play();

@@ -32,11 +32,35 @@ SystemLanguage DetectSystemLanguage(const std::optional<std::string>& override_l
   return SystemLanguage::Other;
 }
 
+namespace {
+std::function<bool(const std::string&)>& Opener() {
+  static std::function<bool(const std::string&)> opener;
+  return opener;
+}
+std::vector<pid_t>& Children() {
+  static std::vector<pid_t> children;
+  return children;
+}
+// Collects the browser launchers that have finished, so none is left as a zombie.
+void ReapChildren() {
+  auto& children = Children();
+  for (auto it = children.begin(); it != children.end();) {
+    int status = 0;
+    if (waitpid(*it, &status, WNOHANG) != 0) it = children.erase(it);
+    else ++it;
+  }
+}
+}  // namespace
+
+void SetBrowserOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
+
 bool OpenInBrowser(const std::string& address) {
   if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0) {
     Log::Warning("Not opening \"" + address + "\": only http and https addresses are opened.");
     return false;
   }
+  if (Opener()) return Opener()(address);
+  ReapChildren();
   std::string program = "xdg-open";
   std::vector<char*> argv = {program.data(), const_cast<char*>(address.c_str()), nullptr};
   pid_t pid = 0;
@@ -44,9 +68,7 @@ bool OpenInBrowser(const std::string& address) {
     Log::Warning("Could not start xdg-open to open " + address);
     return false;
   }
-  // Reap it in the background so no zombie is left: xdg-open returns quickly.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  Children().push_back(pid);
   return true;
 }
 

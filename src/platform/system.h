@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,5 +20,9 @@ SystemLanguage DetectSystemLanguage(const std::optional<std::string>& override_l
 // never through a shell. Only http and https addresses are opened. Returns false (and logs
 // why) when nothing was started.
 bool OpenInBrowser(const std::string& address);
+
+// Replaces what OpenInBrowser does with `opener` (tests record the addresses instead);
+// an empty function puts xdg-open back.
+void SetBrowserOpener(std::function<bool(const std::string&)> opener);
 
 }  // namespace bv

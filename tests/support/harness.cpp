@@ -22,9 +22,16 @@ Harness::Harness(std::uint64_t seed, std::optional<std::string> system_locale, s
   ads_ = ads.get();
   engine_->SetAdService(std::move(ads));
   app::RegisterGameScenes(*engine_);
+  SetBrowserOpener([this](const std::string& address) {
+    openedAddresses.push_back(address);
+    return true;
+  });
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+  engine_.reset();
+  SetBrowserOpener({});
+}
 
 void Harness::LoadScene(const std::string& name) { engine_->LoadSceneNow(name); }
 

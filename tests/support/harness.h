@@ -34,6 +34,8 @@ class Harness {
   Random& random() { return engine_->random(); }
   ScriptedAdService& ads() { return *ads_; }
   Log::Capture& log() { return *log_; }
+  // Addresses the game asked the browser to open (nothing is opened in tests).
+  std::vector<std::string> openedAddresses;
 
   // A real scene by its name ("Océan 4"), from the game's scene table.
   void LoadScene(const std::string& name);
