@@ -3,6 +3,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(AgeTest, "AgeTest")
 
@@ -30,12 +31,12 @@ void SetText(bv::Text* control, const char* text) {
 
 void AgeTest::OnLoad() {
   bv::Preferences& prefs = engine().prefs();
-  if (prefs.GetString("Age") == "true") {
+  if (prefs.GetString(bv::keys::kAge) == bv::keys::kTrue) {
     engine().Remove(object());
     return;
   }
   // The scene's own texts are the French ones; English players get these instead.
-  if (prefs.GetInt("Langue") == 1) {
+  if (prefs.GetInt(bv::keys::kLangue) == 1) {
     SetText(Title,
             "This app uses targeted advertising. To use the app, you must be 16 years of age or older. "
             "By continuing to use the app, you agree to our Privacy Policy.");
@@ -64,6 +65,6 @@ void AgeTest::TestLesConditions() {
 
 void AgeTest::Jai16Ans() {
   if (!Accepte1 || !Accepte2) return;
-  engine().prefs().SetString("Age", "true");
+  engine().prefs().SetString(bv::keys::kAge, bv::keys::kTrue);
   engine().Remove(object());
 }

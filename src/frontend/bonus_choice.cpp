@@ -5,38 +5,39 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 namespace {
-std::string BonusKey(int index, const char* part) { return "Bonus_" + std::to_string(index) + part; }
+std::string BonusKey(int index, const char* part) { return bv::Numbered("Bonus_", index, part); }
 }  // namespace
 
 void BonusChoice::OnLoad() {
   engine().prefs().SetInt(ChoiceKey(), -5);
   texts.Références = Références;
   // One index more than there are panels, as the dictionaries are laid out.
-  texts.AddFamily({"_Title", "_Des", "_Condition"}, "Bonus_", static_cast<int>(Go_Bonus.size()));
-  texts.Reader(engine().prefs(), dictionary.text);
+  texts.families = {{{{"Bonus_", "_Title"}, {"Bonus_", "_Des"}, {"Bonus_", "_Condition"}}, 0, static_cast<int>(Go_Bonus.size())}};
+  texts.Reader(engine().prefs(), dictionary);
   Clean();
   for (int i = 0; i < static_cast<int>(Go_Bonus.size()); ++i) {
     bv::SceneObject* panel = Go_Bonus[i];
     if (!panel) continue;
-    Put(TextOn(panel, "Text"), texts.Text(BonusKey(i, "_Title")));
+    Put(TextOn(panel, "Text"), texts.Lookup(BonusKey(i, "_Title")));
     if (Unlocked(i)) Show(panel->Child("Filtre"), false);
-    Put(TextOn(panel, "Text (1)"), texts.Text(BonusKey(i, "_Des")));
-    Put(TextOn(panel, "Text (2)"), texts.Text(BonusKey(i, "_Condition")));
+    Put(TextOn(panel, "Text (1)"), texts.Lookup(BonusKey(i, "_Des")));
+    Put(TextOn(panel, "Text (2)"), texts.Lookup(BonusKey(i, "_Condition")));
   }
-  Put(TextOn(Title), texts.Text("Title"));
+  Put(TextOn(Title), texts.Lookup("Title"));
 }
 
 std::string BonusChoice::ChoiceKey() const { return "Bonus_" + Mode + "_Actuel"; }
 
 bool BonusChoice::Unlocked(int index) const {
-  return engine().prefs().GetString("Bonus_" + Mode + "_" + std::to_string(index)) == "true";
+  return bv::FlagSet(engine().prefs(), bv::Numbered("Bonus_" + Mode + "_", index));
 }
 
 void BonusChoice::ShowDetail(const std::string& title_key, const std::string& body_key) {
-  Put(TextOn(Go_Choose, "Text"), texts.Text(title_key));
-  Put(TextOn(Go_Choose, "Text (1)"), texts.Text(body_key));
+  Put(TextOn(Go_Choose, "Text"), texts.Lookup(title_key));
+  Put(TextOn(Go_Choose, "Text (1)"), texts.Lookup(body_key));
 }
 
 void BonusChoice::Clean() {
@@ -68,11 +69,11 @@ void ChoixBonus::Describe(bv::ClassBuilder<ChoixBonus>& c) {
 
 void ChoixBonus::OnLoad() {
   BonusChoice::OnLoad();
-  Put(txt_Jouer, texts.Text("Play"));
+  Put(txt_Jouer, texts.Lookup("Play"));
 }
 
 void ChoixBonus::GoMenu() {
-  engine().prefs().SetString("ModePartie", "false");
+  engine().prefs().SetString(bv::keys::kModePartie, bv::keys::kFalse);
   engine().LoadScene("Menu");
 }
 

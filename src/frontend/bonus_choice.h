@@ -30,7 +30,7 @@ class BonusChoice : public bv::Behaviour {
   // The fixed keys the scene looks up; the bonus key family comes on top.
   std::vector<std::string> Références;
   bv::TextAsset dictionary;
-  LanguageReader texts;
+  bv::LanguageReader texts;
 
   void OnLoad() override;
 

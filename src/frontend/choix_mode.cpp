@@ -4,6 +4,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(ChoixMode, "ChoixMode")
 
@@ -23,20 +24,20 @@ void ChoixMode::Describe(bv::ClassBuilder<ChoixMode>& c) {
 
 void ChoixMode::OnLoad() {
   texts.Références = {"Titre_Mode", "Océan", "Description_Océan", "BestScore", "Forêt", "Description_Forêt"};
-  texts.Reader(engine().prefs(), dictionary.text);
-  Put(Titre, texts.Text("Titre_Mode"));
-  Put(txt_Océan, texts.Text("Océan"));
-  Put(txt_Description_Océan, texts.Text("Description_Océan"));
-  Put(txt_Forêt, texts.Text("Forêt"));
-  Put(txt_Description_Forêt, texts.Text("Description_Forêt"));
+  texts.Reader(engine().prefs(), dictionary);
+  Put(Titre, texts.Lookup("Titre_Mode"));
+  Put(txt_Océan, texts.Lookup("Océan"));
+  Put(txt_Description_Océan, texts.Lookup("Description_Océan"));
+  Put(txt_Forêt, texts.Lookup("Forêt"));
+  Put(txt_Description_Forêt, texts.Lookup("Description_Forêt"));
   bv::Preferences& prefs = engine().prefs();
-  Put(BestScore_Ocean, texts.Text("BestScore") + std::to_string(prefs.GetInt("Best_Ocean_Score")) + " ");
-  Put(BestScore_Forêt, texts.Text("BestScore") + std::to_string(prefs.GetInt("Best_Forêt_Score")) + " ");
+  Put(BestScore_Ocean, texts.Lookup("BestScore") + std::to_string(prefs.GetInt(bv::keys::kBestOceanScore)) + " ");
+  Put(BestScore_Forêt, texts.Lookup("BestScore") + std::to_string(prefs.GetInt(bv::keys::kBestForêtScore)) + " ");
 }
 
 void ChoixMode::LoadScene(const std::string& mode) {
   Show(loading, true);
-  engine().prefs().SetString("ModePartie", mode);
+  engine().prefs().SetString(bv::keys::kModePartie, mode);
   StartRoutine(ChargeDifficulté());
 }
 

@@ -25,7 +25,7 @@ class ChoixMode : public bv::Behaviour {
   bv::Text* BestScore_Forêt = nullptr;
   bv::SceneObject* loading = nullptr;
   bv::TextAsset dictionary;
-  LanguageReader texts;
+  bv::LanguageReader texts;
 
   void OnLoad() override;
 

@@ -4,6 +4,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(Difficulté, "Difficulté")
 
@@ -27,15 +28,15 @@ void Difficulté::OnLoad() {
   texts.Références = {"Simple",     "Normal",     "Dur",
                       "Des_Simple", "Des_Normal", "Des_Dur",
                       "ChooseDificulty", "Des_Forêt_Normal", "Des_Forêt_Simple", "Des_Forêt_Dur"};
-  texts.Reader(engine().prefs(), dictionary.text);
-  Put(txt_Choose_Dificulty, texts.Text("ChooseDificulty"));
-  Put(txt_Simple, texts.Text("Simple"));
-  Put(txt_Normal, texts.Text("Normal"));
-  Put(txt_Dur, texts.Text("Dur"));
-  const bool ocean = engine().prefs().GetString("ModePartie") == "Océan";
-  Put(txt_Description_Simple, texts.Text(ocean ? "Des_Simple" : "Des_Forêt_Simple"));
-  Put(txt_Description_Normal, texts.Text(ocean ? "Des_Normal" : "Des_Forêt_Normal"));
-  Put(txt_Description_Dur, texts.Text(ocean ? "Des_Dur" : "Des_Forêt_Dur"));
+  texts.Reader(engine().prefs(), dictionary);
+  Put(txt_Choose_Dificulty, texts.Lookup("ChooseDificulty"));
+  Put(txt_Simple, texts.Lookup("Simple"));
+  Put(txt_Normal, texts.Lookup("Normal"));
+  Put(txt_Dur, texts.Lookup("Dur"));
+  const bool ocean = engine().prefs().GetString(bv::keys::kModePartie) == bv::keys::kOcéan;
+  Put(txt_Description_Simple, texts.Lookup(ocean ? "Des_Simple" : "Des_Forêt_Simple"));
+  Put(txt_Description_Normal, texts.Lookup(ocean ? "Des_Normal" : "Des_Forêt_Normal"));
+  Put(txt_Description_Dur, texts.Lookup(ocean ? "Des_Dur" : "Des_Forêt_Dur"));
 }
 
 void Difficulté::Simple() { Choisir(0); }
@@ -45,7 +46,7 @@ void Difficulté::Normal() { Choisir(1); }
 void Difficulté::Dur() { Choisir(2); }
 
 void Difficulté::Choisir(int difficulty) {
-  engine().prefs().SetInt("Dificulté", difficulty);
+  engine().prefs().SetInt(bv::keys::kDificulté, difficulty);
   Show(loading, true);
   StartRoutine(ChargeBonus());
 }
@@ -53,10 +54,10 @@ void Difficulté::Choisir(int difficulty) {
 // The mode is read when the switch happens, not when the scene was set up.
 bv::Routine Difficulté::ChargeBonus() {
   co_await bv::WaitGame(0.1);
-  engine().LoadScene(engine().prefs().GetString("ModePartie") == "Océan" ? "Choix Bonus" : "Choix Bonus Forêt");
+  engine().LoadScene(engine().prefs().GetString(bv::keys::kModePartie) == bv::keys::kOcéan ? "Choix Bonus" : "Choix Bonus Forêt");
 }
 
 void Difficulté::GoMenu() {
-  engine().prefs().SetString("ModePartie", "false");
+  engine().prefs().SetString(bv::keys::kModePartie, bv::keys::kFalse);
   engine().LoadScene("Menu");
 }

@@ -24,7 +24,7 @@ class Difficulté : public bv::Behaviour {
   bv::Text* txt_Description_Dur = nullptr;
   bv::SceneObject* loading = nullptr;
   bv::TextAsset dictionary;
-  LanguageReader texts;
+  bv::LanguageReader texts;
 
   void OnLoad() override;
 

@@ -4,6 +4,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(Langue, "Langue")
 
@@ -15,11 +16,11 @@ void Langue::OnLoad() {
   gameId = BuildSettings::Of(engine()).gameId;
   engine().ads().Initialize(gameId, testMode);
   bv::Preferences& prefs = engine().prefs();
-  if (prefs.GetString("?Langue") == "true") {
+  if (prefs.GetString(bv::keys::kLangueChoisie) == "true") {
     engine().LoadScene("Menu");
     return;
   }
-  prefs.SetFloat("Setting_Volume", 0.5f);
+  prefs.SetFloat(bv::keys::kVolume, 0.5f);
   switch (engine().systemLanguage()) {
     case bv::SystemLanguage::French:
       Settle(0);
@@ -34,21 +35,21 @@ void Langue::OnLoad() {
 }
 
 void Langue::Settle(int language) {
-  engine().prefs().SetInt("Langue", language);
-  engine().prefs().SetString("?Langue", "true");
+  engine().prefs().SetInt(bv::keys::kLangue, language);
+  engine().prefs().SetString(bv::keys::kLangueChoisie, bv::keys::kTrue);
   engine().LoadScene("Menu");
 }
 
 // Confirming without touching the list keeps the option the list shows.
 void Langue::OnFirstFrame() {
-  if (waitingForPlayer_ && drp) engine().prefs().SetInt("Langue", drp->value);
+  if (waitingForPlayer_ && drp) engine().prefs().SetInt(bv::keys::kLangue, drp->value);
 }
 
 void Langue::ChangeCheck() {
-  if (drp) engine().prefs().SetInt("Langue", drp->value);
+  if (drp) engine().prefs().SetInt(bv::keys::kLangue, drp->value);
 }
 
 void Langue::ChangeScene() {
-  engine().prefs().SetString("?Langue", "true");
+  engine().prefs().SetString(bv::keys::kLangueChoisie, bv::keys::kTrue);
   engine().LoadScene("Menu");
 }

@@ -6,6 +6,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(Magasin, "Magasin")
 
@@ -21,19 +22,19 @@ void Magasin::Describe(bv::ClassBuilder<Magasin>& c) {
 
 void Magasin::OnLoad() {
   texts.Références = {"Title", "Cond_1", "Des_1"};
-  texts.Reader(engine().prefs(), dictionary.text);
+  texts.Reader(engine().prefs(), dictionary);
   texts.ChangerText("Title", Title);
   texts.ChangerText("Cond_1", txt_Cond1);
   texts.ChangerText("Des_1", txt_Des1);
   ShowGold();
 }
 
-void Magasin::ShowGold() { Put(txt_Or, std::to_string(engine().prefs().GetInt("Or"))); }
+void Magasin::ShowGold() { Put(txt_Or, std::to_string(engine().prefs().GetInt(bv::keys::kOr))); }
 
 void Magasin::WinDollars() {
   if (!Récompense) return;
   bv::Preferences& prefs = engine().prefs();
-  prefs.SetInt("Or", prefs.GetInt("Or") + 1);
+  prefs.SetInt(bv::keys::kOr, prefs.GetInt(bv::keys::kOr) + 1);
   Récompense = false;
   StartRoutine(Wait());
   ShowGold();

@@ -23,7 +23,7 @@ class Magasin : public bv::Behaviour {
   // listener of the service, and only the first may pay.
   bool Récompense = true;
   bv::TextAsset dictionary;
-  LanguageReader texts;
+  bv::LanguageReader texts;
 
   void OnLoad() override;
 

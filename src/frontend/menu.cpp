@@ -6,6 +6,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(Menu, "Menu")
 
@@ -31,18 +32,18 @@ void Menu::Describe(bv::ClassBuilder<Menu>& c) {
 }
 
 void Menu::OnLoad() {
-  if (bv::AudioPlayer* music = PersistentMusicPlayer(engine())) music->SetVolume(engine().prefs().GetFloat("Setting_Volume"));
+  if (bv::AudioPlayer* music = PersistentMusicPlayer(engine())) music->SetVolume(engine().prefs().GetFloat(bv::keys::kVolume));
 }
 
 void Menu::OnFirstFrame() {
   // A game scene may have left the game paused or sped up.
   engine().clock().SetTimeScale(1);
   texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle"};
-  texts.Reader(engine().prefs(), dictionary.text);
-  Put(ChargerDernièrePartie, texts.Text("Load"));
-  Put(Nouveau, texts.Text("New"));
-  Put(InfoPartieTrouvée, texts.Text("Trouvé"));
-  Put(PartieTrouvéeTitle, texts.Text("TrouvéTitle"));
+  texts.Reader(engine().prefs(), dictionary);
+  Put(ChargerDernièrePartie, texts.Lookup("Load"));
+  Put(Nouveau, texts.Lookup("New"));
+  Put(InfoPartieTrouvée, texts.Lookup("Trouvé"));
+  Put(PartieTrouvéeTitle, texts.Lookup("TrouvéTitle"));
   Show(Chargement, false);
   if (GameCanBeResumed() || !ChargerPartie) return;
   if (auto* image = ChargerPartie->Get<bv::Image>()) image->color = Transparence;
@@ -50,8 +51,8 @@ void Menu::OnFirstFrame() {
 }
 
 bool Menu::GameCanBeResumed() const {
-  std::string saved = engine().prefs().GetString("Charger");
-  return saved == "Océan" || saved == "Forêt";
+  std::string saved = engine().prefs().GetString(bv::keys::kCharger);
+  return saved == bv::keys::kOcéan || saved == bv::keys::kForêt;
 }
 
 void Menu::ChangeScene() {
@@ -65,7 +66,7 @@ void Menu::ChangeScene() {
 // From this moment nothing can be resumed, whatever the player does next.
 void Menu::GoChoixMode() {
   Show(loading, true);
-  engine().prefs().SetString("Charger", "false");
+  engine().prefs().SetString(bv::keys::kCharger, bv::keys::kFalse);
   StartRoutine(ChargeMode());
 }
 
@@ -75,16 +76,16 @@ bv::Routine Menu::ChargeMode() {
 }
 
 void Menu::NePasCharger() {
-  engine().prefs().SetString("Charger", "false");
+  engine().prefs().SetString(bv::keys::kCharger, bv::keys::kFalse);
   Show(PartieTrouvé, false);
   GoChoixMode();
 }
 
 void Menu::Charger() {
-  std::string saved = engine().prefs().GetString("Charger");
-  if (saved == "Océan") {
+  std::string saved = engine().prefs().GetString(bv::keys::kCharger);
+  if (saved == bv::keys::kOcéan) {
     PageACharger = "Océan 4";
-  } else if (saved == "Forêt") {
+  } else if (saved == bv::keys::kForêt) {
     PageACharger = "Forêt 4";
   } else {
     return;

@@ -32,7 +32,7 @@ class Menu : public bv::Behaviour {
   bv::SceneObject* loading = nullptr;
   std::string PageACharger = "null";
   bv::TextAsset dictionary;
-  LanguageReader texts;
+  bv::LanguageReader texts;
 
   void OnLoad() override;
   void OnFirstFrame() override;

@@ -3,6 +3,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(Musique, "Musique")
 
@@ -18,7 +19,7 @@ void Musique::OnLoad() {
     if (!player) return;
     // The first scene plays before the menu sets the volume: start at the stored volume so a
     // player who silenced the music never hears a burst of it at launch.
-    player->SetVolume(engine().prefs().GetFloat("Setting_Volume"));
+    player->SetVolume(engine().prefs().GetFloat(bv::keys::kVolume));
     if (player->playOnLoad && !player->IsPlaying()) player->Play();
     return;
   }

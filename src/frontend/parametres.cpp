@@ -6,6 +6,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/stored_keys.h"
 #include "platform/system.h"
 
 BV_REGISTER_BEHAVIOUR(Paramètres, "Paramètres")
@@ -41,28 +42,28 @@ void Paramètres::OnLoad() { SetUp(); }
 // Run again when the language panel closes. The dictionary is read once more, which appends
 // a second set of tables; the lookups keep using the first ones, in the language now stored.
 void Paramètres::SetUp() {
-  if (SlideVolume) SlideVolume->value = engine().prefs().GetFloat("Setting_Volume");
+  if (SlideVolume) SlideVolume->value = engine().prefs().GetFloat(bv::keys::kVolume);
   texts.Références = Références;
-  texts.Reader(engine().prefs(), dictionary.text);
-  Put(Titre, texts.Text("Titre_Paramètres"));
-  Put(Langue, texts.Text("Langue"));
-  Put(Confidentialité, texts.Text("Confidentialité"));
-  Put(ConfidentialitéTitle, texts.Text("Confidentialité"));
-  Put(txt_Dons_Fermer, texts.Text("Fermer"));
-  Put(txt_Dons_Corps, texts.Text("Dons"));
-  Put(txt_Dons_Titre, texts.Text("Dons_Titre"));
+  texts.Reader(engine().prefs(), dictionary);
+  Put(Titre, texts.Lookup("Titre_Paramètres"));
+  Put(Langue, texts.Lookup("Langue"));
+  Put(Confidentialité, texts.Lookup("Confidentialité"));
+  Put(ConfidentialitéTitle, texts.Lookup("Confidentialité"));
+  Put(txt_Dons_Fermer, texts.Lookup("Fermer"));
+  Put(txt_Dons_Corps, texts.Lookup("Dons"));
+  Put(txt_Dons_Titre, texts.Lookup("Dons_Titre"));
   Show(Go_Langue, false);
 }
 
 void Paramètres::ChangeLanguage() {
   Show(Go_Langue, true);
   if (Drp) Drp->value = texts.currentLanguage;
-  Put(txt_Titre_Langue, texts.Text("Choix_Langue"));
+  Put(txt_Titre_Langue, texts.Lookup("Choix_Langue"));
 }
 
 void Paramètres::DrpChangeCheck() {
   if (!Drp) return;
-  engine().prefs().SetInt("Langue", Drp->value);
+  engine().prefs().SetInt(bv::keys::kLangue, Drp->value);
   texts.currentLanguage = Drp->value;
   ChangeLanguage();
 }
@@ -76,7 +77,7 @@ void Paramètres::CacherLangue() {
 void Paramètres::ChangeVolume() {
   if (!SlideVolume) return;
   if (bv::AudioPlayer* music = PersistentMusicPlayer(engine())) music->SetVolume(SlideVolume->value);
-  engine().prefs().SetFloat("Setting_Volume", SlideVolume->value);
+  engine().prefs().SetFloat(bv::keys::kVolume, SlideVolume->value);
 }
 
 // The scene names a setting of the build ("donation") rather than writing the address, so the

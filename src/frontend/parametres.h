@@ -35,7 +35,7 @@ class Paramètres : public bv::Behaviour {
   bv::Text* txt_Dons_Fermer = nullptr;
   std::vector<std::string> Références;
   bv::TextAsset dictionary;
-  LanguageReader texts;
+  bv::LanguageReader texts;
 
   void OnLoad() override;
 

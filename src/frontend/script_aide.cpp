@@ -3,6 +3,7 @@
 #include "frontend/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
+#include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(ScriptAide, "ScriptAide")
 
@@ -20,18 +21,19 @@ void ScriptAide::Describe(bv::ClassBuilder<ScriptAide>& c) {
 
 void ScriptAide::OnLoad() {
   texts.Références = Références;
-  texts.AddAlternativeFamily("Problème_", "Solution_", nombresSection);
-  texts.Reader(engine().prefs(), dictionary.text);
-  Put(Titre, texts.Text("Titre"));
+  // "Solution_" + i is tried only when the child is not "Problème_" + i.
+  texts.families = {{{{"Problème_", ""}, {"Solution_", ""}}, 0, nombresSection - 1, true}};
+  texts.Reader(engine().prefs(), dictionary);
+  Put(Titre, texts.Lookup("Titre"));
   for (int i = 0; i < nombresSection; ++i)
-    Put(TextOn(Content, ("Bonus (" + std::to_string(i) + ")/Text").c_str()), texts.Text("Problème_" + std::to_string(i)));
-  Put(NameProblème, texts.Text("NameProb"));
+    Put(TextOn(Content, ("Bonus (" + std::to_string(i) + ")/Text").c_str()), texts.Lookup(bv::Numbered("Problème_", i)));
+  Put(NameProblème, texts.Lookup("NameProb"));
   Put(SolutionProblème, "");
 }
 
 void ScriptAide::Click(int Ref) {
-  Put(NameProblème, texts.Text("Problème_" + std::to_string(Ref)));
-  Put(SolutionProblème, texts.Text("Solution_" + std::to_string(Ref)));
+  Put(NameProblème, texts.Lookup(bv::Numbered("Problème_", Ref)));
+  Put(SolutionProblème, texts.Lookup(bv::Numbered("Solution_", Ref)));
 }
 
 void ScriptAide::GoMenu() { engine().LoadScene("Menu"); }

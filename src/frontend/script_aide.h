@@ -26,7 +26,7 @@ class ScriptAide : public bv::Behaviour {
   int nombresSection = 8;
   std::vector<std::string> Références;
   bv::TextAsset dictionary;
-  LanguageReader texts;
+  bv::LanguageReader texts;
 
   void OnLoad() override;
 
