@@ -157,6 +157,13 @@ void Engine::CallOnLoad(SceneObject& root) {
   }
 }
 
+void Engine::AdoptBehaviour(Behaviour& behaviour) {
+  if (behaviour.object().removalPending()) return;
+  behaviours_.push_back(&behaviour);
+  behaviour.loaded_ = true;
+  behaviour.OnLoad();
+}
+
 void Engine::ForEachObject(const std::function<void(SceneObject&)>& f) const {
   for (const auto& r : roots_) r->ForEachInSubtree(f);
   for (const auto& r : kept_) r->ForEachInSubtree(f);
