@@ -55,6 +55,7 @@ TEST_F(Music, TheFirstMusicObjectSurvivesAndPlaysAtTheStoredVolume) {
   // Every front-end scene keeps it playing: never restarted, and the scenes' own music objects
   // are gone.
   EXPECT_EQ(backend.calls.size(), 1u);
+  h.Frames(1);  // the menu's own music object goes at the frame's removal point
   int music_objects = 0;
   h.engine().ForEachObject([&](bv::SceneObject& o) { music_objects += o.name == "Musique" ? 1 : 0; });
   EXPECT_EQ(music_objects, 1);
