@@ -45,8 +45,8 @@ TEST_F(MainMenu, ShowsItsTextsInTheStoredLanguageAndRunsAtNormalSpeed) {
   h.prefs().SetInt("Langue", 1);
   Open("Forêt");
   EXPECT_FLOAT_EQ(h.engine().clock().timeScale(), 1);
-  EXPECT_EQ(h.TextOf("ChargerPartie/Text"), "Continue");
-  EXPECT_EQ(h.TextOf("NouvellePartie/Text"), "New game");
+  EXPECT_EQ(h.TextOf("Carte/ChargerPartie/Text"), "Continue");
+  EXPECT_EQ(h.TextOf("Carte/NouvellePartie/Text"), "New game");
   EXPECT_EQ(h.TextOf("PartieTrouvéeTitle"), "Game in progress");
   EXPECT_FALSE(h.TextOf("InfoPartieTrouvée").empty());
   EXPECT_FALSE(h.Shown("Chargement"));

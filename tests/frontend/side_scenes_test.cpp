@@ -71,7 +71,7 @@ TEST_F(Settings, ChoosingEnglishTakesEffectInThePanelAtOnceAndEverywhereOnClose)
   ASSERT_TRUE(h.Press("Paramètres.GoMenu"));
   h.Frames(3);
   ASSERT_EQ(h.engine().sceneName(), "Menu");
-  EXPECT_EQ(h.TextOf("NouvellePartie/Text"), "New game");
+  EXPECT_EQ(h.TextOf("Carte/NouvellePartie/Text"), "New game");
 }
 
 TEST_F(Settings, TheVolumeSliderStoresEveryChange) {
