@@ -1,5 +1,6 @@
 #include "scenery/animation_ocean.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/engine.h"
@@ -55,6 +56,16 @@ constexpr double kGenerateSeconds = 2;
 constexpr int kCyclesBeforeRegulation = 4;
 
 float Channel(int value) { return static_cast<float>(value) / 255.0f; }
+
+// Pieces made at one point would sit on one spot. Each sets off in its own direction, a golden
+// angle on from the last, flattened so that the pieces spread along the water more than down
+// it, until the water's drag stops it.
+Vec2 Drift(int piece) {
+  constexpr float kGoldenAngle = 2.39996323f;
+  constexpr float kSpeed = 160;  // canvas pixels per second
+  float angle = kGoldenAngle * static_cast<float>(piece);
+  return {std::cos(angle) * kSpeed, std::sin(angle) * kSpeed * 0.5f};
+}
 
 }  // namespace
 
@@ -133,6 +144,7 @@ bool AnimationOcean::CreateDebris(Vec2 at) {
   // Without the kinds that remain once action 32 is bought, nothing can be made.
   if (kind >= count) return false;
   SceneObject& piece = Create(*Détritus[kind], at);
+  if (Body* body = piece.Get<Body>()) body->velocity = Drift(piecesMade_++);
   Destroy* script = piece.Get<Destroy>();
   Historique.push_back({&piece, script ? script->Life() : std::weak_ptr<const bool>{}});
   return true;

@@ -83,6 +83,7 @@ class AnimationOcean : public Behaviour {
   Routine CreatureAboveThreshold(int threshold, SceneObject* templ, SceneObject* point, int divisor, int pause);
 
   bool complete_ = false;
+  int piecesMade_ = 0;
 };
 
 }  // namespace bv

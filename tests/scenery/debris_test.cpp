@@ -1,6 +1,8 @@
 // The debris of the ocean scenery: the pieces laid at scene load, the creation and removal
 // accumulators, the regulation to the pollution, action 32, and removals with nothing to remove.
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "scenery/destroy.h"
@@ -47,6 +49,21 @@ INSTANTIATE_TEST_SUITE_P(Pollution, StartingDebrisTest,
                          ::testing::Values(StartCase{65, 17}, StartCase{64, 16}, StartCase{64.1f, 17},
                                            StartCase{4, 1}, StartCase{0.5f, 1}, StartCase{0, 0},
                                            StartCase{-5, 0}));
+
+TEST_F(DebrisTest, PiecesLaidAtOnePointSetOffInDifferentDirectionsAlongTheWater) {
+  Load({.faune = 0, .polution = 65});
+  const std::vector<DebrisPiece>& pieces = Scenery().Historique;
+  float across = 0;
+  float down = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    Vec2 v = pieces[i].object->Get<Body>()->velocity;
+    across = std::max(across, std::abs(v.x));
+    down = std::max(down, std::abs(v.y));
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(v, pieces[j].object->Get<Body>()->velocity) << i << " and " << j;
+  }
+  EXPECT_GT(across, 0);
+  EXPECT_LE(down, across * 0.5f + 1e-3) << "more along the water than down it";
+}
 
 TEST_F(DebrisTest, FirstRegulationAboutTenSecondsInReleasesTheOldestPieceDownToSixteen) {
   Load({.faune = 0, .polution = 65});
