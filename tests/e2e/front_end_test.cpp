@@ -128,8 +128,15 @@ TEST_F(EndToEnd, ANewOceanGameGoesThroughModeDifficultyAndBonus) {
 }
 
 TEST_F(EndToEnd, ContinueResumesTheSavedGameWithoutStartingANewOne) {
+  // A saved ocean game on day 41 of a normal game, well away from any loss.
   Store s = Play("fr_FR.UTF-8", "continue-saved-game.script",
-                 Settled({"Charger\tstring\tOcéan", "Partie_Océan_Lancée\tint\t3", "Jour\tint\t41"}), 30);
+                 Settled({"Charger\tstring\tOcéan", "Partie_Océan_Lancée\tint\t3", "Jour\tint\t41",
+                          "Dollar\tint\t12", "DernièreAction\tint\t0", "FacteurDifficulté\tfloat\t1",
+                          "OpinionPublique\tfloat\t30", "ONG\tfloat\t60", "Entreprise\tfloat\t1",
+                          "Faune\tfloat\t50", "Polution\tfloat\t65", "FacteurHumain\tfloat\t75",
+                          "Pêche\tfloat\t75", "PlastiqueEnMoins\tfloat\t5", "Température\tfloat\t17.5",
+                          "EmissionDeCo2\tfloat\t75"}),
+                 30);
   EXPECT_EQ(s["Charger"].value, "Océan");
   EXPECT_EQ(s["Partie_Océan_Lancée"].value, "3");  // a new game would have counted one more
   if (SceneExists("ocean.xml")) {
