@@ -135,6 +135,9 @@ class Engine {
   bool quitRequested() const { return quit_; }
   // Commits the preferences (also done at the end of every frame).
   void Flush();
+  // A behaviour added to an object already in the engine: it joins the frame loop and its
+  // OnLoad runs at once.
+  void AdoptBehaviour(Behaviour& behaviour);
 
  private:
   void AttachSubtree(SceneObject& root);

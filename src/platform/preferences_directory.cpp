@@ -19,7 +19,13 @@ namespace bv {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+// Appended piece by piece: GCC 12 warns wrongly about "\"" + s + "\"" when optimising.
+std::string Quoted(const fs::path& path) {
+  std::string quoted(1, '"');
+  quoted += path.string();
+  quoted += '"';
+  return quoted;
+}
 
 std::string Reason(int error) { return std::strerror(error); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/components.h"
+#include "platform/engine.h"
 #include "platform/registry.h"
 
 namespace bv {
@@ -90,7 +91,11 @@ Rect SceneObject::WorldRect() const {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
-  return *components_.back();
+  Component& added = *components_.back();
+  // A behaviour added to a live object joins the frame loop and is loaded at once.
+  if (engine_)
+    if (auto* b = dynamic_cast<Behaviour*>(&added)) engine_->AdoptBehaviour(*b);
+  return added;
 }
 
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {

@@ -129,6 +129,13 @@ TEST_F(EngineTest, UnknownSceneNameIsLoggedAndTheSceneGoesOn) {
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "\"Forêt 4\""));
 }
 
+TEST_F(EngineTest, ABehaviourAddedToALiveObjectIsLoadedAndRunsFrames) {
+  Probe& added = h.Object("Second").Add<Probe>();
+  EXPECT_EQ(added.events, (std::vector<std::string>{":load"}));
+  h.Frames(2);
+  EXPECT_EQ(added.frames, 2);
+}
+
 TEST_F(EngineTest, SceneNamesAreExact) {
   EXPECT_TRUE(h.engine().HasScene("Océan 4"));
   EXPECT_FALSE(h.engine().HasScene("Ocean 4"));

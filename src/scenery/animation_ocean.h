@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/registry.h"
+
+namespace bv {
+
+// A piece of debris in the sea, as the scenery remembers it. The life token comes from the
+// piece's Destroy script, so it tells whether the object still exists, whoever removed it.
+struct DebrisPiece {
+  SceneObject* object = nullptr;
+  std::weak_ptr<const bool> life;
+  bool Exists() const { return !life.expired() && !object->removalPending(); }
+};
+
+// The living sea floor behind the ocean game. It holds no game state: it reads the saved game
+// back from the preferences store and shows it as debris, seagrass, fish, crabs and corals.
+// Every wait is in game time, so a paused game freezes the sea.
+class AnimationOcean : public Behaviour {
+  BV_BEHAVIOUR(AnimationOcean)
+
+ public:
+  void OnLoad() override;
+  void OnFirstFrame() override;
+  void OnFixedStep() override;
+
+  Routine Générer();
+  void DéchetRégulation();
+  Routine CreatFish();
+  Routine CreatCrabe();
+  Routine CreatPoisson2();
+  Routine BackGroundFish();
+  Routine CreatBernard();
+  Routine ColorCorail();
+
+  // The debris that has not been released, oldest first.
+  std::vector<DebrisPiece> Historique;
+  // The seagrass tufts, oldest first.
+  std::vector<SceneObject*> Herbe;
+
+  float WhenCreatDétritu = 0;
+  float WhenDestroyDétritu = 0;
+  int WhenRégul = 0;
+
+  // Set in the scene.
+  std::vector<SceneObject*> Détritus;
+  SceneObject* Spawn = nullptr;
+  SceneObject* Spawn2 = nullptr;
+  SceneObject* SpawnDébut = nullptr;
+  SceneObject* go_Herbe = nullptr;
+  std::vector<SceneObject*> Spawn_Herbe{nullptr, nullptr, nullptr};
+  SceneObject* Spawn_Poisson = nullptr;
+  SceneObject* Poisson_1 = nullptr;
+  std::vector<Color> Couleurs;
+  Sprite* Corail_1 = nullptr;
+  Sprite* Corail_2 = nullptr;
+  Sprite* Corail_3 = nullptr;
+  Sprite* Corail_4 = nullptr;
+  SceneObject* Spawn_Crabe = nullptr;
+  SceneObject* Crabe = nullptr;
+  SceneObject* Spawn_Poisson2 = nullptr;
+  SceneObject* Poisson2 = nullptr;
+  SceneObject* étoile_Mer_1 = nullptr;
+  SceneObject* étoile_Mer_2 = nullptr;
+  SceneObject* Spawn_BernardHermite = nullptr;
+  SceneObject* BernardHermite_Canette = nullptr;
+  SceneObject* BernardHermite_Coquille = nullptr;
+  SceneObject* go_PoissonBackGround = nullptr;
+
+ private:
+  bool SceneIsComplete() const;
+  float Fauna() const;
+  float Pollution() const;
+  void BumpAccumulators();
+  SceneObject* ChooseSpawn();
+  bool CreateDebris(Vec2 at);
+  bool ReleaseOldest();
+  Color ShoalTint();
+  SceneObject& Create(const SceneObject& templ, Vec2 at);
+  Routine CreatureAboveThreshold(int threshold, SceneObject* templ, SceneObject* point, int divisor, int pause);
+
+  bool complete_ = false;
+  int piecesMade_ = 0;
+};
+
+}  // namespace bv

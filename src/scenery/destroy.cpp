@@ -1,0 +1,27 @@
+#include "scenery/destroy.h"
+
+#include "platform/engine.h"
+
+namespace bv {
+
+BV_REGISTER_BEHAVIOUR(Destroy, "Destroy")
+
+void Destroy::Describe(ClassBuilder<Destroy>& c) { c.Field("mass", &Destroy::mass); }
+
+Destroy::Destroy(const Destroy& other) : Behaviour(other), touché(other.touché), mass(other.mass) {}
+
+void Destroy::OnCollision(SceneObject& other) {
+  if (other.tag == "Mur") engine().Remove(object());
+}
+
+void Destroy::Suppr() {
+  if (mass == 0) mass = 1;
+  if (Body* body = object().Get<Body>()) {
+    body->mass = mass;
+    // Until now the water held the piece up.
+    body->gravityScale = 1;
+  }
+  touché = true;
+}
+
+}  // namespace bv

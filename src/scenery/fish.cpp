@@ -1,0 +1,20 @@
+#include "scenery/fish.h"
+
+#include "platform/engine.h"
+#include "scenery/scene_units.h"
+
+namespace bv {
+
+BV_REGISTER_BEHAVIOUR(Fish, "Fish")
+
+void Fish::Describe(ClassBuilder<Fish>& c) { c.Field("vitesse", &Fish::vitesse); }
+
+namespace {
+constexpr double kLifeSeconds = 10;
+}
+
+void Fish::OnFirstFrame() { engine().Remove(object(), kLifeSeconds); }
+
+void Fish::OnFrame(float dt) { object().position.x -= static_cast<float>(vitesse) * kPixelsPerUnit * dt; }
+
+}  // namespace bv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/registry.h"
+
+namespace bv {
+
+// A creature of the scenery: it swims to the left and vanishes ten seconds of game time after
+// it appeared, so the sea never fills up.
+class Fish : public Behaviour {
+  BV_BEHAVIOUR(Fish)
+
+ public:
+  void OnFirstFrame() override;
+  void OnFrame(float dt) override;
+
+  // Swimming speed in scene units per second.
+  int vitesse = 3;
+};
+
+}  // namespace bv
