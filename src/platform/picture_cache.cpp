@@ -93,6 +93,13 @@ PictureCache::Source& PictureCache::Load(const std::string& path) {
   bytes << in.rdbuf();
   source.bytes = bytes.str();
   source.vector = EndsWith(path, ".svg");
+  // Text that is no SVG at all is turned away here: the picture library, given it, would
+  // report the failure but keep a little memory each time.
+  if (source.vector && source.bytes.find("<svg") == std::string::npos) {
+    Log::Error("Cannot draw the picture \"" + path + "\": it is not an SVG file");
+    source.failed = true;
+    source.bytes.clear();
+  }
   return source;
 }
 

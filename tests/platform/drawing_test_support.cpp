@@ -79,3 +79,4 @@ std::string Describe(Rgba c) {
 }
 
 }  // namespace bv::test
+

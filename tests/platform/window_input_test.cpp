@@ -10,13 +10,13 @@
 namespace bv::test {
 namespace {
 
-// A real window on the offscreen video driver, fed with the events a desktop would send.
+// A real window on the dummy video driver, fed with the events a desktop would send.
 struct WindowInputTest : ::testing::Test {
   Harness h{1, std::nullopt, FixtureDataDir()};
   WindowPresenter* window = nullptr;
 
   void SetUp() override {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     WindowSettings settings;
     settings.width = 1000;  // square: bars above and below the canvas
     settings.height = 1000;
@@ -68,6 +68,7 @@ struct WindowInputTest : ::testing::Test {
 };
 
 TEST_F(WindowInputTest, WindowPointsMapOntoTheCanvasThroughTheBars) {
+  EXPECT_EQ(window->rendererName(), "software") << "no accelerated drawing on this driver: the fallback";
   struct Case {
     Vec2 window;
     Vec2 canvas;
