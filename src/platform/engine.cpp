@@ -128,7 +128,11 @@ void Engine::SwitchTo(LoadedScene loaded) {
   std::size_t first = roots_.size();
   for (auto& r : loaded.roots) roots_.push_back(std::move(r));
   for (std::size_t i = first; i < roots_.size(); ++i) AttachSubtree(*roots_[i]);
-  for (std::size_t i = first; i < roots_.size(); ++i) CallOnLoad(*roots_[i]);
+  // A scene-load step may move a root out of the list (an object kept across scenes), so the
+  // new roots are taken first.
+  std::vector<SceneObject*> fresh;
+  for (std::size_t i = first; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
+  for (SceneObject* root : fresh) CallOnLoad(*root);
 }
 
 // ---- objects ------------------------------------------------------------------------------

@@ -1,0 +1,48 @@
+#include "frontend/build_settings.h"
+
+#include <filesystem>
+#include <map>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/xml_document.h"
+
+namespace {
+constexpr const char* kFile = "settings.xml";
+
+std::string Entry(const bv::XmlDocument& doc, const std::string& name) {
+  std::vector<bv::XmlElement> found = doc.Elements(name);
+  if (found.empty() || found.front().children.empty()) {
+    bv::Log::Error(std::string(kFile) + ": the setting <" + name + "> is missing");
+    return {};
+  }
+  std::string text;
+  for (const bv::XmlChild& child : found.front().children) text += child.text;
+  return text;
+}
+}  // namespace
+
+BuildSettings BuildSettings::Parse(const std::string& xml_text) {
+  bv::XmlDocument doc = bv::XmlDocument::Parse(xml_text, kFile);
+  BuildSettings s;
+  s.gameId = Entry(doc, "gameId");
+  s.adsPrivacy = Entry(doc, "adsPrivacy");
+  s.googlePrivacy = Entry(doc, "googlePrivacy");
+  s.donation = Entry(doc, "donation");
+  return s;
+}
+
+// One copy per data folder: the run has one, tests may start engines on others.
+const BuildSettings& BuildSettings::Of(bv::Engine& engine) {
+  static std::map<std::filesystem::path, BuildSettings> read;
+  auto it = read.find(engine.dataDir());
+  if (it == read.end()) it = read.emplace(engine.dataDir(), Parse(engine.ReadDataFile(kFile))).first;
+  return it->second;
+}
+
+std::string BuildSettings::Address(const std::string& name) const {
+  if (name == "adsPrivacy") return adsPrivacy;
+  if (name == "googlePrivacy") return googlePrivacy;
+  if (name == "donation") return donation;
+  return {};
+}

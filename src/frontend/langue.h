@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/registry.h"
+
+namespace bv {
+class Dropdown;
+}
+
+// The first scene: starts the advertising service and settles the language at the first
+// launch, from the system language or, for any other system language, from the player.
+class Langue : public bv::Behaviour {
+  BV_BEHAVIOUR(Langue)
+
+ public:
+  // The advertising service's game identifier, a setting of the build.
+  std::string gameId;
+  bool testMode = false;
+  bv::Dropdown* drp = nullptr;  // option index = language index
+
+  void OnLoad() override;
+  void OnFirstFrame() override;
+
+  void ChangeCheck();
+  void ChangeScene();
+
+ private:
+  void Settle(int language);
+  bool waitingForPlayer_ = false;
+};

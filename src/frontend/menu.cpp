@@ -1,0 +1,105 @@
+#include "frontend/menu.h"
+
+#include "frontend/musique.h"
+#include "frontend/progress_loader.h"
+#include "frontend/ui_helpers.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "shared/stored_keys.h"
+
+BV_REGISTER_BEHAVIOUR(Menu, "Menu")
+
+void Menu::Describe(bv::ClassBuilder<Menu>& c) {
+  c.Field("Textprogress", &Menu::Textprogress)
+      .Field("slide", &Menu::slide)
+      .Field("Chargement", &Menu::Chargement)
+      .Field("PartieTrouvé", &Menu::PartieTrouvé)
+      .Field("InfoPartieTrouvée", &Menu::InfoPartieTrouvée)
+      .Field("PartieTrouvéeTitle", &Menu::PartieTrouvéeTitle)
+      .Field("ChargerPartie", &Menu::ChargerPartie)
+      .Field("ChargerDernièrePartie", &Menu::ChargerDernièrePartie)
+      .Field("Nouveau", &Menu::Nouveau)
+      .Field("Transparence", &Menu::Transparence)
+      .Field("loading", &Menu::loading)
+      .Field("dictionary", &Menu::dictionary)
+      .Op("ChangeScene", &Menu::ChangeScene)
+      .Op("Charger", &Menu::Charger)
+      .Op("ChargerPartieExistante", &Menu::ChargerPartieExistante)
+      .Op("NePasCharger", &Menu::NePasCharger)
+      .Op("GoSetting", &Menu::GoSetting)
+      .Op("GoShop", &Menu::GoShop);
+}
+
+void Menu::OnLoad() {
+  if (bv::AudioPlayer* music = PersistentMusicPlayer(engine())) music->SetVolume(engine().prefs().GetFloat(bv::keys::kVolume));
+}
+
+void Menu::OnFirstFrame() {
+  // A game scene may have left the game paused or sped up.
+  engine().clock().SetTimeScale(1);
+  texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle"};
+  texts.Reader(engine().prefs(), dictionary);
+  Put(ChargerDernièrePartie, texts.Lookup("Load"));
+  Put(Nouveau, texts.Lookup("New"));
+  Put(InfoPartieTrouvée, texts.Lookup("Trouvé"));
+  Put(PartieTrouvéeTitle, texts.Lookup("TrouvéTitle"));
+  Show(Chargement, false);
+  if (GameCanBeResumed() || !ChargerPartie) return;
+  if (auto* image = ChargerPartie->Get<bv::Image>()) image->color = Transparence;
+  if (auto* button = ChargerPartie->Get<bv::Button>()) button->interactable = false;
+}
+
+bool Menu::GameCanBeResumed() const {
+  std::string saved = engine().prefs().GetString(bv::keys::kCharger);
+  return saved == bv::keys::kOcéan || saved == bv::keys::kForêt;
+}
+
+void Menu::ChangeScene() {
+  if (GameCanBeResumed()) {
+    Show(PartieTrouvé, true);
+    return;
+  }
+  GoChoixMode();
+}
+
+// From this moment nothing can be resumed, whatever the player does next.
+void Menu::GoChoixMode() {
+  Show(loading, true);
+  engine().prefs().SetString(bv::keys::kCharger, bv::keys::kFalse);
+  StartRoutine(ChargeMode());
+}
+
+bv::Routine Menu::ChargeMode() {
+  co_await bv::WaitGame(1.3);
+  engine().LoadScene("Choix Mode");
+}
+
+void Menu::NePasCharger() {
+  engine().prefs().SetString(bv::keys::kCharger, bv::keys::kFalse);
+  Show(PartieTrouvé, false);
+  GoChoixMode();
+}
+
+void Menu::Charger() {
+  std::string saved = engine().prefs().GetString(bv::keys::kCharger);
+  if (saved == bv::keys::kOcéan) {
+    PageACharger = "Océan 4";
+  } else if (saved == bv::keys::kForêt) {
+    PageACharger = "Forêt 4";
+  } else {
+    return;
+  }
+  StartRoutine(LoadScene());
+}
+
+void Menu::ChargerPartieExistante() { Charger(); }
+
+bv::Routine Menu::LoadScene() { return LoadSceneWithProgress(engine(), PageACharger, Textprogress, slide, Chargement); }
+
+void Menu::GoSetting() { engine().LoadScene("Setting"); }
+
+void Menu::GoShop() {
+  Show(loading, true);
+  engine().LoadScene("Shop");
+}

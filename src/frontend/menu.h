@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/field_types.h"
+#include "platform/geometry.h"
+#include "platform/registry.h"
+#include "shared/language_reader.h"
+
+namespace bv {
+class Slider;
+class Text;
+}  // namespace bv
+
+// The main menu: continues the one saved game, starts the new-game path (asking first when a
+// saved game would be dropped), and opens the settings and the shop.
+class Menu : public bv::Behaviour {
+  BV_BEHAVIOUR(Menu)
+
+ public:
+  bv::Text* Textprogress = nullptr;
+  bv::Slider* slide = nullptr;
+  bv::SceneObject* Chargement = nullptr;
+  bv::SceneObject* PartieTrouvé = nullptr;
+  bv::Text* InfoPartieTrouvée = nullptr;
+  bv::Text* PartieTrouvéeTitle = nullptr;
+  bv::SceneObject* ChargerPartie = nullptr;
+  bv::Text* ChargerDernièrePartie = nullptr;
+  bv::Text* Nouveau = nullptr;
+  bv::Color Transparence{1, 1, 1, 0.35f};
+  bv::SceneObject* loading = nullptr;
+  std::string PageACharger = "null";
+  bv::TextAsset dictionary;
+  bv::LanguageReader texts;
+
+  void OnLoad() override;
+  void OnFirstFrame() override;
+
+  void ChangeScene();
+  void Charger();
+  void ChargerPartieExistante();
+  void NePasCharger();
+  void GoSetting();
+  void GoShop();
+
+ private:
+  bool GameCanBeResumed() const;
+  void GoChoixMode();
+  bv::Routine ChargeMode();
+  bv::Routine LoadScene();
+};

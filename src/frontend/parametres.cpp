@@ -1,0 +1,94 @@
+#include "frontend/parametres.h"
+
+#include "frontend/build_settings.h"
+#include "frontend/musique.h"
+#include "frontend/ui_helpers.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "shared/stored_keys.h"
+#include "platform/system.h"
+
+BV_REGISTER_BEHAVIOUR(Paramètres, "Paramètres")
+
+void Paramètres::Describe(bv::ClassBuilder<Paramètres>& c) {
+  c.Field("SlideVolume", &Paramètres::SlideVolume)
+      .Field("Drp", &Paramètres::Drp)
+      .Field("Go_Langue", &Paramètres::Go_Langue)
+      .Field("txt_Titre_Langue", &Paramètres::txt_Titre_Langue)
+      .Field("Titre", &Paramètres::Titre)
+      .Field("Langue", &Paramètres::Langue)
+      .Field("Confidentialité", &Paramètres::Confidentialité)
+      .Field("ConfidentialitéTitle", &Paramètres::ConfidentialitéTitle)
+      .Field("ConfidentialitéCorps", &Paramètres::ConfidentialitéCorps)
+      .Field("go_dons", &Paramètres::go_dons)
+      .Field("txt_Dons_Titre", &Paramètres::txt_Dons_Titre)
+      .Field("txt_Dons_Corps", &Paramètres::txt_Dons_Corps)
+      .Field("txt_Dons_Fermer", &Paramètres::txt_Dons_Fermer)
+      .Field("Références", &Paramètres::Références)
+      .Field("dictionary", &Paramètres::dictionary)
+      .Op("ChangeLanguage", &Paramètres::ChangeLanguage)
+      .Op("DrpChangeCheck", &Paramètres::DrpChangeCheck)
+      .Op("CacherLangue", &Paramètres::CacherLangue)
+      .Op("ChangeVolume", &Paramètres::ChangeVolume)
+      .Op("OpenURL", &Paramètres::OpenURL)
+      .Op("openDons", &Paramètres::openDons)
+      .Op("CloseDons", &Paramètres::CloseDons)
+      .Op("GoMenu", &Paramètres::GoMenu);
+}
+
+void Paramètres::OnLoad() { SetUp(); }
+
+// Run again when the language panel closes. The dictionary is read once more, which appends
+// a second set of tables; the lookups keep using the first ones, in the language now stored.
+void Paramètres::SetUp() {
+  if (SlideVolume) SlideVolume->value = engine().prefs().GetFloat(bv::keys::kVolume);
+  texts.Références = Références;
+  texts.Reader(engine().prefs(), dictionary);
+  Put(Titre, texts.Lookup("Titre_Paramètres"));
+  Put(Langue, texts.Lookup("Langue"));
+  Put(Confidentialité, texts.Lookup("Confidentialité"));
+  Put(ConfidentialitéTitle, texts.Lookup("Confidentialité"));
+  Put(txt_Dons_Fermer, texts.Lookup("Fermer"));
+  Put(txt_Dons_Corps, texts.Lookup("Dons"));
+  Put(txt_Dons_Titre, texts.Lookup("Dons_Titre"));
+  Show(Go_Langue, false);
+}
+
+void Paramètres::ChangeLanguage() {
+  Show(Go_Langue, true);
+  if (Drp) Drp->value = texts.currentLanguage;
+  Put(txt_Titre_Langue, texts.Lookup("Choix_Langue"));
+}
+
+void Paramètres::DrpChangeCheck() {
+  if (!Drp) return;
+  engine().prefs().SetInt(bv::keys::kLangue, Drp->value);
+  texts.currentLanguage = Drp->value;
+  ChangeLanguage();
+}
+
+void Paramètres::CacherLangue() {
+  Show(Go_Langue, false);
+  SetUp();
+}
+
+// Heard at once and kept for later launches.
+void Paramètres::ChangeVolume() {
+  if (!SlideVolume) return;
+  if (bv::AudioPlayer* music = PersistentMusicPlayer(engine())) music->SetVolume(SlideVolume->value);
+  engine().prefs().SetFloat(bv::keys::kVolume, SlideVolume->value);
+}
+
+// The scene names a setting of the build ("donation") rather than writing the address, so the
+// address lives in one place; a full address is opened as it is.
+void Paramètres::OpenURL(const std::string& Url) {
+  std::string address = BuildSettings::Of(engine()).Address(Url);
+  bv::OpenInBrowser(address.empty() ? Url : address);
+}
+
+void Paramètres::openDons() { Show(go_dons, true); }
+
+void Paramètres::CloseDons() { Show(go_dons, false); }
+
+void Paramètres::GoMenu() { engine().LoadScene("Menu"); }

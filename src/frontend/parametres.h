@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/field_types.h"
+#include "platform/registry.h"
+#include "shared/language_reader.h"
+
+namespace bv {
+class Dropdown;
+class Slider;
+class Text;
+}  // namespace bv
+
+// The settings: music volume, language, the privacy panel and the donation panel. Every
+// setting takes effect at once.
+class Paramètres : public bv::Behaviour {
+  BV_BEHAVIOUR(Paramètres)
+
+ public:
+  bv::Slider* SlideVolume = nullptr;
+  bv::Dropdown* Drp = nullptr;  // option index = language index
+  bv::SceneObject* Go_Langue = nullptr;
+  bv::Text* txt_Titre_Langue = nullptr;
+  bv::Text* Titre = nullptr;
+  bv::Text* Langue = nullptr;
+  bv::Text* Confidentialité = nullptr;
+  bv::Text* ConfidentialitéTitle = nullptr;
+  bv::Text* ConfidentialitéCorps = nullptr;
+  bv::SceneObject* go_dons = nullptr;
+  bv::Text* txt_Dons_Titre = nullptr;
+  bv::Text* txt_Dons_Corps = nullptr;
+  bv::Text* txt_Dons_Fermer = nullptr;
+  std::vector<std::string> Références;
+  bv::TextAsset dictionary;
+  bv::LanguageReader texts;
+
+  void OnLoad() override;
+
+  void ChangeLanguage();
+  void DrpChangeCheck();
+  void CacherLangue();
+  void ChangeVolume();
+  void OpenURL(const std::string& Url);
+  void openDons();
+  void CloseDons();
+  void GoMenu();
+
+ private:
+  void SetUp();
+};

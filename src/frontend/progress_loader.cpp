@@ -1,0 +1,26 @@
+#include "frontend/progress_loader.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/components.h"
+#include "platform/engine.h"
+
+float LoaderFraction(float progress) { return std::clamp(progress / 0.9f, 0.0f, 1.0f); }
+
+int LoaderPercent(float progress) { return static_cast<int>(LoaderFraction(progress) * 100); }
+
+bv::Routine LoadSceneWithProgress(bv::Engine& engine, std::string scene, bv::Text* percent,
+                                  bv::Slider* bar, bv::SceneObject* panel) {
+  if (panel) panel->SetShown(true);
+  std::shared_ptr<bv::AsyncLoad> load = engine.LoadSceneAsync(scene);
+  if (!load) {
+    if (panel) panel->SetShown(false);
+    co_return;
+  }
+  while (!load->isDone) {
+    if (bar) bar->value = LoaderFraction(load->progress);
+    if (percent) percent->text = std::to_string(LoaderPercent(load->progress)) + "%";
+    co_await bv::NextFrame();
+  }
+}

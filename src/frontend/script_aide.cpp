@@ -1,0 +1,39 @@
+#include "frontend/script_aide.h"
+
+#include "frontend/ui_helpers.h"
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "shared/stored_keys.h"
+
+BV_REGISTER_BEHAVIOUR(ScriptAide, "ScriptAide")
+
+void ScriptAide::Describe(bv::ClassBuilder<ScriptAide>& c) {
+  c.Field("Content", &ScriptAide::Content)
+      .Field("Titre", &ScriptAide::Titre)
+      .Field("NameProblème", &ScriptAide::NameProblème)
+      .Field("SolutionProblème", &ScriptAide::SolutionProblème)
+      .Field("nombresSection", &ScriptAide::nombresSection)
+      .Field("Références", &ScriptAide::Références)
+      .Field("dictionary", &ScriptAide::dictionary)
+      .Op("Click", &ScriptAide::Click)
+      .Op("GoMenu", &ScriptAide::GoMenu);
+}
+
+void ScriptAide::OnLoad() {
+  texts.Références = Références;
+  // "Solution_" + i is tried only when the child is not "Problème_" + i.
+  texts.families = {{{{"Problème_", ""}, {"Solution_", ""}}, 0, nombresSection - 1, true}};
+  texts.Reader(engine().prefs(), dictionary);
+  Put(Titre, texts.Lookup("Titre"));
+  for (int i = 0; i < nombresSection; ++i)
+    Put(TextOn(Content, ("Bonus (" + std::to_string(i) + ")/Text").c_str()), texts.Lookup(bv::Numbered("Problème_", i)));
+  Put(NameProblème, texts.Lookup("NameProb"));
+  Put(SolutionProblème, "");
+}
+
+void ScriptAide::Click(int Ref) {
+  Put(NameProblème, texts.Lookup(bv::Numbered("Problème_", Ref)));
+  Put(SolutionProblème, texts.Lookup(bv::Numbered("Solution_", Ref)));
+}
+
+void ScriptAide::GoMenu() { engine().LoadScene("Menu"); }

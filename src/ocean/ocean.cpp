@@ -1,0 +1,221 @@
+#include "ocean/ocean.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "shared/stored_keys.h"
+#include "tutorial/tutoriel.h"
+
+namespace bv {
+Text* Ocean::TextOn(SceneObject* o) {
+  if (!o) return nullptr;
+  if (Text* t = o->Get<Text>()) return t;
+  for (const auto& c : o->children())
+    if (Text* t = c->Get<Text>()) return t;
+  return nullptr;
+}
+
+void Ocean::Show(SceneObject* o, bool shown) const {
+  if (o) o->SetShown(shown);
+}
+
+bool Ocean::Acheté(int n) const { return engine().prefs().GetString(Numbered("Action_", n)) == "Ok"; }
+
+void Ocean::TutorialHook() {
+  if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
+}
+
+void Ocean::OnLoad() {
+  engine().clock().SetTargetFrameRate(20);
+  Clean();
+  langue.currentLanguage = engine().prefs().GetInt(keys::kLangue);
+  langue.Références = Références;
+  langue.families.clear();
+  if (NbrDAction >= 0)
+    langue.families.push_back({{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false});
+  langue.Read(dictionary);
+
+  const std::pair<Text*, const char*> labels[] = {
+      {txt_ActSimp, "AS"},         {txt_ActRisq, "AR"},
+      {txt_ActInflu, "Influ"},     {txt_AcheterSimple, "Buy"},
+      {txt_AcheterPub, "BuyAds"},  {txt_EtatOcéan, "EtatOcéan"},
+      {txt_EtatInfluence, "EtatInflu"}, {txt_RisquéTitre, "RisquéTitre"},
+      {txt_RisquéCorps, "RisquéCorps"}, {txt_RisquéAcheter, "RisquéAcheter"},
+      {txt_RisquéPub, "RisquéPub"}, {txt_TryAgain, "TryAgain"},
+      {TextOn(Go_PlusArgent_PasAssez), "PasOr"}, {txt_Gagné_Titre, "Gagné_Titre"},
+      {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
+      {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
+  };
+  for (const auto& [control, key] : labels) langue.ChangerText(key, control);
+  Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
+  // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
+  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
+  for (std::size_t n = 0; n < BoutonsActions.size(); ++n)
+    if (SceneObject* label = BoutonsActions[n] ? BoutonsActions[n]->Child("Text") : nullptr)
+      langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
+
+  str_jour = T("Jour");
+  str_ChooseAction = T("ChooseAct");
+  str_CorpsChooseAction = T("CorpsChooseAct");
+
+  if (engine().prefs().GetString(keys::kCharger) == keys::kOcéan)
+    LoadLastGame();
+  else
+    NewGame();
+  Back();
+}
+
+void Ocean::OnFirstFrame() {
+  langue.ChangerText("VeuxPlusDollar", txt_VeuxPlusDollar);
+  langue.ChangerText("PlusDollar", txt_PasAssezDollar);
+  go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
+  SimplePushed();
+  Show(Acheters, false);
+  Show(Go_Gagner, false);
+  CacherPlusArgent();
+  ColourTabs(Simple);
+  Vitesse1();
+  CacherBoutonActionOk();
+  SimplePushed();
+  if (Day) Day->text = str_jour + std::to_string(Jour);
+}
+
+void Ocean::NewGame() {
+  Preferences& p = engine().prefs();
+  p.SetInt(keys::kPartieOcéanLancée, p.GetInt(keys::kPartieOcéanLancée) + 1);
+  if (p.GetInt(keys::kPartieOcéanLancée) >= 5) p.SetString("Bonus_Océan_5", keys::kTrue);
+  p.SetString(keys::kCharger, keys::kOcéan);
+
+  struct Start {
+    float facteur, opinion, ong, entreprise, faune, polution, humain, plastique, co2;
+  };
+  static const Start kEasy{0.8f, 50, 60, 20, 60, 65, 75, 10, 70};
+  static const Start kNormal{1.0f, 30, 60, 1, 50, 65, 75, 5, 75};
+  static const Start kHard{1.3f, 20, 50, 0, 45, 70, 78, 2, 85};
+  int difficulty = p.GetInt(keys::kDificulté);
+  const Start& s = difficulty == 0 ? kEasy : difficulty == 2 ? kHard : kNormal;
+  FacteurDifficulté = s.facteur;
+  OpinionPublic = s.opinion;
+  ONG = s.ong;
+  Entreprise = s.entreprise;
+  Faune = s.faune;
+  Polution = s.polution;
+  FacteurHumain = s.humain;
+  PlastiqueEnMoins = s.plastique;
+  EmissionDeCo2 = s.co2;
+  DernièreAction = 0;
+  Pêche = 75;
+  température = 17.5f;
+
+  for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
+  Calcul();
+  p.SetFloat("FacteurDifficulté", FacteurDifficulté);
+  for (int n = 0; n <= 4; ++n) p.SetString(Numbered("Initiative_", n), keys::kFalse);
+  p.SetInt(keys::kDollarDépensés, 0);
+  p.SetFloat(keys::kPireEtatOcéan, 100);
+  p.SetFloat(keys::kPireEtatFaune, 100);
+
+  if (p.GetInt(keys::kBonusOcéanActuel) == 1) Entreprise += 70;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 3) Pêche *= 0.5f;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 5) {
+    OpinionPublic += 3;
+    ONG += 3;
+    Entreprise += 3;
+  }
+  if (p.GetInt(keys::kBonusOcéanActuel) == 6 || p.GetInt(keys::kBonusOcéanActuel) == 7) FacteurHumain *= 0.8f;
+}
+
+void Ocean::LoadLastGame() {
+  const Preferences& p = engine().prefs();
+  Jour = p.GetInt("Jour");
+  Dollar = p.GetInt("Dollar");
+  DernièreAction = p.GetInt("DernièreAction");
+  FacteurDifficulté = p.GetFloat("FacteurDifficulté");
+  OpinionPublic = p.GetFloat("OpinionPublique");
+  ONG = p.GetFloat("ONG");
+  Entreprise = p.GetFloat("Entreprise");
+  Faune = p.GetFloat("Faune");
+  Polution = p.GetFloat("Polution");
+  FacteurHumain = p.GetFloat("FacteurHumain");
+  Pêche = p.GetFloat("Pêche");
+  PlastiqueEnMoins = p.GetFloat("PlastiqueEnMoins");
+  température = p.GetFloat("Température");
+  EmissionDeCo2 = p.GetFloat("EmissionDeCo2");
+  if (ScriptTuto) ScriptTuto->PasDeTutoriel();
+}
+
+void Ocean::Save() {
+  Preferences& p = engine().prefs();
+  p.SetInt("Jour", Jour);
+  p.SetInt("Dollar", Dollar);
+  p.SetInt("DernièreAction", DernièreAction);
+  p.SetFloat("OpinionPublique", OpinionPublic);
+  p.SetFloat("ONG", ONG);
+  p.SetFloat("Entreprise", Entreprise);
+  p.SetFloat("Faune", Faune);
+  p.SetFloat("Polution", Polution);
+  p.SetFloat("FacteurHumain", FacteurHumain);
+  p.SetFloat("Pêche", Pêche);
+  p.SetFloat("PlastiqueEnMoins", PlastiqueEnMoins);
+  p.SetFloat("Température", température);
+  p.SetFloat("EmissionDeCo2", EmissionDeCo2);
+}
+
+void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
+
+void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
+
+void Ocean::PushSpeedButton(SceneObject* pushed) {
+  for (SceneObject* b : {go_Pause, go_Vitesse1, go_Vitesse2})
+    if (Image* image = b ? b->Get<Image>() : nullptr) image->color = b == pushed ? VertPushed : Vert;
+}
+
+void Ocean::Pause() {
+  engine().clock().SetTimeScale(0);
+  PushSpeedButton(go_Pause);
+}
+
+void Ocean::Vitesse1() {
+  engine().clock().SetTimeScale(1);
+  timeCoroutineDate = 1;
+  PushSpeedButton(go_Vitesse1);
+}
+
+void Ocean::Vitesse2() {
+  engine().clock().SetTimeScale(1);
+  timeCoroutineDate = 0.2f;
+  PushSpeedButton(go_Vitesse2);
+}
+
+void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
+  Show(Infos, true);
+  langue.ChangerText(refTitre, InfosTitre);
+  langue.ChangerText(refText, InfosText);
+  Pause();
+}
+
+void Ocean::CacherInformation() {
+  Show(Infos, false);
+  Vitesse1();
+  Back();
+}
+
+void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
+  Show(GO, true);
+  langue.ChangerText(refTitre, PerduTitre);
+  langue.ChangerText(refText, PerduText);
+  engine().prefs().SetString(keys::kCharger, keys::kFalse);
+  Pause();
+}
+
+Routine Ocean::Detruire() {
+  co_await WaitReal(2);
+  Show(PasAssez, false);
+}
+
+void Ocean::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
+void Ocean::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }
+void Ocean::GoHelp() { engine().LoadSceneAsync("Ocean Aide"); }
+void Ocean::GoMenu() { engine().LoadSceneAsync("Menu"); }
+
+}  // namespace bv

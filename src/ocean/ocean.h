@@ -1,0 +1,257 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "currency/ad_rewards.h"
+#include "platform/components.h"
+#include "platform/registry.h"
+#include "shared/language_reader.h"
+
+namespace bv {
+
+class Tutoriel;
+
+// The main script of the ocean game scene: the whole running game, from the new or resumed
+// game through the day tick, the catalogue, risky actions and initiatives to the win.
+class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+  BV_BEHAVIOUR(Ocean)
+
+ public:
+  void OnLoad() override;
+  void OnFirstFrame() override;
+
+  // Game set-up and save.
+  void NewGame();
+  void LoadLastGame();
+  void Save();
+  void DemandeSauvegarde();
+  void LancerCoroutineDate();
+
+  // Day tick, recomputation, speed, messages.
+  Routine Date();
+  void Calcul();
+  void Pause();
+  void Vitesse1();
+  void Vitesse2();
+  void Informations(const std::string& refTitre, const std::string& refText);
+  void CacherInformation();
+  void Perdu(const std::string& refTitre, const std::string& refText);
+  Routine Detruire();
+
+  // Catalogue.
+  void Action();
+  void Back();
+  void Clean();
+  void SimplePushed();
+  void RiquéPushed();
+  void InfluPushed();
+  void Click(int Reférence);
+  void Affichage();
+  void Acheter();
+  void CacherBoutonActionOk();
+  void AfficherMenu();
+  void CacherMenuDéroulant();
+  void GoHelp();
+  void GoMenu();
+
+  // Risky actions.
+  void AfficherRisqué(int Reférence);
+  void VeuxAcheterRisqué();
+  void CacherVeuxAcheterRisqué();
+  void AcheterRisqué();
+  void PubRisqué() override;
+  void CalculRisqué(int Coeff);
+
+  // Initiatives.
+  void Initiative();
+  void AcheterIntiative();
+  void CacherInitiative();
+  Routine CachezPasAssezIni();
+
+  // End of game.
+  void Gagner();
+  Routine Étoile(int Score);
+  void Récompense(int score, int espèces);
+
+  // Dollars, gold and videos.
+  void AdWinDollars() override;
+  Routine Rewarding();
+  void AfficherPlusArgent();
+  void CacherPlusArgent();
+  void EchangeOrContreDollar();
+  Routine PasAssezOr();
+
+  // Game state.
+  float Influence = 0;
+  float Océan = 0;
+  float OpinionPublic = 30;
+  float ONG = 60;
+  float Entreprise = 1;
+  int DernièreAction = 0;
+  float Faune = 48;
+  float Polution = 65;
+  float FacteurHumain = 70;
+  float Pêche = 70;
+  float PlastiqueEnMoins = 5;
+  float température = 17.5f;
+  float EmissionDeCo2 = 80;
+  float FacteurDifficulté = 0;
+  int Jour = 0;
+  int Dollar = 12;
+
+  // Counters and flags.
+  int NbrDAction = 0;
+  int Prix = 0;
+  int Ref = 0;
+  bool MsgInfluence = false;
+  bool MSgOcéan = false;
+  float timeCoroutineDate = 1;
+  int NuméroInitiative = 0;
+  int DernièreInitiative = 0;
+  bool TutoEnCours = true;
+  int nbr_deBack = 0;
+  bool CanRewardPlayer = true;
+  int Score = 0;
+
+  // The catalogue, set in the scene, indexed by action number.
+  std::vector<int> Coût;
+  std::vector<int> ActionFacteurHumainPlastiqe;
+  std::vector<int> ActionPêche;
+  std::vector<int> ActionFaune;
+  std::vector<int> ActionPlastiqueEnMoins;
+  std::vector<int> ActionPlastiquePrésent;
+  std::vector<int> ActionInfluenceCivil;
+  std::vector<int> ActionInfluenceONG;
+  std::vector<int> ActionInfluenceEntreprises;
+
+  // Texts.
+  TextAsset dictionary;
+  std::string LanguageName;
+  std::vector<std::string> Références;
+  LanguageReader langue;
+  std::string str_jour;
+  std::string str_ChooseAction;
+  std::string str_CorpsChooseAction;
+  // Labels of the scene that the fixed table does not name (button captions): each text
+  // control of `Libellés` gets the text of the key at the same place in `LibellésClés`.
+  std::vector<Text*> Libellés;
+  std::vector<std::string> LibellésClés;
+
+  Color Vert;
+  Color VertPushed;
+
+  // Gauges and counters.
+  Slider* Slide_Influence = nullptr;
+  Slider* Slide_Océan = nullptr;
+  Text* txt_Influence = nullptr;
+  Text* txt_Océan = nullptr;
+  Text* txt_Température = nullptr;
+  Text* Day = nullptr;
+  Text* Coin = nullptr;
+  Text* Coin2 = nullptr;
+  SceneObject* go_Pause = nullptr;
+  SceneObject* go_Vitesse1 = nullptr;
+  SceneObject* go_Vitesse2 = nullptr;
+
+  // Loss and information panels.
+  SceneObject* GO = nullptr;
+  Text* PerduTitre = nullptr;
+  Text* PerduText = nullptr;
+  SceneObject* Infos = nullptr;
+  Text* InfosTitre = nullptr;
+  Text* InfosText = nullptr;
+
+  // Catalogue.
+  SceneObject* Panel = nullptr;
+  SceneObject* Acheters = nullptr;
+  Text* GTitre = nullptr;
+  Text* GDescription = nullptr;
+  Text* GPrix = nullptr;
+  SceneObject* PasAssez = nullptr;
+  SceneObject* Simple = nullptr;
+  SceneObject* Risqué = nullptr;
+  SceneObject* Influ = nullptr;
+  SceneObject* SimpleContent = nullptr;
+  SceneObject* RisquéContent = nullptr;
+  SceneObject* InfluContent = nullptr;
+  Scrollbar* ScrBarre = nullptr;
+  std::vector<SceneObject*> BoutonsActions;
+  SceneObject* Selected = nullptr;
+  SceneObject* DéjaAchetéModèle = nullptr;
+  std::vector<SceneObject*> go_DéjaAcheté;
+
+  // Risky actions.
+  SceneObject* Go_AcheterRisqué = nullptr;
+  SceneObject* Go_VeuxAcheterRisqué = nullptr;
+
+  // Initiatives.
+  SceneObject* Go_Initiative = nullptr;
+  Text* Go_TitreInitiative = nullptr;
+  Text* Go_TextInitiative = nullptr;
+  Text* Go_PrixInitiative = nullptr;
+  SceneObject* PasAssezIni = nullptr;
+
+  // End of game.
+  SceneObject* Go_Gagner = nullptr;
+  SceneObject* Go_BestScore = nullptr;
+  Text* txt_Gagné_Stats = nullptr;
+  Text* txt_Gagné_Titre = nullptr;
+  Text* txt_Gagné_Score = nullptr;
+  Animator* Etoile1 = nullptr;
+  Animator* Etoile2 = nullptr;
+  Animator* Etoile3 = nullptr;
+  Animator* Etoile4 = nullptr;
+  Animator* Etoile5 = nullptr;
+
+  // More dollars.
+  SceneObject* Go_PlusArgent = nullptr;
+  SceneObject* Go_PlusArgent_PasAssez = nullptr;
+  Text* txt_NbrOr = nullptr;
+  Text* txt_VeuxPlusDollar = nullptr;
+  Text* txt_PasAssezDollar = nullptr;
+
+  // Drop-down menu.
+  SceneObject* Go_Menu_Déroulant = nullptr;
+  Text* txt_Help = nullptr;
+  Text* txt_Menu = nullptr;
+  Text* txt_Sauvegarder = nullptr;
+
+  // Tutorial; cleared by the tutorial when it removes itself.
+  Tutoriel* ScriptTuto = nullptr;
+
+  // Fixed labels.
+  Text* txt_ActSimp = nullptr;
+  Text* txt_ActRisq = nullptr;
+  Text* txt_ActInflu = nullptr;
+  Text* txt_AcheterSimple = nullptr;
+  Text* txt_AcheterPub = nullptr;
+  Text* txt_EtatOcéan = nullptr;
+  Text* txt_EtatInfluence = nullptr;
+  Text* txt_RisquéTitre = nullptr;
+  Text* txt_RisquéCorps = nullptr;
+  Text* txt_RisquéAcheter = nullptr;
+  Text* txt_RisquéPub = nullptr;
+  Text* txt_TryAgain = nullptr;
+  Text* txt_Fermer_Info = nullptr;
+
+ private:
+  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  bool Acheté(int n) const;
+  void TutorialHook();
+  void ChooseTab(SceneObject* tab, SceneObject* content);
+  void ColourTabs(SceneObject* selected);
+  void PushSpeedButton(SceneObject* pushed);
+  void PlaceSelected(int Reférence);
+  void ShowDescription();
+  void ShowNotEnough();
+  void ShowRisky(int Reférence);
+  void ApplyRiskyOutcome(int Coeff);
+  void Show(SceneObject* o, bool shown) const;
+  // The text control on an object or, for a control with a label, on its first child that has one.
+  static Text* TextOn(SceneObject* o);
+
+  bool gagné_ = false;
+};
+
+}  // namespace bv

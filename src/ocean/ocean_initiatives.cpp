@@ -1,0 +1,90 @@
+#include "ocean/ocean.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "shared/stored_keys.h"
+
+namespace bv {
+namespace {
+
+struct Answer {
+  float polution = 0, opinion = 0, ong = 0, faune = 0, humain = 0;
+};
+
+struct InitiativeRow {
+  const char* priceText;
+  int price;
+  Answer funded;
+  Answer refused;
+};
+
+//                 polution opinion ong faune humain
+const InitiativeRow kInitiatives[] = {
+    {"5 $", 5, {-12, 20, 12, 0, 0}, {0, -2, -10, 0, 0}},
+    {"6 $", 6, {-2, 6, 6, 0, 0}, {10, -13, -16, -10, 0}},
+    {"4 $", 4, {0, 13, 12, 0, -8}, {}},
+    {"5 $", 5, {0, 13, 12, 5, 0}, {5, -5, -10, -10, 0}},
+    {"6 $", 6, {0, 11, 15, 3, 0}, {15, -5, -16, -3, 0}},
+};
+
+}  // namespace
+
+void Ocean::Initiative() {
+  Preferences& p = engine().prefs();
+  auto offered = [&p](int n) { return p.GetString(Numbered("Initiative_", n)) == "Ok"; };
+  bool all = true;
+  for (int n = 0; n <= 4; ++n) all = all && offered(n);
+  if (all) {
+    Show(PasAssezIni, false);
+    return;
+  }
+  Pause();
+  int n = engine().random().Range(0, 5);
+  while (offered(n)) n = engine().random().Range(0, 5);
+  NuméroInitiative = n;
+  langue.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
+  langue.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);
+  Show(Go_Initiative, true);
+  if (Go_PrixInitiative) Go_PrixInitiative->text = kInitiatives[n].priceText;
+  p.SetString(Numbered("Initiative_", n), "Ok");
+  Show(PasAssezIni, false);
+}
+
+void Ocean::AcheterIntiative() {
+  const InitiativeRow& row = kInitiatives[NuméroInitiative];
+  if (Dollar < row.price) {
+    StartRoutine(CachezPasAssezIni());
+    return;
+  }
+  Polution += row.funded.polution;
+  OpinionPublic += row.funded.opinion;
+  ONG += row.funded.ong;
+  Faune += row.funded.faune;
+  FacteurHumain += row.funded.humain;
+  Dollar -= row.price;
+  Preferences& p = engine().prefs();
+  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + row.price);
+  Show(Go_Initiative, false);
+  Vitesse1();
+  Informations("", Numbered("IniConséquences_", NuméroInitiative, "_1"));
+}
+
+void Ocean::CacherInitiative() {
+  const InitiativeRow& row = kInitiatives[NuméroInitiative];
+  Show(Go_Initiative, false);
+  Vitesse1();
+  Informations("", Numbered("IniConséquences_", NuméroInitiative, "_2"));
+  Polution += row.refused.polution;
+  OpinionPublic += row.refused.opinion;
+  ONG += row.refused.ong;
+  Faune += row.refused.faune;
+  FacteurHumain += row.refused.humain;
+  Calcul();
+}
+
+Routine Ocean::CachezPasAssezIni() {
+  Show(PasAssezIni, true);
+  co_await WaitGame(2);
+  Show(PasAssezIni, false);
+}
+
+}  // namespace bv

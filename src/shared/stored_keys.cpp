@@ -1,0 +1,22 @@
+#include "shared/stored_keys.h"
+
+#include "platform/preferences.h"
+
+namespace bv {
+
+std::string Numbered(std::string_view stem, int n) { return std::string(stem) + std::to_string(n); }
+
+std::string Numbered(std::string_view stem, int n, std::string_view tail) {
+  return Numbered(stem, n) + std::string(tail);
+}
+
+bool FlagSet(const Preferences& prefs, const std::string& key) { return prefs.GetString(key) == keys::kTrue; }
+
+int StoredDifficulty(const Preferences& prefs) {
+  int stored = prefs.GetInt(keys::kDificulté);
+  return stored == 0 || stored == 2 ? stored : 1;
+}
+
+int BonusInEffect(int stored) { return stored >= 0 && stored <= 7 ? stored : -1; }
+
+}  // namespace bv

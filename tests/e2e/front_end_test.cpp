@@ -1,0 +1,162 @@
+// The real binary, headless, driven by input scripts and checked through the preferences
+// store: first launches, the consent gate, the way into a new game, continuing and dropping a
+// saved game, and the settings.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+#include "support/run_binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Stored {
+  std::string type;
+  std::string value;
+};
+using Store = std::map<std::string, Stored>;
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  EndToEnd() {
+    static int n = 0;
+    dir_ = fs::temp_directory_path() / ("bv-front-e2e-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+    fs::create_directories(dir_);
+  }
+  ~EndToEnd() override { fs::remove_all(dir_); }
+
+  // Runs the game from its first scene. `imported` lines are "key\ttype\tvalue".
+  Store Play(const std::string& locale, const std::string& script, const std::vector<std::string>& imported = {},
+             long frames = 0) {
+    std::vector<std::string> args = {"--headless", "--quiet", "--data-dir", (dir_ / "store").string(),
+                                     "--system-language", locale, "--export-preferences", (dir_ / "out.tsv").string()};
+    if (!script.empty()) {
+      args.push_back("--script");
+      args.push_back((bv::test::SourceDir() / "tests/e2e/scripts" / script).string());
+    }
+    if (frames > 0) {
+      args.push_back("--frames");
+      args.push_back(std::to_string(frames));
+    }
+    if (!imported.empty()) {
+      std::ofstream in(dir_ / "in.tsv");
+      for (const std::string& line : imported) in << line << "\n";
+      args.push_back("--import-preferences");
+      args.push_back((dir_ / "in.tsv").string());
+    }
+    bv::test::RunResult r = bv::test::RunGame(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Every scripted press reached its control: a refused one is logged with the script's line.
+    EXPECT_EQ(r.err.find(".script:"), std::string::npos) << r.err;
+    return Read(dir_ / "out.tsv");
+  }
+
+  static Store Read(const fs::path& file) {
+    Store store;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      std::string key, type, value;
+      std::getline(words, key, '\t');
+      std::getline(words, type, '\t');
+      std::getline(words, value);
+      store[key] = {type, value};
+    }
+    return store;
+  }
+
+  static bool SceneExists(const char* file) { return fs::is_regular_file(bv::test::DataDir() / "scenes" / file); }
+
+  fs::path dir_;
+};
+
+const std::vector<std::string> kSettled = {"?Langue\tstring\ttrue", "Langue\tint\t0", "Setting_Volume\tfloat\t0.5",
+                                           "Age\tstring\ttrue"};
+
+std::vector<std::string> Settled(std::vector<std::string> more) {
+  std::vector<std::string> all = kSettled;
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+TEST_F(EndToEnd, FirstLaunchOnAFrenchSystemSettlesFrench) {
+  Store s = Play("fr_FR.UTF-8", "", {}, 10);
+  EXPECT_EQ(s["Langue"].value, "0");
+  EXPECT_EQ(s["?Langue"].value, "true");
+  EXPECT_EQ(s["Setting_Volume"].type, "float");
+  EXPECT_FLOAT_EQ(std::stof(s["Setting_Volume"].value), 0.5f);
+  EXPECT_EQ(s.count("Age"), 0u);  // the gate waits in the menu
+}
+
+TEST_F(EndToEnd, FirstLaunchOnAnEnglishSystemSettlesEnglish) {
+  Store s = Play("en_US.UTF-8", "", {}, 10);
+  EXPECT_EQ(s["Langue"].value, "1");
+  EXPECT_EQ(s["?Langue"].value, "true");
+}
+
+TEST_F(EndToEnd, FirstLaunchOnAGermanSystemWaitsForThePlayersChoice) {
+  Store waiting = Play("de_DE.UTF-8", "", {}, 10);
+  EXPECT_EQ(waiting["Langue"].value, "0");  // the list's first option, written on the first frame
+  EXPECT_EQ(waiting.count("?Langue"), 0u);
+  Store s = Play("de_DE.UTF-8", "german-first-launch.script", {}, 12);
+  EXPECT_EQ(s["Langue"].value, "1");
+  EXPECT_EQ(s["?Langue"].value, "true");
+}
+
+TEST_F(EndToEnd, TheConsentGateIsPassedOnceBothBoxesAreTicked) {
+  Store s = Play("fr_FR.UTF-8", "consent.script", {"?Langue\tstring\ttrue", "Langue\tint\t1"}, 8);
+  EXPECT_EQ(s["Age"].value, "true");
+}
+
+TEST_F(EndToEnd, ANewOceanGameGoesThroughModeDifficultyAndBonus) {
+  Store s = Play("fr_FR.UTF-8", "new-ocean-game.script", Settled({"Charger\tstring\tfalse"}), 100);
+  EXPECT_EQ(s["ModePartie"].value, "Océan");
+  EXPECT_EQ(s["Dificulté"].value, "1");
+  EXPECT_EQ(s["Bonus_Océan_Actuel"].value, "-1");
+  // The ocean game scene, once there, starts a new game and names it in "Charger".
+  EXPECT_EQ(s["Charger"].value, SceneExists("ocean.xml") ? "Océan" : "false");
+}
+
+TEST_F(EndToEnd, ContinueResumesTheSavedGameWithoutStartingANewOne) {
+  // A saved ocean game on day 41 of a normal game, well away from any loss.
+  Store s = Play("fr_FR.UTF-8", "continue-saved-game.script",
+                 Settled({"Charger\tstring\tOcéan", "Partie_Océan_Lancée\tint\t3", "Jour\tint\t41",
+                          "Dollar\tint\t12", "DernièreAction\tint\t0", "FacteurDifficulté\tfloat\t1",
+                          "OpinionPublique\tfloat\t30", "ONG\tfloat\t60", "Entreprise\tfloat\t1",
+                          "Faune\tfloat\t50", "Polution\tfloat\t65", "FacteurHumain\tfloat\t75",
+                          "Pêche\tfloat\t75", "PlastiqueEnMoins\tfloat\t5", "Température\tfloat\t17.5",
+                          "EmissionDeCo2\tfloat\t75"}),
+                 30);
+  EXPECT_EQ(s["Charger"].value, "Océan");
+  EXPECT_EQ(s["Partie_Océan_Lancée"].value, "3");  // a new game would have counted one more
+  if (SceneExists("ocean.xml")) {
+    EXPECT_GE(std::stoi(s["Jour"].value), 41);
+  }
+}
+
+TEST_F(EndToEnd, DroppingTheSavedGameThroughThePromptClearsItForGood) {
+  Store s = Play("fr_FR.UTF-8", "drop-saved-game.script", Settled({"Charger\tstring\tForêt"}), 60);
+  EXPECT_EQ(s["Charger"].value, "false");
+}
+
+TEST_F(EndToEnd, TheSettingsStoreTheVolumeAndTheLanguage) {
+  Store s = Play("fr_FR.UTF-8", "settings.script", Settled({}), 25);
+  EXPECT_NEAR(std::stof(s["Setting_Volume"].value), 0.2f, 0.01f);
+  EXPECT_EQ(s["Langue"].value, "1");
+  // A later launch keeps both: it passes straight to the menu and leaves them alone.
+  Store again = Play("fr_FR.UTF-8", "", {}, 10);
+  EXPECT_EQ(again["Langue"].value, "1");
+  EXPECT_NEAR(std::stof(again["Setting_Volume"].value), 0.2f, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Foreign or broken stores never crash a front-end scene.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/harness.h"
+
+namespace {
+
+using bv::test::Harness;
+
+// A store written by something else: keys of unexpected types and values out of range.
+void WriteForeignStore(bv::Preferences& prefs) {
+  prefs.SetString("?Langue", "oui");
+  prefs.SetString("Langue", "English");
+  prefs.SetString("Setting_Volume", "fort");
+  prefs.SetInt("Age", 1);
+  prefs.SetInt("Charger", 3);
+  prefs.SetFloat("ModePartie", 2.5f);
+  prefs.SetString("Dificulté", "dur");
+  prefs.SetString("Or", "beaucoup");
+  prefs.SetFloat("Best_Ocean_Score", 12.5f);
+  prefs.SetString("Best_Forêt_Score", "1000");
+  prefs.SetInt("Bonus_Océan_3", 1);
+  prefs.SetString("Bonus_Forêt_Actuel", "2");
+}
+
+class ForeignStore : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ForeignStore, EverySceneLoadsAndRunsWithDefaultsInPlaceOfWrongTypes) {
+  Harness h(1, "de_DE.UTF-8");
+  WriteForeignStore(h.prefs());
+  h.LoadScene(GetParam());
+  h.Frames(40);
+  EXPECT_FALSE(h.log().Contains(bv::LogLevel::Error, "")) << h.engine().sceneName();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, ForeignStore,
+                         ::testing::Values("Langue", "Menu", "Choix Mode", "Choix Difficulté", "Choix Bonus",
+                                           "Choix Bonus Forêt", "Setting", "Shop", "Ocean Aide", "Forêt Aide"));
+
+TEST(ForeignStore, AWrongTypedSavedGameIsNotOfferedAndWrongTypedScoresReadAsZero) {
+  Harness h;
+  WriteForeignStore(h.prefs());
+  h.LoadScene("Menu");
+  h.Frames(1);
+  EXPECT_FALSE(h.Interactable("ChargerPartie"));
+  EXPECT_TRUE(h.Exists("AgeTest/Panneau"));  // an int 1 is not the flag "true"
+  h.engine().LoadSceneNow("Choix Mode");
+  EXPECT_EQ(h.TextOf("BestScore_Ocean").substr(h.TextOf("BestScore_Ocean").size() - 2), "0 ");
+  EXPECT_EQ(h.TextOf("BestScore_Forêt").substr(h.TextOf("BestScore_Forêt").size() - 2), "0 ");
+  h.engine().LoadSceneNow("Choix Bonus");
+  EXPECT_TRUE(h.Shown("Bonus 3/Filtre"));
+  h.engine().LoadSceneNow("Shop");
+  EXPECT_EQ(h.TextOf("txt_Or"), "0");
+}
+
+}  // namespace

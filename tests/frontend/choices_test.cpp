@@ -1,0 +1,180 @@
+// The way into a new game: mode, difficulty and bonus choices.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/bonus_choice.h"
+#include "support/harness.h"
+
+namespace {
+
+using bv::test::Harness;
+
+bool ReachScene(Harness& h, const std::string& scene) {
+  return h.Until([&] { return h.engine().sceneName() == scene; }, 40);
+}
+
+TEST(ModeScene, ShowsBothBestScoresFollowedByASpace) {
+  Harness h;
+  h.prefs().SetInt("Best_Forêt_Score", 949);
+  h.LoadScene("Choix Mode");
+  EXPECT_EQ(h.TextOf("BestScore_Ocean"), "Meilleur score\u00a0: 0 ");
+  EXPECT_EQ(h.TextOf("BestScore_Forêt"), "Meilleur score\u00a0: 949 ");
+  EXPECT_EQ(h.TextOf("txt_Océan"), "Océan");
+  EXPECT_FALSE(h.TextOf("txt_Description_Forêt").empty());
+}
+
+TEST(ModeScene, BackLeavesTheModeAlone) {
+  Harness h;
+  h.prefs().SetString("ModePartie", "Océan");
+  h.LoadScene("Choix Mode");
+  ASSERT_TRUE(h.Press("ChoixMode.GoMenu"));
+  ASSERT_TRUE(ReachScene(h, "Menu"));
+  EXPECT_EQ(h.prefs().GetString("ModePartie"), "Océan");
+}
+
+struct PathCase {
+  const char* modeButton;  // the mode scene's binding
+  const char* difficulty;  // the difficulty scene's operation
+  const char* storedMode;
+  int storedDifficulty;
+  const char* bonusScene;
+  const char* normalDescriptionKeyText;  // start of the normal description shown
+};
+
+class NewGamePath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(NewGamePath, WritesEachChoiceAndOpensTheModesBonusScene) {
+  const PathCase& c = GetParam();
+  Harness h;
+  h.LoadScene("Choix Mode");
+  ASSERT_TRUE(h.Press(c.modeButton));
+  EXPECT_TRUE(h.Shown("loading"));
+  EXPECT_EQ(h.prefs().GetString("ModePartie"), c.storedMode);
+  ASSERT_TRUE(ReachScene(h, "Choix Difficulté"));
+  EXPECT_EQ(h.TextOf("txt_Description_Normal").rfind(c.normalDescriptionKeyText, 0), 0u) << h.TextOf("txt_Description_Normal");
+  ASSERT_TRUE(h.Press(std::string("Difficulté.") + c.difficulty));
+  EXPECT_EQ(h.prefs().GetInt("Dificulté"), c.storedDifficulty);
+  EXPECT_TRUE(h.Shown("loading"));
+  ASSERT_TRUE(ReachScene(h, c.bonusScene));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NewGamePath,
+    ::testing::Values(PathCase{"ChoixMode.LoadScene(Océan)", "Simple", "Océan", 0, "Choix Bonus", "Le départ prévu"},
+                      PathCase{"ChoixMode.LoadScene(Océan)", "Dur", "Océan", 2, "Choix Bonus", "Le départ prévu"},
+                      PathCase{"ChoixMode.LoadScene(Forêt)", "Normal", "Forêt", 1, "Choix Bonus Forêt",
+                               "Le marché demande 20"}));
+
+TEST(DifficultyScene, AnyModeButOceanLeadsToTheForestWithTheForestTexts) {
+  Harness h;
+  h.prefs().SetString("ModePartie", "Ocean");  // misspelt
+  h.LoadScene("Choix Difficulté");
+  EXPECT_EQ(h.TextOf("txt_Description_Dur").rfind("Le marché demande 30", 0), 0u);
+  ASSERT_TRUE(h.Press("Difficulté.Dur"));
+  ASSERT_TRUE(ReachScene(h, "Choix Bonus Forêt"));
+}
+
+TEST(DifficultyScene, ReadsTheModeWhenItSwitchesNotWhenItOpened) {
+  Harness h;
+  h.prefs().SetString("ModePartie", "Forêt");
+  h.LoadScene("Choix Difficulté");
+  h.prefs().SetString("ModePartie", "Océan");
+  ASSERT_TRUE(h.Press("Difficulté.Normal"));
+  ASSERT_TRUE(ReachScene(h, "Choix Bonus"));
+}
+
+TEST(DifficultyScene, BackClearsTheMode) {
+  Harness h;
+  h.prefs().SetString("ModePartie", "Océan");
+  h.LoadScene("Choix Difficulté");
+  ASSERT_TRUE(h.Press("Difficulté.GoMenu"));
+  EXPECT_EQ(h.prefs().GetString("ModePartie"), "false");
+  ASSERT_TRUE(ReachScene(h, "Menu"));
+}
+
+struct BonusSceneCase {
+  const char* scene;
+  const char* mode;
+  const char* cls;
+};
+
+class BonusScene : public ::testing::TestWithParam<BonusSceneCase> {
+ protected:
+  void Open(std::initializer_list<int> unlocked) {
+    for (int i : unlocked) h.prefs().SetString(Flag(i), "true");
+    h.prefs().SetString(Flag(6), "True");  // anything but "true" stays locked
+    h.prefs().SetInt(ChoiceKey(), 4);
+    h.LoadScene(GetParam().scene);
+  }
+  std::string Flag(int i) { return std::string("Bonus_") + GetParam().mode + "_" + std::to_string(i); }
+  std::string ChoiceKey() { return std::string("Bonus_") + GetParam().mode + "_Actuel"; }
+  bool Click(int i) { return h.Press(std::string(GetParam().cls) + ".Click(" + std::to_string(i) + ")"); }
+  BonusChoice& Script() { return *h.Object("Main Script").Get<BonusChoice>(); }
+  Harness h;
+};
+
+TEST_P(BonusScene, MarksLockedPanelsAndHoldsMinusFiveWhileOpen) {
+  Open({0, 2, 3});
+  EXPECT_EQ(h.prefs().GetInt(ChoiceKey()), -5);
+  for (int i = 0; i < 8; ++i) {
+    std::string panel = "Bonus " + std::to_string(i);
+    bool unlocked = i == 0 || i == 2 || i == 3;
+    EXPECT_EQ(h.Shown(panel + "/Filtre"), !unlocked) << i;
+    EXPECT_FALSE(h.TextOf(panel + "/Text").empty()) << i;
+    EXPECT_FALSE(h.TextOf(panel + "/Text (1)").empty()) << i;
+    EXPECT_FALSE(h.TextOf(panel + "/Text (2)").empty()) << i;
+  }
+  EXPECT_EQ(h.TextOf("Go_Choose/Text"), "Choisissez un bonus");
+  EXPECT_EQ(Script().ActuellementChoisi, -1);
+}
+
+TEST_P(BonusScene, SelectsOnlyUnlockedBonusesAndALockedPressDropsTheSelection) {
+  Open({2, 3});
+  ASSERT_TRUE(Click(3));
+  EXPECT_EQ(Script().ActuellementChoisi, 3);
+  EXPECT_EQ(h.TextOf("Go_Choose/Text"), h.TextOf("Bonus 3/Text"));
+  EXPECT_EQ(h.TextOf("Go_Choose/Text (1)"), h.TextOf("Bonus 3/Text (1)"));
+  ASSERT_TRUE(Click(5));
+  EXPECT_EQ(Script().ActuellementChoisi, -1);
+  EXPECT_EQ(h.TextOf("Go_Choose/Text"), "Choisissez un bonus");
+  ASSERT_TRUE(Click(6));
+  EXPECT_EQ(Script().ActuellementChoisi, -1);
+  ASSERT_TRUE(h.Press(std::string(GetParam().cls) + ".ChargerScene"));
+  EXPECT_EQ(h.prefs().GetInt(ChoiceKey()), -1);
+}
+
+TEST_P(BonusScene, PlayStoresTheChoiceAndLoadsTheModesGameScene) {
+  Open({2});
+  ASSERT_TRUE(Click(2));
+  ASSERT_TRUE(h.Press(std::string(GetParam().cls) + ".ChargerScene"));
+  EXPECT_EQ(h.prefs().GetInt(ChoiceKey()), 2);
+  std::string game = std::string(GetParam().mode) + " 4";
+  if (!h.engine().HasScene(game)) {
+    // Until that game scene exists, its load is logged and the bonus scene stays.
+    EXPECT_TRUE(h.log().Contains(bv::LogLevel::Error, game));
+    h.Frames(3);
+    EXPECT_EQ(h.engine().sceneName(), GetParam().scene);
+    EXPECT_FALSE(h.Shown("Chargement"));
+    return;
+  }
+  EXPECT_TRUE(h.Shown("Chargement"));
+  ASSERT_TRUE(ReachScene(h, game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BonusScene,
+                         ::testing::Values(BonusSceneCase{"Choix Bonus", "Océan", "ChoixBonus"},
+                                           BonusSceneCase{"Choix Bonus Forêt", "Forêt", "ChoisBonusForêt"}));
+
+TEST(OceanBonusScene, BackClearsTheModeAndLeavesTheChoiceAtMinusFive) {
+  Harness h;
+  h.LoadScene("Choix Bonus");
+  EXPECT_EQ(h.TextOf("Jouer/Text"), "Jouer");
+  ASSERT_TRUE(h.Press("ChoixBonus.GoMenu"));
+  EXPECT_EQ(h.prefs().GetString("ModePartie"), "false");
+  EXPECT_EQ(h.prefs().GetInt("Bonus_Océan_Actuel"), -5);
+  ASSERT_TRUE(ReachScene(h, "Menu"));
+}
+
+}  // namespace

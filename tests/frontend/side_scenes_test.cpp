@@ -1,0 +1,141 @@
+// The settings and help scenes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/parametres.h"
+#include "frontend/script_aide.h"
+#include "support/harness.h"
+
+namespace {
+
+using bv::test::Harness;
+
+class Settings : public ::testing::Test {
+ protected:
+  void Open() {
+    h.prefs().SetFloat("Setting_Volume", 0.4f);
+    h.LoadScene("Setting");
+  }
+  std::string Texts() {
+    std::string all;
+    for (const char* path : {"Titre", "Langue", "Confidentialité", "ConfidentialitéTitle", "txt_Dons_Titre",
+                             "txt_Dons_Corps", "txt_Dons_Fermer"})
+      all += h.TextOf(path) + "|";
+    return all;
+  }
+  Harness h;
+};
+
+TEST_F(Settings, StartsFromTheStoredVolumeAndLanguageWithItsOverlaysHidden) {
+  Open();
+  EXPECT_FLOAT_EQ(h.Object("SlideVolume").Get<bv::Slider>()->value, 0.4f);
+  EXPECT_EQ(h.TextOf("Titre"), "Paramètres");
+  EXPECT_EQ(h.TextOf("Confidentialité"), "Confidentialité");
+  EXPECT_EQ(h.TextOf("ConfidentialitéTitle"), "Confidentialité");
+  EXPECT_FALSE(h.TextOf("ConfidentialitéCorps").empty());  // the scene's own text, not the script's
+  EXPECT_FALSE(h.Shown("Go_Langue"));
+  EXPECT_FALSE(h.Shown("Panneau Confidentialité"));
+  EXPECT_FALSE(h.Shown("go_dons"));
+}
+
+TEST_F(Settings, ReadingTheDictionaryAgainLeavesTheTextsAsTheyWere) {
+  Open();
+  std::string before = Texts();
+  auto& script = h.Behaviour<Paramètres>("Main Script");
+  std::size_t tables = script.texts.languages.size();
+  ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
+  ASSERT_TRUE(h.Press("Paramètres.CacherLangue"));
+  ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
+  ASSERT_TRUE(h.Press("Paramètres.CacherLangue"));
+  EXPECT_EQ(script.texts.languages.size(), 3 * tables);
+  EXPECT_EQ(Texts(), before);
+  EXPECT_FALSE(h.Shown("Go_Langue"));
+}
+
+TEST_F(Settings, ChoosingEnglishTakesEffectInThePanelAtOnceAndEverywhereOnClose) {
+  Open();
+  ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
+  auto& list = *h.Object("Drp").Get<bv::Dropdown>();
+  EXPECT_EQ(list.value, 0);
+  EXPECT_EQ(h.TextOf("txt_Titre_Langue"), "Choisissez votre langue");
+  list.ChooseByPlayer(1);
+  EXPECT_EQ(h.prefs().GetInt("Langue"), 1);
+  EXPECT_EQ(h.TextOf("txt_Titre_Langue"), "Choose your language");
+  EXPECT_EQ(h.TextOf("Titre"), "Paramètres");  // the rest waits for the panel to close
+  ASSERT_TRUE(h.Press("Paramètres.CacherLangue"));
+  EXPECT_EQ(h.TextOf("Titre"), "Settings");
+  EXPECT_EQ(h.TextOf("Langue"), "Language");
+  EXPECT_EQ(h.TextOf("txt_Dons_Fermer"), "Close");
+  ASSERT_TRUE(h.Press("Paramètres.GoMenu"));
+  h.Frames(3);
+  ASSERT_EQ(h.engine().sceneName(), "Menu");
+  EXPECT_EQ(h.TextOf("Carte/NouvellePartie/Text"), "New game");
+}
+
+TEST_F(Settings, TheVolumeSliderStoresEveryChange) {
+  Open();
+  h.Object("SlideVolume").Get<bv::Slider>()->ChangeByPlayer(0.75f);
+  EXPECT_FLOAT_EQ(h.prefs().GetFloat("Setting_Volume"), 0.75f);
+  h.Object("SlideVolume").Get<bv::Slider>()->ChangeByPlayer(0);
+  EXPECT_FLOAT_EQ(h.prefs().GetFloat("Setting_Volume"), 0);
+}
+
+TEST_F(Settings, PrivacyAndDonationPanelsOpenTheAddressesOfTheBuildSettings) {
+  Open();
+  ASSERT_TRUE(h.Press("Confidentialité.ShowPrivacy"));
+  EXPECT_TRUE(h.Shown("Panneau Confidentialité"));
+  ASSERT_TRUE(h.Press("Confidentialité.OpenGooglePrivacy"));
+  ASSERT_TRUE(h.Press("Confidentialité.OpenAdsPrivacy"));
+  ASSERT_TRUE(h.Press("Confidentialité.CachePrivacy"));
+  EXPECT_FALSE(h.Shown("Panneau Confidentialité"));
+  ASSERT_TRUE(h.Press("Paramètres.openDons"));
+  EXPECT_TRUE(h.Shown("go_dons"));
+  ASSERT_TRUE(h.Press("Paramètres.OpenURL(donation)"));
+  h.Behaviour<Paramètres>("Main Script").OpenURL("https://example.org/autre");
+  ASSERT_TRUE(h.Press("Paramètres.CloseDons"));
+  EXPECT_FALSE(h.Shown("go_dons"));
+  ASSERT_EQ(h.openedAddresses.size(), 4u);
+  EXPECT_EQ(h.openedAddresses[0], "https://policies.google.com/privacy");
+  EXPECT_EQ(h.openedAddresses[1].rfind("https://", 0), 0u);
+  EXPECT_EQ(h.openedAddresses[2].rfind("https://", 0), 0u);
+  EXPECT_NE(h.openedAddresses[2], "donation");
+  EXPECT_EQ(h.openedAddresses[3], "https://example.org/autre");
+}
+
+class Help : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Help, LabelsEverySectionAndShowsASolutionOnlyWhenOneIsPressed) {
+  Harness h;
+  h.LoadScene(GetParam());
+  EXPECT_FALSE(h.TextOf("Titre").empty());
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(h.TextOf("Content/Bonus (" + std::to_string(i) + ")/Text").empty()) << i;
+  EXPECT_EQ(h.TextOf("NameProblème"), "Choisissez un problème dans la liste pour lire sa solution.");
+  EXPECT_EQ(h.TextOf("SolutionProblème"), "");
+  ASSERT_TRUE(h.Press("ScriptAide.Click(3)"));
+  EXPECT_EQ(h.TextOf("NameProblème"), h.TextOf("Content/Bonus (3)/Text"));
+  std::string solution = h.TextOf("SolutionProblème");
+  EXPECT_GT(solution.size(), 80u);
+  ASSERT_TRUE(h.Press("ScriptAide.Click(7)"));
+  EXPECT_NE(h.TextOf("SolutionProblème"), solution);
+  ASSERT_TRUE(h.Press("ScriptAide.GoMenu"));
+  h.Frames(3);
+  EXPECT_EQ(h.engine().sceneName(), "Menu");
+}
+
+TEST_P(Help, LoadsNoSectionBeyondItsCount) {
+  Harness h;
+  h.LoadScene(GetParam());
+  auto& script = *h.Object("Main Script").Get<ScriptAide>();
+  EXPECT_EQ(script.nombresSection, 8);
+  for (const auto& table : script.texts.languages) {
+    EXPECT_EQ(table.count("Problème_7"), 1u);
+    EXPECT_EQ(table.count("Solution_7"), 1u);
+    EXPECT_EQ(table.count("Problème_8"), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Help, ::testing::Values("Ocean Aide", "Forêt Aide"));
+
+}  // namespace

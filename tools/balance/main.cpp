@@ -1,0 +1,24 @@
+// The ocean balance run: many seeded games of the heuristic player (and of a player who buys
+// nothing) through the real scene, printed as a table per difficulty.
+//   ocean_balance [GAMES_PER_DIFFICULTY] [FIRST_SEED]
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ocean/balance_player.h"
+
+int main(int argc, char** argv) {
+  int games = argc > 1 ? std::atoi(argv[1]) : 500;
+  std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  const char* names[] = {"easy", "normal", "hard"};
+  std::printf("%-8s %-10s %6s %9s %11s %13s\n", "player", "difficulty", "games", "win rate", "median day", "median score");
+  for (auto strategy : {bv::test::Strategy::Heuristic, bv::test::Strategy::Nothing}) {
+    for (int d = 0; d <= 2; ++d) {
+      bv::test::BalanceRow row = bv::test::RunBalance(strategy, d, games, seed);
+      std::printf("%-8s %-10s %6d %8.1f%% %11.1f %13.1f\n", strategy == bv::test::Strategy::Heuristic ? "sensible" : "nothing",
+                  names[d], row.games, 100.0 * row.wins / row.games, row.medianDay, row.medianScore);
+    }
+  }
+  return 0;
+}
