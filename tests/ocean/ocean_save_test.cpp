@@ -1,0 +1,152 @@
+#include "ocean_fixture.h"
+
+namespace bv::test {
+namespace {
+
+TEST_F(OceanTest, AResumedGameRestoresItsStateAndRunsAtOnceWithoutTheQuestion) {
+  Ocean& o = Play(2, 3);
+  o.Dollar = 30;
+  o.Action();
+  o.Click(1);
+  o.Acheter();
+  o.Back();
+  h.GameSeconds(3.05);
+  const int jour = o.Jour;
+  const int dollar = o.Dollar;
+  const float entreprise = o.Entreprise, opinion = o.OpinionPublic, co2 = o.EmissionDeCo2, peche = o.Pêche;
+  ASSERT_EQ(Int("Jour"), jour);
+
+  Ocean& r = Resume();
+  EXPECT_FALSE(r.TutoEnCours);
+  EXPECT_EQ(tutorial(), nullptr);
+  EXPECT_FALSE(h.Exists("Go_VeuxTuDidactitiel"));
+  EXPECT_EQ(h.engine().clock().timeScale(), 1);
+  EXPECT_EQ(r.Jour, jour + 1);  // the day tick started during the load, its first day at once
+  EXPECT_FLOAT_EQ(r.FacteurDifficulté, 1.3f);
+  EXPECT_EQ(r.Dollar >= dollar && r.Dollar <= dollar + 1, true);
+  EXPECT_FLOAT_EQ(r.Entreprise, entreprise);
+  EXPECT_FLOAT_EQ(r.OpinionPublic, opinion);
+  EXPECT_FLOAT_EQ(r.EmissionDeCo2, co2);
+  EXPECT_FLOAT_EQ(r.Pêche, peche);  // bonus 3 is not applied again
+  EXPECT_FALSE(h.Interactable("Action_1"));
+  EXPECT_NE(h.Object("Action_1").Child("DéjaAcheté"), nullptr);
+  EXPECT_EQ(Int("Partie_Océan_Lancée"), 1);  // a resumed game is not a new one
+  h.GameSeconds(2);
+  EXPECT_EQ(r.Jour, jour + 3);
+}
+
+TEST_F(OceanTest, TheSaveRecordHoldsEveryGaugeUnderItsOwnKey) {
+  Ocean& o = Play();
+  h.GameSeconds(1.05);
+  o.Calcul();
+  EXPECT_EQ(Int("Jour"), o.Jour);
+  EXPECT_EQ(Int("Dollar"), o.Dollar);
+  EXPECT_EQ(Int("DernièreAction"), o.DernièreAction);
+  EXPECT_FLOAT_EQ(Flt("OpinionPublique"), o.OpinionPublic);
+  EXPECT_FLOAT_EQ(Flt("ONG"), o.ONG);
+  EXPECT_FLOAT_EQ(Flt("Entreprise"), o.Entreprise);
+  EXPECT_FLOAT_EQ(Flt("Faune"), o.Faune);
+  EXPECT_FLOAT_EQ(Flt("Polution"), o.Polution);
+  EXPECT_FLOAT_EQ(Flt("FacteurHumain"), o.FacteurHumain);
+  EXPECT_FLOAT_EQ(Flt("Pêche"), o.Pêche);
+  EXPECT_FLOAT_EQ(Flt("PlastiqueEnMoins"), o.PlastiqueEnMoins);
+  EXPECT_FLOAT_EQ(Flt("Température"), o.température);
+  EXPECT_FLOAT_EQ(Flt("EmissionDeCo2"), o.EmissionDeCo2);
+  EXPECT_FLOAT_EQ(Flt("FacteurDifficulté"), 1);
+}
+
+TEST_F(OceanTest, AResumedGameCanWarnAgain) {
+  Ocean& o = Play();
+  o.MSgOcéan = true;
+  Ocean& r = Resume();
+  EXPECT_FALSE(r.MSgOcéan);
+  EXPECT_FALSE(r.MsgInfluence);
+}
+
+TEST_F(OceanTest, AResumedGameWhoseKeysAreGoneStartsFromZeroGauges) {
+  h.prefs().SetString("Charger", "Océan");
+  h.LoadScene("Océan 4");
+  Ocean& o = ocean();
+  EXPECT_FLOAT_EQ(o.FacteurDifficulté, 0);
+  EXPECT_FLOAT_EQ(o.ONG, 0);
+}
+
+TEST_F(OceanTest, NewGamesByDifficultyAndBonus) {
+  struct Case {
+    int difficulty, bonus;
+    float facteur, opinion, ong, entreprise, faune, polution, humain, plastique, co2, peche;
+  };
+  const Case cases[] = {
+      {0, -1, 0.8f, 50, 60, 20, 60, 65, 75, 10, 70, 75},  {2, -1, 1.3f, 20, 50, 0, 45, 70, 78, 2, 85, 75},
+      {7, -1, 1.0f, 30, 60, 1, 50, 65, 75, 5, 75, 75},    {1, 1, 1.0f, 30, 60, 71, 50, 65, 75, 5, 75, 75},
+      {1, 3, 1.0f, 30, 60, 1, 50, 65, 75, 5, 75, 37.5f},  {1, 5, 1.0f, 33, 63, 4, 50, 65, 75, 5, 75, 75},
+      {1, 6, 1.0f, 30, 60, 1, 50, 65, 60, 5, 75, 75},     {1, 7, 1.0f, 30, 60, 1, 50, 65, 60, 5, 75, 75},
+      {1, 8, 1.0f, 30, 60, 1, 50, 65, 75, 5, 75, 75},
+  };
+  for (const Case& c : cases) {
+    Ocean& o = Load(c.difficulty, c.bonus);
+    std::string label = "difficulty " + std::to_string(c.difficulty) + ", bonus " + std::to_string(c.bonus);
+    EXPECT_FLOAT_EQ(o.FacteurDifficulté, c.facteur) << label;
+    EXPECT_FLOAT_EQ(o.OpinionPublic, c.opinion) << label;
+    EXPECT_FLOAT_EQ(o.ONG, c.ong) << label;
+    EXPECT_FLOAT_EQ(o.Entreprise, c.entreprise) << label;
+    EXPECT_FLOAT_EQ(o.Faune, c.faune) << label;
+    EXPECT_FLOAT_EQ(o.Polution, c.polution) << label;
+    EXPECT_FLOAT_EQ(o.FacteurHumain, c.humain) << label;
+    EXPECT_FLOAT_EQ(o.PlastiqueEnMoins, c.plastique) << label;
+    EXPECT_FLOAT_EQ(o.EmissionDeCo2, c.co2) << label;
+    EXPECT_FLOAT_EQ(o.Pêche, c.peche) << label;
+    // The Back at the end of the load saved the values with the bonus.
+    EXPECT_FLOAT_EQ(Flt("Entreprise"), c.entreprise) << label;
+  }
+}
+
+TEST_F(OceanTest, TheFifthOceanGameUnlocksBonusFive) {
+  for (int game = 1; game <= 6; ++game) {
+    Load();
+    EXPECT_EQ(Str("Bonus_Océan_5") == "true", game >= 5) << "game " << game;
+  }
+}
+
+TEST_F(OceanTest, PanelsPauseAndTheirClosingResumesAtNormalSpeed) {
+  Ocean& o = Play();
+  struct Panel {
+    const char* name;
+    std::function<void()> open, close;
+  };
+  const Panel panels[] = {
+      {"catalogue", [&] { o.Action(); }, [&] { o.Back(); }},
+      {"information", [&] { o.DemandeSauvegarde(); }, [&] { o.CacherInformation(); }},
+      {"more dollars", [&] { o.AfficherPlusArgent(); }, [&] { o.CacherPlusArgent(); }},
+  };
+  for (const Panel& p : panels) {
+    o.Vitesse2();
+    p.open();
+    EXPECT_EQ(h.engine().clock().timeScale(), 0) << p.name;
+    p.close();
+    EXPECT_EQ(h.engine().clock().timeScale(), 1) << p.name;
+    EXPECT_FLOAT_EQ(o.timeCoroutineDate, 1) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.VertPushed) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.Vert) << p.name;
+  }
+  o.DemandeSauvegarde();
+  EXPECT_EQ(h.TextOf("InfosTitre"), Txt("AskSave_Title"));
+  EXPECT_EQ(h.TextOf("InfosText"), Txt("AskSave_Text"));
+}
+
+TEST_F(OceanTest, TheDropDownMenuOpensClosesAndLeads) {
+  Ocean& o = Play();
+  EXPECT_TRUE(h.Press("Ocean.AfficherMenu"));
+  EXPECT_TRUE(h.Shown("Go_Menu_Déroulant"));
+  std::string why;
+  EXPECT_TRUE(h.Press("Ocean.DemandeSauvegarde", &why)) << why;
+  EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_TRUE(h.Shown("Infos"));
+  o.CacherInformation();
+  o.GoMenu();
+  h.Frames(3);
+  EXPECT_EQ(h.log().Contains(LogLevel::Error, "Menu"), !h.engine().HasScene("Menu"));
+}
+
+}  // namespace
+}  // namespace bv::test

@@ -1,0 +1,189 @@
+#include "ocean/ocean_fixture.h"
+
+namespace bv::test {
+namespace {
+
+class TutorielTest : public OceanTest {
+ protected:
+  // Presses a bound button as a player would; masks and panels in the way make it fail.
+  void Press(const std::string& binding) {
+    std::string why;
+    EXPECT_TRUE(h.Press(binding, &why)) << binding << ": " << why << " (step " << step() << ")";
+    h.Frames(1);
+  }
+  void Blocked(const std::string& binding) {
+    EXPECT_FALSE(h.Press(binding)) << binding << " should be out of reach at step " << step();
+    h.Frames(1);
+  }
+  int step() { return tutorial() ? tutorial()->OuJenSuis : -1; }
+  std::string Counter(const std::string& panel, bool deep) {
+    return h.Object(panel).FindPath(deep ? "Image (1)/Image (1)/Text" : "Image (1)/Text")->Get<Text>()->text;
+  }
+  std::string TutoText(const std::string& key) { return tutorial()->langue.Lookup(key); }
+};
+
+TEST_F(TutorielTest, TheQuestionPanelWaitsWithTheTickStopped) {
+  Ocean& o = Load();
+  EXPECT_TRUE(h.Shown("Go_VeuxTuDidactitiel"));
+  EXPECT_EQ(h.TextOf("txt_Tuto_AskTuto"), TutoText("AskTuto"));
+  EXPECT_EQ(h.TextOf("Tuto_Non"), "Non");
+  EXPECT_EQ(h.TextOf("txt_Next_0"), "Suivant");
+  Blocked("Ocean.Action");
+  h.GameSeconds(3);
+  EXPECT_EQ(o.Jour, 0);
+  EXPECT_EQ(step(), 0);  // the Back of the scene load did not advance it
+}
+
+TEST_F(TutorielTest, DecliningStartsOneDayTickAtNormalSpeed) {
+  Ocean& o = Load();
+  Press("Tutoriel.PasDeTutoriel");
+  EXPECT_FALSE(o.TutoEnCours);
+  EXPECT_EQ(tutorial(), nullptr);
+  EXPECT_FALSE(h.Exists("Masque_0"));
+  EXPECT_FALSE(h.Exists("Indice_3"));
+  EXPECT_FALSE(h.Exists("Go_Tuto_0_0"));
+  EXPECT_EQ(h.engine().clock().timeScale(), 1);
+  int start = o.Jour;
+  h.GameSeconds(10);
+  EXPECT_GE(o.Jour - start, 9);
+  EXPECT_LE(o.Jour - start, 10);
+  // The game's operations no longer reach the tutorial.
+  o.Action();
+  o.Back();
+}
+
+TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
+  Ocean& o = Load();
+  Press("Tutoriel.VeuxTutoriel");
+  EXPECT_FALSE(h.Shown("BarreEtatOcean"));
+  EXPECT_FALSE(h.Shown("BarreInflu"));
+  // Chapter 1: buying a simple action.
+  EXPECT_EQ(step(), 0);
+  EXPECT_TRUE(h.Shown("Go_Tuto_0_0"));
+  EXPECT_EQ(Counter("Go_Tuto_0_0", true), "1/4");
+  EXPECT_EQ(h.TextOf("txt_0_0"), TutoText("Text_0_0"));
+  Blocked("Ocean.Action");
+  Blocked("Ocean.Pause");
+  Press("Tutoriel.CliqueSuivant");
+  EXPECT_EQ(h.TextOf("txt_0_0"), TutoText("Text_0_1"));
+  Press("Tutoriel.CliqueSuivant");
+  EXPECT_EQ(step(), 2);
+  EXPECT_FALSE(h.Shown("Go_Suivant_0_2"));
+  EXPECT_TRUE(h.Shown("Indice_3"));
+  Blocked("Ocean.Vitesse2");
+  Blocked("Ocean.AfficherPlusArgent");
+  Press("Ocean.Action");
+  EXPECT_EQ(step(), 3);
+  EXPECT_FALSE(h.Exists("Go_Tuto_0_0"));
+  EXPECT_EQ(Counter("Go_Tuto_0_3", false), "1/4");
+  Blocked("Ocean.Back");
+  Blocked("Ocean.RiquéPushed");
+  Press("Ocean.Click(0)");
+  Press("Ocean.Acheter");
+  EXPECT_EQ(step(), 4);
+  Blocked("Ocean.Click(1)");
+  Blocked("Ocean.InfluPushed");
+  Press("Ocean.Back");
+  // Chapter 2: the ocean gauge and a risky action; the days now pass.
+  EXPECT_EQ(step(), 5);
+  EXPECT_TRUE(h.Shown("BarreEtatOcean"));
+  EXPECT_EQ(Counter("Go_Tuto_1_0", false), "2/4");
+  int day = o.Jour;
+  h.GameSeconds(2);
+  EXPECT_GT(o.Jour, day);
+  Blocked("Ocean.Pause");
+  Press("Ocean.Action");
+  EXPECT_EQ(step(), 6);
+  Blocked("Ocean.SimplePushed");
+  Blocked("Ocean.InfluPushed");
+  Blocked("Ocean.Back");
+  Press("Ocean.RiquéPushed");
+  EXPECT_EQ(step(), 7);
+  EXPECT_TRUE(h.Shown("Go_Tuto_1_2"));
+  EXPECT_FALSE(h.Shown("Go_Tuto_1_0"));
+  Blocked("Ocean.Back");
+  Press("Ocean.AfficherRisqué(18)");
+  EXPECT_EQ(step(), 7);
+  Press("Ocean.VeuxAcheterRisqué");
+  EXPECT_EQ(step(), 8);
+  EXPECT_TRUE(h.Shown("Go_Tuto_1_0"));
+  Blocked("Ocean.CacherVeuxAcheterRisqué");
+  Press("Ocean.AcheterRisqué");
+  EXPECT_TRUE(h.Shown("Infos"));
+  EXPECT_EQ(step(), 8);
+  Press("Ocean.CacherInformation");
+  // Chapter 3: the influence gauge and an influence action.
+  EXPECT_EQ(step(), 9);
+  EXPECT_TRUE(h.Shown("BarreInflu"));
+  EXPECT_EQ(Counter("Go_Tuto_2_0", false), "3/4");
+  Press("Ocean.Action");
+  EXPECT_EQ(step(), 10);
+  Blocked("Ocean.RiquéPushed");
+  Blocked("Ocean.SimplePushed");
+  Press("Ocean.InfluPushed");
+  EXPECT_EQ(step(), 11);
+  Blocked("Ocean.Back");
+  Press("Ocean.Click(28)");
+  Press("Ocean.Acheter");
+  EXPECT_EQ(step(), 12);
+  Blocked("Ocean.InfluPushed");
+  Blocked("Ocean.Click(30)");
+  Press("Ocean.Back");
+  // Chapter 4: a few texts, then the end.
+  EXPECT_EQ(step(), 13);
+  EXPECT_EQ(Counter("Go_Tuto_3_0", true), "4/4");
+  Blocked("Ocean.Action");
+  Press("Tutoriel.CliqueSuivant");
+  Press("Tutoriel.CliqueSuivant");
+  EXPECT_EQ(step(), 15);
+  EXPECT_EQ(h.TextOf("txt_3_0"), TutoText("Text_3_2"));
+  EXPECT_FALSE(h.Exists("Indice_0"));
+  Press("Tutoriel.CliqueSuivant");
+  EXPECT_FALSE(o.TutoEnCours);
+  EXPECT_EQ(tutorial(), nullptr);
+  EXPECT_FALSE(h.Exists("Masque_6"));
+  // Exactly one chain of days runs on.
+  Press("Ocean.Vitesse1");
+  int start = o.Jour;
+  h.GameSeconds(10);
+  EXPECT_GE(o.Jour - start, 9);
+  EXPECT_LE(o.Jour - start, 10);
+  EXPECT_EQ(Str("Action_0"), "Ok");
+  EXPECT_EQ(Str("Action_18"), "Ok");
+  EXPECT_EQ(Str("Action_28"), "Ok");
+}
+
+TEST_F(TutorielTest, AskingForARiskyActionWithoutTheDollarsStillAdvances) {
+  Ocean& o = Load();
+  Tutoriel* t = tutorial();
+  t->VeuxTutoriel();
+  t->OuJenSuis = 7;
+  o.Prix = 100;
+  o.VeuxAcheterRisqué();
+  EXPECT_TRUE(h.Shown("PasAssez") || h.Object("PasAssez").shownSelf());
+  EXPECT_EQ(t->OuJenSuis, 8);
+}
+
+TEST_F(TutorielTest, TheGoldExchangeDoesNothingDuringTheTutorial) {
+  Ocean& o = Load();
+  h.prefs().SetInt("Or", 3);
+  o.AfficherPlusArgent();
+  o.EchangeOrContreDollar();
+  EXPECT_EQ(Int("Or"), 3);
+  EXPECT_EQ(o.Dollar, 12);
+}
+
+TEST_F(TutorielTest, AResumedGameEndsTheTutorialBeforeItsSetUp) {
+  Load();
+  h.prefs().SetString("Charger", "Océan");
+  h.LoadScene("Océan 4");
+  EXPECT_EQ(tutorial(), nullptr);  // removed before its own scene-load step could run
+  h.Frames(1);
+  EXPECT_FALSE(h.Exists("Go_VeuxTuDidactitiel"));
+  EXPECT_FALSE(h.Exists("Masque_0"));
+  EXPECT_EQ(h.engine().clock().timeScale(), 1);
+  EXPECT_FALSE(ocean().TutoEnCours);
+}
+
+}  // namespace
+}  // namespace bv::test
