@@ -9,7 +9,8 @@
 BV_REGISTER_BEHAVIOUR(Langue, "Langue")
 
 void Langue::Describe(bv::ClassBuilder<Langue>& c) {
-  c.Field("drp", &Langue::drp).Op("ChangeCheck", &Langue::ChangeCheck).Op("ChangeScene", &Langue::ChangeScene);
+  c.Field("drp", &Langue::drp)
+      .Field("Choix", &Langue::Choix).Op("ChangeCheck", &Langue::ChangeCheck).Op("ChangeScene", &Langue::ChangeScene);
 }
 
 void Langue::OnLoad() {
@@ -30,6 +31,7 @@ void Langue::OnLoad() {
       return;
     case bv::SystemLanguage::Other:
       waitingForPlayer_ = true;
+      if (Choix) Choix->SetShown(true);
       return;
   }
 }

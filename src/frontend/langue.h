@@ -19,6 +19,9 @@ class Langue : public bv::Behaviour {
   std::string gameId;
   bool testMode = false;
   bv::Dropdown* drp = nullptr;  // option index = language index
+  // The language choice. Hidden by the scene and shown only while waiting for the player, so
+  // the launches that pass straight on to the menu do not flash it.
+  bv::SceneObject* Choix = nullptr;
 
   void OnLoad() override;
   void OnFirstFrame() override;

@@ -250,6 +250,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void Show(SceneObject* o, bool shown) const;
   // The text control on an object or, for a control with a label, on its first child that has one.
   static Text* TextOn(SceneObject* o);
+
+  bool gagné_ = false;
 };
 
 }  // namespace bv

@@ -10,6 +10,9 @@
 namespace bv {
 
 void Ocean::Gagner() {
+  // A reward or an exchange that lands after the win recomputes again: the game is won once.
+  if (gagné_) return;
+  gagné_ = true;
   Preferences& p = engine().prefs();
   Show(Go_Gagner, true);
   StopAllRoutines();

@@ -78,16 +78,18 @@ float AnimationOcean::Pollution() const { return engine().prefs().GetFloat(kPolu
 // in the middle of play.
 bool AnimationOcean::SceneIsComplete() const {
   std::string missing;
-  auto need = [&missing](const void* reference, const char* field) {
-    if (!reference) missing += std::string(missing.empty() ? "" : ", ") + field;
+  auto need = [&missing](bool present, const char* what) {
+    if (!present) missing += std::string(missing.empty() ? "" : ", ") + what;
   };
   need(Spawn, "Spawn");
   need(Spawn2, "Spawn2");
   need(SpawnDébut, "SpawnDébut");
   need(go_Herbe, "go_Herbe");
+  need(Spawn_Herbe.size() == 3, "three Spawn_Herbe");
   for (SceneObject* point : Spawn_Herbe) need(point, "Spawn_Herbe");
   need(Spawn_Poisson, "Spawn_Poisson");
   need(Poisson_1, "Poisson_1");
+  need(Couleurs.size() >= 6, "six Couleurs");
   need(Corail_1, "Corail_1");
   need(Corail_2, "Corail_2");
   need(Corail_3, "Corail_3");
@@ -102,9 +104,9 @@ bool AnimationOcean::SceneIsComplete() const {
   need(BernardHermite_Canette, "BernardHermite_Canette");
   need(BernardHermite_Coquille, "BernardHermite_Coquille");
   need(go_PoissonBackGround, "go_PoissonBackGround");
+  // Kinds 0 to 2 stop with action 32, so at least one more kind is needed.
+  need(Détritus.size() > kKindsStoppedByAction32, "four Détritus");
   for (SceneObject* kind : Détritus) need(kind, "Détritus");
-  if (Spawn_Herbe.size() != 3) missing += std::string(missing.empty() ? "" : ", ") + "three Spawn_Herbe";
-  if (Couleurs.size() < 6) missing += std::string(missing.empty() ? "" : ", ") + "six Couleurs";
   if (missing.empty()) return true;
   Log::Error("AnimationOcean on \"" + object().name + "\" lacks " + missing + ": the sea stays still");
   return false;
@@ -117,7 +119,7 @@ void AnimationOcean::OnLoad() {
   float quarter = Pollution() * 0.25f;
   if (quarter <= 0) return;
   for (int k = 1;; ++k) {
-    if (!CreateDebris(SpawnDébut->WorldPosition())) return;
+    CreateDebris(SpawnDébut->WorldPosition());
     if (quarter <= static_cast<float>(k)) return;
   }
 }
@@ -137,17 +139,13 @@ SceneObject& AnimationOcean::Create(const SceneObject& templ, Vec2 at) { return 
 
 // ---- debris -------------------------------------------------------------------------------
 
-bool AnimationOcean::CreateDebris(Vec2 at) {
+void AnimationOcean::CreateDebris(Vec2 at) {
   int first = engine().prefs().GetString(kAction32) == "Ok" ? kKindsStoppedByAction32 : 0;
-  int count = static_cast<int>(Détritus.size());
-  int kind = engine().random().Range(first, count);
-  // Without the kinds that remain once action 32 is bought, nothing can be made.
-  if (kind >= count) return false;
+  int kind = engine().random().Range(first, static_cast<int>(Détritus.size()));
   SceneObject& piece = Create(*Détritus[kind], at);
   if (Body* body = piece.Get<Body>()) body->velocity = Drift(piecesMade_++);
   Destroy* script = piece.Get<Destroy>();
   Historique.push_back({&piece, script ? script->Life() : std::weak_ptr<const bool>{}});
-  return true;
 }
 
 void AnimationOcean::BumpAccumulators() {
@@ -195,7 +193,7 @@ void AnimationOcean::DéchetRégulation() {
     if (count == target) return;
     if (count < target) {
       BumpAccumulators();
-      if (!CreateDebris(ChooseSpawn()->WorldPosition())) return;
+      CreateDebris(ChooseSpawn()->WorldPosition());
     } else if (!ReleaseOldest()) {
       return;
     }

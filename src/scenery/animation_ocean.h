@@ -76,7 +76,7 @@ class AnimationOcean : public Behaviour {
   float Pollution() const;
   void BumpAccumulators();
   SceneObject* ChooseSpawn();
-  bool CreateDebris(Vec2 at);
+  void CreateDebris(Vec2 at);
   bool ReleaseOldest();
   Color ShoalTint();
   SceneObject& Create(const SceneObject& templ, Vec2 at);

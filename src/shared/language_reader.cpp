@@ -3,6 +3,7 @@
 #include "platform/components.h"
 #include "platform/content_error.h"
 #include "platform/field_types.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/xml_document.h"
 #include "shared/stored_keys.h"
@@ -20,6 +21,11 @@ void Add(LanguageReader::Table& obj, const std::string& key, const std::string& 
 void LanguageReader::Reader(const Preferences& prefs, const TextAsset& dictionary) {
   currentLanguage = prefs.GetInt(keys::kLangue);
   Read(dictionary);
+  // A stored language the dictionary does not have is a content error: show French rather
+  // than empty texts.
+  if (currentLanguage >= 0 && currentLanguage < static_cast<int>(languages.size())) return;
+  Log::Warning(dictionary.path + ": no language " + std::to_string(currentLanguage) + " in the dictionary; showing French");
+  currentLanguage = 0;
 }
 
 void LanguageReader::Read(const TextAsset& dictionary) {

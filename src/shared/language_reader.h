@@ -39,7 +39,8 @@ class LanguageReader {
   std::vector<KeyFamily> families;
   std::vector<Table> languages;
 
-  // Sets the current language from the stored "Langue", then reads the dictionary.
+  // Sets the current language from the stored "Langue", then reads the dictionary. A stored
+  // language beyond the dictionary's falls back to French (0) with a warning.
   void Reader(const Preferences& prefs, const TextAsset& dictionary);
   // Reads the dictionary without touching the current language. Throws a ContentError for a
   // malformed file (naming the file and line) and for a key that would be added twice.

@@ -56,4 +56,22 @@ TEST(ForeignStore, AWrongTypedSavedGameIsNotOfferedAndWrongTypedScoresReadAsZero
   EXPECT_EQ(h.TextOf("txt_Or"), "0");
 }
 
+class LanguageBeyondTheDictionary : public ::testing::TestWithParam<int> {};
+
+TEST_P(LanguageBeyondTheDictionary, FallsBackToFrenchWithAWarning) {
+  Harness h;
+  h.prefs().SetString("Age", "true");
+  h.prefs().SetInt("Langue", GetParam());
+  h.LoadScene("Menu");
+  h.Frames(1);
+  EXPECT_EQ(h.TextOf("Carte/NouvellePartie/Text"), "Nouvelle partie");
+  EXPECT_TRUE(h.log().Contains(bv::LogLevel::Warning, "lang/menu.xml: no language " + std::to_string(GetParam())));
+  h.engine().LoadSceneNow("Setting");
+  ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
+  EXPECT_EQ(h.Object("Drp").Get<bv::Dropdown>()->value, 0);  // the list never shows a missing option
+  EXPECT_EQ(h.TextOf("txt_Titre_Langue"), "Choisissez votre langue");
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, LanguageBeyondTheDictionary, ::testing::Values(2, 7, -1));
+
 }  // namespace

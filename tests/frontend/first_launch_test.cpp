@@ -25,6 +25,7 @@ TEST_P(FirstLaunch, SettlesTheLanguageFromTheSystemOrWaits) {
   EXPECT_EQ(h.ads().gameId.size(), 7u);
   EXPECT_FALSE(h.ads().testMode);
   EXPECT_FLOAT_EQ(h.prefs().GetFloat("Setting_Volume"), 0.5f);
+  EXPECT_EQ(h.Shown("Panneau"), !c.goesToMenu);  // the choice shows only while it waits
   h.Frames(3);
   EXPECT_EQ(h.engine().sceneName(), c.goesToMenu ? "Menu" : "Langue");
   EXPECT_EQ(h.prefs().GetInt("Langue"), c.language);
@@ -42,6 +43,7 @@ TEST(LaterLaunch, PassesStraightToTheMenuAndKeepsTheStoredSettings) {
   h.prefs().SetFloat("Setting_Volume", 0.2f);
   h.LoadScene("Langue");
   EXPECT_TRUE(h.ads().initialized);
+  EXPECT_FALSE(h.Shown("Panneau"));
   h.Frames(3);
   EXPECT_EQ(h.engine().sceneName(), "Menu");
   EXPECT_EQ(h.prefs().GetInt("Langue"), 1);

@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <functional>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -84,9 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BuildSettings, GiveASevenDigitGameIdentifierAndWebAddresses) {
   Harness h;
   const BuildSettings& s = BuildSettings::Of(h.engine());
-  EXPECT_TRUE(std::regex_match(s.gameId, std::regex("[0-9]{7}"))) << s.gameId;
-  for (const std::string* address : {&s.adsPrivacy, &s.googlePrivacy, &s.donation})
-    EXPECT_TRUE(std::regex_match(*address, std::regex("https://[^ ]+"))) << *address;
+  EXPECT_EQ(s.gameId.size(), 7u) << s.gameId;
+  EXPECT_EQ(s.gameId.find_first_not_of("0123456789"), std::string::npos) << s.gameId;
+  for (const std::string* address : {&s.adsPrivacy, &s.googlePrivacy, &s.donation}) {
+    EXPECT_EQ(address->rfind("https://", 0), 0u) << *address;
+    EXPECT_GT(address->size(), 8u) << *address;
+    EXPECT_EQ(address->find_first_of(" \t\n"), std::string::npos) << *address;
+  }
   EXPECT_EQ(s.Address("donation"), s.donation);
   EXPECT_EQ(s.Address("Donation"), "");
 }

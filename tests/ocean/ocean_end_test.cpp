@@ -125,6 +125,18 @@ TEST_F(OceanTest, TheRewardGetsTheTruncatedScore) {
   EXPECT_NE(Str("Bonus_Océan_2"), "true");
 }
 
+TEST_F(OceanTest, ALateRewardAfterTheWinDoesNotCountItTwice) {
+  Ocean& o = Quiet();
+  o.Faune = 105;
+  o.Polution = -5;
+  o.FacteurHumain = 0;
+  o.Pêche = 0;
+  o.Calcul();
+  ASSERT_TRUE(h.Shown("Go_Gagner"));
+  o.AdWinDollars();
+  EXPECT_EQ(Int("Partie_Océan_Gagnée"), 1);
+}
+
 TEST_F(OceanTest, AWinStopsTheDaysAndHidesTheOtherPanels) {
   Ocean& o = Play();
   h.GameSeconds(2);

@@ -123,8 +123,9 @@ TEST(SceneryScene, ALeftOutReferenceIsReportedAndTheSeaStaysStill) {
   h.prefs().SetFloat("Polution", 65);
   h.prefs().SetFloat("Faune", 80);
   h.LoadFixture((SourceDir() / "tests" / "scenery" / "fixtures" / "scenery-bare.xml").string());
-  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "lacks Spawn, Spawn2, SpawnDébut, go_Herbe"));
-  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "Spawn_Herbe, Spawn_Herbe, Spawn_Herbe"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "lacks Spawn, Spawn2, SpawnDébut, go_Herbe, Spawn_Herbe"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "six Couleurs"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "four Détritus"));
   h.GameSeconds(20);
   EXPECT_EQ(h.engine().ObjectCount(), 1u);
 }

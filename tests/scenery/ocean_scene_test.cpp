@@ -1,0 +1,41 @@
+// The scenery inside the ocean game's own scene: it reads the game that the main script has
+// just set up or resumed, since it loads after it.
+
+#include "scenery/animation_ocean.h"
+#include "support/harness.h"
+
+namespace bv::test {
+namespace {
+
+TEST(SceneryInTheOceanScene, ANewGameOpensOnSeventeenPiecesOfDebrisAndFiftyTufts) {
+  Harness h;
+  h.prefs().SetString("Charger", "false");
+  h.prefs().SetFloat("Polution", 4);  // what a previous game left
+  h.prefs().SetInt("Dificulté", 1);
+  h.prefs().SetInt("Bonus_Océan_Actuel", -1);
+  h.LoadScene("Océan 4");
+  AnimationOcean* a = h.FindBehaviour<AnimationOcean>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Historique.size(), 17u) << "pollution 65 of the new game";
+  h.engine().clock().SetTimeScale(1);
+  h.Frames(1);
+  h.GameSeconds(1.2);
+  EXPECT_EQ(a->Herbe.size(), 50u) << "fauna 50 of the new game";
+}
+
+TEST(SceneryInTheOceanScene, AResumedGameOpensOnItsSavedPollution) {
+  Harness h;
+  h.prefs().SetString("Charger", "Océan");
+  h.prefs().SetFloat("Polution", 30);
+  h.prefs().SetFloat("Faune", 72);
+  h.LoadScene("Océan 4");
+  AnimationOcean* a = h.FindBehaviour<AnimationOcean>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Historique.size(), 8u);
+  h.Frames(1);
+  EXPECT_TRUE(h.Shown("AnimationOcean/Étoile de mer 1"));
+  EXPECT_FALSE(h.Shown("AnimationOcean/Étoile de mer 2"));
+}
+
+}  // namespace
+}  // namespace bv::test
