@@ -128,6 +128,11 @@ struct WindowPresenter::Impl {
       case SDL_QUIT: engine.RequestQuit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.RequestQuit();
+        // The mouse left the window: nothing stays hovered (a press in progress keeps going).
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE && !engine.ui().pressed()) {
+          pointer = {-1, -1};
+          engine.ui().PointerMove(pointer);
+        }
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, handled as such

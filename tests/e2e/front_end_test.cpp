@@ -159,4 +159,11 @@ TEST_F(EndToEnd, TheSettingsStoreTheVolumeAndTheLanguage) {
   EXPECT_NEAR(std::stof(again["Setting_Volume"].value), 0.2f, 0.01f);
 }
 
+TEST_F(EndToEnd, TheShopGivesGoldForAFinishedVideoAndNothingForASkippedOne) {
+  Store skipped = Play("fr_FR.UTF-8", "shop-skipped.script", Settled({"Or\tint\t2"}), 100);
+  EXPECT_EQ(skipped["Or"].value, "2");
+  Store finished = Play("fr_FR.UTF-8", "shop-finished.script", {}, 100);
+  EXPECT_EQ(finished["Or"].value, "3");
+}
+
 }  // namespace

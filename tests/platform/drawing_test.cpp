@@ -71,6 +71,15 @@ TEST_F(DrawingTest, WorldSpritesGoByOrderThenTheInterfaceAboveThem) {
   EXPECT_COLOUR(Take().AtCanvas(1060, 430), (Rgba{255, 255, 0, 255}), 0) << "the interface covers the world";
 }
 
+TEST_F(DrawingTest, ASpriteWithoutASizeTakesItsPicturesOwn) {
+  EXPECT_COLOUR(Take().AtCanvas(170, 200), kFishYellow, 3) << "300 px wide, from x = 150";
+  h.Object("FishTop").size = {0, 0};
+  h.Frames(1);
+  Shot shot = Take();
+  EXPECT_COLOUR(shot.AtCanvas(170, 200), kBackGreen, 3) << "the picture's own 200 px, from x = 200";
+  EXPECT_COLOUR(shot.AtCanvas(230, 200), kFishYellow, 3);
+}
+
 TEST_F(DrawingTest, TintsMultiplyAndColoursAboveOneShowSaturated) {
   Shot shot = Take();
   EXPECT_COLOUR(shot.AtCanvas(1060, 430), (Rgba{255, 255, 0, 255}), 0) << "(215, 254, 0, 1) clamped";
