@@ -95,15 +95,7 @@ void UiInput::PointerDown(Vec2 at) {
     return;
   }
   pressed_ = ControlAt(at);
-  if (!pressed_) return;
-  if (auto* slider = pressed_->Get<Slider>()) {
-    if (slider->interactable) DragSlider(*slider, at);
-    return;
-  }
-  if (auto* bar = pressed_->Get<Scrollbar>()) {
-    DragScrollbar(*bar, at);
-    return;
-  }
+  if (!pressed_ || DragPressed(at)) return;
   dragging_view_ = EnclosingView(pressed_);
   if (dragging_view_) press_view_value_ = dragging_view_->value;
 }
@@ -111,15 +103,7 @@ void UiInput::PointerDown(Vec2 at) {
 void UiInput::PointerMove(Vec2 at) {
   if (engine_.ads().Showing()) return;
   hovered_ = ControlAt(at);
-  if (!pressed_) return;
-  if (auto* slider = pressed_->Get<Slider>()) {
-    if (slider->interactable) DragSlider(*slider, at);
-    return;
-  }
-  if (auto* bar = pressed_->Get<Scrollbar>()) {
-    DragScrollbar(*bar, at);
-    return;
-  }
+  if (!pressed_ || DragPressed(at)) return;
   if (dragging_view_) {
     float dy = at.y - press_at_.y;
     if (!drag_scrolling_ && std::abs(dy) > 12) drag_scrolling_ = true;
@@ -172,6 +156,18 @@ bool UiInput::Key(const std::string& name) {
   }
   Click(centre);
   return target->interactable;
+}
+
+bool UiInput::DragPressed(Vec2 at) {
+  if (auto* slider = pressed_->Get<Slider>()) {
+    if (slider->interactable) DragSlider(*slider, at);
+    return true;
+  }
+  if (auto* bar = pressed_->Get<Scrollbar>()) {
+    DragScrollbar(*bar, at);
+    return true;
+  }
+  return false;
 }
 
 void UiInput::DragSlider(Slider& slider, Vec2 at) {

@@ -49,6 +49,8 @@ class UiInput {
 
  private:
   bool HandleOpenDropdown(Vec2 at);
+  // Moves the pressed slider or scrollbar to the pointer; false for other controls.
+  bool DragPressed(Vec2 at);
   void DragSlider(Slider& slider, Vec2 at);
   void DragScrollbar(Scrollbar& bar, Vec2 at);
 
