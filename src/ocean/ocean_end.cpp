@@ -28,13 +28,17 @@ void Ocean::Gagner() {
   const int difficulty = p.GetInt(keys::kDificulté);
 
   std::string stats = T("Gagné_Temp") + std::to_string(Jour) + " " + str_jour;
-  stats += "\n" + T("Influ") + ": " + I1 + "% ;";
-  stats += "\n" + T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";";
-  stats += "\n" + T("Gagné_PireEtat") + ShortestFloat(pireOcéan) + "%;";
-  stats += "\n" + T("Gagné_Réchauffement") + TwoDecimals(warming) + "°C;";
-  stats += "\n" + T("Gagné_PireFaune") + std::to_string(espèces) + ";";
+  auto line = [&stats](std::initializer_list<std::string> pieces) {
+    stats += '\n';
+    for (const std::string& piece : pieces) stats += piece;
+  };
+  line({T("Influ"), ": ", I1, "% ;"});
+  line({T("Gagné_DollarDépensé"), std::to_string(p.GetInt(keys::kDollarDépensés)), ";"});
+  line({T("Gagné_PireEtat"), ShortestFloat(pireOcéan), "%;"});
+  line({T("Gagné_Réchauffement"), TwoDecimals(warming), "°C;"});
+  line({T("Gagné_PireFaune"), std::to_string(espèces), ";"});
   const char* level = difficulty == 0 ? "Gagné_Simple" : difficulty == 1 ? "Gagné_Normal" : difficulty == 2 ? "Gagné_Dur" : nullptr;
-  if (level) stats += "\n" + T("Gagné_Difficulté") + T(level) + ";";
+  if (level) line({T("Gagné_Difficulté"), T(level), ";"});
   if (txt_Gagné_Stats) txt_Gagné_Stats->text = stats;
 
   const float W = std::trunc(pireOcéan);
