@@ -71,7 +71,7 @@ void Ocean::OnFirstFrame() {
   go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
   SimplePushed();
   Show(Acheters, false);
-  Show(Go_Gagner, false);
+  Show(Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
   CacherPlusArgent();
   ColourTabs(Simple);
   Vitesse1();

@@ -152,3 +152,26 @@ TEST_F(OceanTest, AWinStopsTheDaysAndHidesTheOtherPanels) {
 
 }  // namespace
 }  // namespace bv::test
+
+namespace bv::test {
+
+// A resumed game whose first day (run during the scene load) reaches 100 must show its win
+// panel after the first frame, not hide it.
+TEST_F(OceanTest, AWinDuringTheSceneLoadKeepsItsPanel) {
+  h.prefs().SetString("Charger", "Océan");
+  for (const char* key : {"Polution", "FacteurHumain", "Pêche"}) h.prefs().SetFloat(key, 0);
+  h.prefs().SetFloat("Faune", 100);
+  h.prefs().SetFloat("PlastiqueEnMoins", 100);
+  h.prefs().SetFloat("OpinionPublique", 60);
+  h.prefs().SetFloat("ONG", 60);
+  h.prefs().SetFloat("Température", 18);
+  h.prefs().SetFloat("FacteurDifficulté", 1);
+  h.prefs().SetInt("Jour", 140);
+  Ocean& o = Resume();
+  EXPECT_FLOAT_EQ(o.Océan, 100);
+  EXPECT_TRUE(h.Shown("Go_Gagner"));
+  EXPECT_EQ(Str("Charger"), "false");
+  EXPECT_EQ(Int("Partie_Océan_Gagnée"), 1);
+}
+
+}  // namespace bv::test
