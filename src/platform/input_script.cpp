@@ -13,14 +13,20 @@ namespace bv {
 
 namespace {
 
+// The shown control whose handlers include every operation of the binding ("A.B" or, as a
+// scene file writes several, "A.B; A.C"); the topmost when several are.
 template <class T>
 T* FindBound(Engine& engine, const std::string& binding, std::vector<Handler> T::*handlers) {
+  std::vector<std::string> wanted = SplitList(binding, ';');
   T* found = nullptr;
   engine.ForEachObject([&](SceneObject& o) {
     T* c = o.Get<T>();
-    if (!c || !o.IsShown() || o.removalPending()) return;
+    if (!c || !o.IsShown() || o.removalPending() || wanted.empty()) return;
     const auto& list = c->*handlers;
-    if (std::any_of(list.begin(), list.end(), [&](const Handler& h) { return h.label == binding; })) found = c;
+    auto has = [&](const std::string& label) {
+      return std::any_of(list.begin(), list.end(), [&](const Handler& h) { return h.label == label; });
+    };
+    if (std::all_of(wanted.begin(), wanted.end(), has)) found = c;
   });
   return found;
 }
@@ -131,7 +137,14 @@ InputScript InputScript::Parse(std::istream& in, const std::string& name) {
     std::string rest;
     std::getline(words, rest);
     std::istringstream args(rest);
-    for (std::string w; args >> w;) {
+    // A pressed binding runs to the end of the line: it may call several operations ("A.B; A.C").
+    if (c.verb == "press") {
+      std::size_t b = rest.find_first_not_of(" \t");
+      std::size_t e = rest.find_last_not_of(" \t");
+      if (b != std::string::npos) c.args.push_back(rest.substr(b, e - b + 1));
+      args.setstate(std::ios::eofbit);
+    }
+    for (std::string w; c.verb != "press" && args >> w;) {
       if (c.args.empty() && w.find('(') != std::string::npos && w.find(')') == std::string::npos) {
         std::string more;
         while (w.find(')') == std::string::npos && args >> more) w += " " + more;

@@ -33,6 +33,8 @@ TEST_P(InputScriptParse, AcceptsGoodLinesAndNamesTheBadLine) {
 INSTANTIATE_TEST_SUITE_P(Lines, InputScriptParse,
                          ::testing::Values(ScriptCase{"10 press Ocean.Click(12)", nullptr},
                                            ScriptCase{"10 press Menu.Go(Océan 4)", nullptr},
+                                           ScriptCase{"10 press Ocean.DemandeSauvegarde; Ocean.CacherMenu", nullptr},
+                                           ScriptCase{"10 press", "argument"},
                                            ScriptCase{"3 slide Paramètres.Volume 0.25", nullptr},
                                            ScriptCase{"3 choose Langue.ChangeCheck 1", nullptr},
                                            ScriptCase{"4 click 960 540", nullptr},

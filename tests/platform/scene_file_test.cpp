@@ -53,6 +53,8 @@ TEST_F(SceneFileTest, FindsByPathByNameAndAsChild) {
 TEST_F(SceneFileTest, BindingsCallTheOperationsWithTheirArguments) {
   ASSERT_TRUE(h.Press("Probe.HitInt(12)"));
   EXPECT_EQ(main().calls, (std::vector<std::string>{"Hit", "HitInt(12)", "HitText(Océan 4)"}));
+  EXPECT_TRUE(h.Press("Probe.Hit; Probe.HitText(Océan 4)")) << "the whole binding as the file writes it";
+  EXPECT_FALSE(h.Press("Probe.Hit; Probe.HitFloat"));
 }
 
 TEST_F(SceneFileTest, HiddenParentsHideChildren) {
