@@ -73,6 +73,25 @@ TextLayout TextRenderer::Layout(_TTF_Font* font, const std::vector<TextRun>& run
   });
 }
 
+int TextRenderer::WidestWord(_TTF_Font* font, const std::vector<TextRun>& runs) {
+  int widest = 0;
+  for (const TextRun& run : runs) {
+    std::size_t start = 0;
+    while (start < run.text.size()) {
+      std::size_t end = run.text.find_first_of(" \n\t", start);
+      if (end == std::string::npos) end = run.text.size();
+      if (end > start) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, run.text.substr(start, end - start).c_str(), &w, &h);
+        widest = std::max(widest, w);
+      }
+      start = end + 1;
+    }
+  }
+  return widest;
+}
+
 int TextRenderer::FittedPixelSize(const std::string& text, const TextLook& look, int box_w, int box_h, float scale) {
   int largest = std::clamp(static_cast<int>(std::lround(look.size * scale)), 1, kLargestPixelSize);
   if (!look.bestFit || !hasFont()) return largest;
@@ -82,7 +101,9 @@ int TextRenderer::FittedPixelSize(const std::string& text, const TextLook& look,
     _TTF_Font* font = Font(look.bold, px);
     if (!font) return true;
     TextLayout layout = Layout(font, runs, look.wrap ? box_w : 0);
-    return layout.width <= box_w && static_cast<int>(layout.lines.size()) * TTF_FontLineSkip(font) <= box_h;
+    // A size at which a word would have to be cut between its letters does not fit either.
+    return layout.width <= box_w && static_cast<int>(layout.lines.size()) * TTF_FontLineSkip(font) <= box_h &&
+           WidestWord(font, runs) <= box_w;
   };
   // The largest size that fits, or the smallest allowed when none does.
   while (smallest < largest) {

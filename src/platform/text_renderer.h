@@ -65,6 +65,8 @@ class TextRenderer {
 
   _TTF_Font* Font(bool bold, int pixel_size);
   TextLayout Layout(_TTF_Font* font, const std::vector<TextRun>& runs, int wrap_width);
+  // The width of the widest word of the runs, in pixels of this font.
+  static int WidestWord(_TTF_Font* font, const std::vector<TextRun>& runs);
   void Build(Entry& entry, const std::vector<TextRun>& runs, int pixel_size);
 
   SDL_Renderer* renderer_;

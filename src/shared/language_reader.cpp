@@ -20,10 +20,13 @@ void Add(LanguageReader::Table& obj, const std::string& key, const std::string& 
 
 void LanguageReader::Reader(const Preferences& prefs, const TextAsset& dictionary) {
   currentLanguage = prefs.GetInt(keys::kLangue);
+  const std::size_t before = languages.size();
   Read(dictionary);
   // A stored language the dictionary does not have is a content error: show French rather
-  // than empty texts.
-  if (currentLanguage >= 0 && currentLanguage < static_cast<int>(languages.size())) return;
+  // than empty texts. A second read appends a second set of tables, so the check counts the
+  // languages of this read, not every table held.
+  const std::size_t read = languages.size() - before;
+  if (currentLanguage >= 0 && currentLanguage < static_cast<int>(read)) return;
   Log::Warning(dictionary.path + ": no language " + std::to_string(currentLanguage) + " in the dictionary; showing French");
   currentLanguage = 0;
 }

@@ -74,6 +74,10 @@ TEST_F(TextRendererTest, BestFitShrinksALongTextUntilItFits) {
   EXPECT_GE(fitted, 12);
   EXPECT_EQ(texts.FittedPixelSize("Oui", look, 300, 80, 1), 60) << "a text that fits keeps its size";
   EXPECT_EQ(texts.FittedPixelSize(long_text + long_text + long_text, look, 60, 20, 1), 12) << "never below the least";
+  // Two short lines fit a tall box by height, but the long word must not be cut: it shrinks.
+  int whole = texts.FittedPixelSize("Reproduction factor", look, 200, 400, 1);
+  EXPECT_LT(whole, 60);
+  EXPECT_GT(whole, texts.FittedPixelSize("Reproductionreproduction factor", look, 200, 400, 1));
   look.bestFit = false;
   EXPECT_EQ(texts.FittedPixelSize(long_text, look, 300, 80, 1), 60);
   EXPECT_EQ(texts.FittedPixelSize(long_text, look, 300, 80, 0.5f), 30) << "in pixels of the output";

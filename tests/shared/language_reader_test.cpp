@@ -5,6 +5,7 @@
 #include "platform/components.h"
 #include "platform/content_error.h"
 #include "platform/field_types.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 
 namespace bv {
@@ -48,6 +49,20 @@ TEST(LanguageReader, ReadsEveryLanguageElementInDocumentOrderAndLooksUpTheCurren
   LanguageReader english = Reader({"Jour"});
   english.Reader(*prefs, Dictionary(kTwoLanguages));
   EXPECT_EQ(english.Lookup("Jour"), "Day ");
+}
+
+TEST(LanguageReader, AStoredLanguageBeyondTheDictionaryFallsBackToFrenchOnEveryRead) {
+  auto prefs = Preferences::InMemory();
+  prefs->SetInt("Langue", 3);
+  LanguageReader r = Reader({"Jour"});
+  for (int read = 0; read < 2; ++read) {  // the settings scene reads its dictionary again
+    Log::Capture log;
+    r.Reader(*prefs, Dictionary(kTwoLanguages));
+    EXPECT_EQ(r.currentLanguage, 0) << "read " << read;
+    EXPECT_EQ(r.Lookup("Jour"), "Jour ");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no language 3")) << "read " << read;
+  }
+  EXPECT_EQ(r.languages.size(), 4u);
 }
 
 TEST(LanguageReader, KeepsOnlyTheWantedKeys) {
