@@ -67,6 +67,9 @@ TEST_F(Shop, AFinishedVideoGivesOneGoldAndTwoWithinHalfASecondGiveOne) {
   Finish(bv::AdResult::Finished);  // 0.05 s later: the guard is closed
   EXPECT_EQ(h.prefs().GetInt("Or"), 3);
   h.engine().clock().SetTimeScale(0);  // the guard counts real time
+  h.RealSeconds(0.3);
+  Finish(bv::AdResult::Finished);  // 0.4 s after the reward: still closed
+  EXPECT_EQ(h.prefs().GetInt("Or"), 3);
   h.RealSeconds(0.5);
   Finish(bv::AdResult::Finished);
   EXPECT_EQ(h.prefs().GetInt("Or"), 4);
