@@ -1,5 +1,7 @@
 #include "ocean_fixture.h"
 
+#include <functional>
+
 namespace bv::test {
 namespace {
 
@@ -8,6 +10,22 @@ struct WinCase {
   float temperature, influence, pireFaune, pireOcean;
   int score, stars;
   std::vector<int> unlocked, locked;
+};
+
+// The first worked example: day 260 at 20.0 °C, influence 60, lowest fauna 20, lowest ocean 38.2.
+struct WonGame : OceanTest {
+  // `before` runs once the new game is set up, just before the win.
+  Ocean& WinFirstExample(int difficulty, const std::function<void()>& before = {}) {
+    Ocean& o = Quiet(difficulty);
+    if (before) before();
+    h.prefs().SetFloat("PireEtatFaune", 20);
+    h.prefs().SetFloat("PireEtatOcéan", 38.2f);
+    o.Jour = 260;
+    o.température = 20;
+    o.Influence = 60;
+    o.Gagner();
+    return o;
+  }
 };
 
 int LitStars(Harness& h) {
@@ -47,15 +65,8 @@ TEST_F(OceanTest, TheWinScoresLightsStarsAndUnlocksBonuses) {
   }
 }
 
-TEST_F(OceanTest, TheWinStatisticsReadLineByLine) {
-  Ocean& o = Quiet(1);
-  h.prefs().SetFloat("PireEtatFaune", 20);
-  h.prefs().SetFloat("PireEtatOcéan", 38.2f);
-  h.prefs().SetInt("DollarDépensés", 143);
-  o.Jour = 260;
-  o.température = 20;
-  o.Influence = 60;
-  o.Gagner();
+TEST_F(WonGame, TheWinStatisticsReadLineByLine) {
+  WinFirstExample(1, [&] { h.prefs().SetInt("DollarDépensés", 143); });
   EXPECT_EQ(h.TextOf("txt_Gagné_Stats"),
             "Durée : 260 Jour \nInfluence: 60% ;\nDollars dépensés : 143;\nPire état de l'océan : 38.2%;\n"
             "Réchauffement : 2.5°C;\nEspèces disparues : 50;\nDifficulté : Normale;");
@@ -63,27 +74,14 @@ TEST_F(OceanTest, TheWinStatisticsReadLineByLine) {
   EXPECT_EQ(Int("Partie_Océan_Gagnée"), 1);
 }
 
-TEST_F(OceanTest, AnOddDifficultyHasNoDifficultyLineAndNoFactor) {
-  Ocean& o = Quiet(5);
-  h.prefs().SetFloat("PireEtatFaune", 20);
-  h.prefs().SetFloat("PireEtatOcéan", 38.2f);
-  o.Jour = 260;
-  o.température = 20;
-  o.Influence = 60;
-  o.Gagner();
+TEST_F(WonGame, AnOddDifficultyHasNoDifficultyLineAndNoFactor) {
+  Ocean& o = WinFirstExample(5);
   EXPECT_EQ(o.Score, 362);
   EXPECT_EQ(h.TextOf("txt_Gagné_Stats").find("Difficulté"), std::string::npos);
 }
 
-TEST_F(OceanTest, AScoreEqualToTheBestDoesNotReplaceIt) {
-  Ocean& o = Quiet(1);
-  h.prefs().SetInt("Best_Ocean_Score", 362);
-  h.prefs().SetFloat("PireEtatFaune", 20);
-  h.prefs().SetFloat("PireEtatOcéan", 38.2f);
-  o.Jour = 260;
-  o.température = 20;
-  o.Influence = 60;
-  o.Gagner();
+TEST_F(WonGame, AScoreEqualToTheBestDoesNotReplaceIt) {
+  WinFirstExample(1, [&] { h.prefs().SetInt("Best_Ocean_Score", 362); });
   EXPECT_FALSE(h.Shown("Go_BestScore"));
   EXPECT_EQ(Int("Best_Ocean_Score"), 362);
 }
