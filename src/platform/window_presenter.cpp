@@ -201,6 +201,23 @@ struct WindowPresenter::Impl {
   }
 };
 
+namespace {
+
+// The game's emblem in the title bar and the task switcher; the window works without it.
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
+  SDL_RWops* file = SDL_RWFromFile(picture.c_str(), "rb");
+  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, 128, 128) : nullptr;
+  if (file) SDL_RWclose(file);
+  if (!icon) {
+    Log::Warning("No window icon: cannot draw " + picture.string());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
 WindowPresenter::WindowPresenter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowPresenter::~WindowPresenter() = default;
 
@@ -233,6 +250,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window.get(), 320, 180);
+    SetWindowIcon(impl->window.get(), data_dir / "art" / "front" / "logo.svg");
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!impl->renderer) {
       Log::Warning(std::string("No accelerated drawing (") + SDL_GetError() + "): drawing in software");
