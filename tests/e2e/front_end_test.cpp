@@ -75,8 +75,6 @@ class EndToEnd : public ::testing::Test {
     return store;
   }
 
-  static bool SceneExists(const char* file) { return fs::is_regular_file(bv::test::DataDir() / "scenes" / file); }
-
   fs::path dir_;
 };
 
@@ -124,7 +122,21 @@ TEST_F(EndToEnd, ANewOceanGameGoesThroughModeDifficultyAndBonus) {
   EXPECT_EQ(s["Dificulté"].value, "1");
   EXPECT_EQ(s["Bonus_Océan_Actuel"].value, "-1");
   // The ocean game scene, once there, starts a new game and names it in "Charger".
-  EXPECT_EQ(s["Charger"].value, SceneExists("ocean.xml") ? "Océan" : "false");
+  EXPECT_EQ(s["Charger"].value, "Océan");
+}
+
+TEST_F(EndToEnd, AnOceanPurchaseIsPaidSavedAndStillBoughtWhenTheGameIsContinued) {
+  Store s = Play("fr_FR.UTF-8", "ocean-first-purchase.script", Settled({"Charger	string	false"}), 220);
+  EXPECT_EQ(s["Action_3"].value, "Ok");
+  EXPECT_EQ(s["Action_2"].value, "No");
+  EXPECT_GT(std::stoi(s["DollarDépensés"].value), 0) << "the price was paid";
+  int day = std::stoi(s["Jour"].value);
+  EXPECT_GE(day, 4) << "the days ran at normal speed after the catalogue closed";
+  // The next launch continues the same game from the menu.
+  Store again = Play("fr_FR.UTF-8", "continue-saved-game.script", {}, 120);
+  EXPECT_EQ(again["Action_3"].value, "Ok");
+  EXPECT_EQ(again["DollarDépensés"].value, s["DollarDépensés"].value);
+  EXPECT_GT(std::stoi(again["Jour"].value), day);
 }
 
 TEST_F(EndToEnd, ContinueResumesTheSavedGameWithoutStartingANewOne) {
@@ -139,9 +151,7 @@ TEST_F(EndToEnd, ContinueResumesTheSavedGameWithoutStartingANewOne) {
                  30);
   EXPECT_EQ(s["Charger"].value, "Océan");
   EXPECT_EQ(s["Partie_Océan_Lancée"].value, "3");  // a new game would have counted one more
-  if (SceneExists("ocean.xml")) {
-    EXPECT_GE(std::stoi(s["Jour"].value), 41);
-  }
+  EXPECT_GT(std::stoi(s["Jour"].value), 41) << "the resumed game ran its days";
 }
 
 TEST_F(EndToEnd, DroppingTheSavedGameThroughThePromptClearsItForGood) {
