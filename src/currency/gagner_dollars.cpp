@@ -2,6 +2,7 @@
 
 #include "frontend/magasin.h"
 #include "platform/engine.h"
+#include "shared/ui_helpers.h"
 
 BV_REGISTER_BEHAVIOUR(GagnerDollars, "GagnerDollars")
 
@@ -20,9 +21,9 @@ void GagnerDollars::Reward() {
 void GagnerDollars::AfterSetUp() {
   if (!engine().ads().IsReady()) return;
   if (myButton) myButton->interactable = true;
-  if (go_Chargement) go_Chargement->SetShown(false);
+  Show(go_Chargement, false);
 }
 
 void GagnerDollars::OwnPlacementReady() {
-  if (go_Chargement) go_Chargement->SetShown(false);
+  Show(go_Chargement, false);
 }

@@ -1,6 +1,6 @@
 #include "frontend/choix_mode.h"
 
-#include "frontend/ui_helpers.h"
+#include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"

@@ -2,7 +2,7 @@
 
 #include "frontend/musique.h"
 #include "frontend/progress_loader.h"
-#include "frontend/ui_helpers.h"
+#include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"

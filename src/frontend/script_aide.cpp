@@ -1,6 +1,6 @@
 #include "frontend/script_aide.h"
 
-#include "frontend/ui_helpers.h"
+#include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "shared/stored_keys.h"

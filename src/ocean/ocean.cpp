@@ -15,10 +15,6 @@ Text* Ocean::TextOn(SceneObject* o) {
   return nullptr;
 }
 
-void Ocean::Show(SceneObject* o, bool shown) const {
-  if (o) o->SetShown(shown);
-}
-
 bool Ocean::Acheté(int n) const { return engine().prefs().GetString(Numbered("Action_", n)) == "Ok"; }
 
 void Ocean::TutorialHook() {

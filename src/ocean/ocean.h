@@ -7,6 +7,7 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/language_reader.h"
+#include "shared/ui_helpers.h"
 
 namespace bv {
 
@@ -247,7 +248,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void ShowNotEnough();
   void ShowRisky(int Reférence);
   void ApplyRiskyOutcome(int Coeff);
-  void Show(SceneObject* o, bool shown) const;
   // The text control on an object or, for a control with a label, on its first child that has one.
   static Text* TextOn(SceneObject* o);
 

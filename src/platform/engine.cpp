@@ -195,21 +195,19 @@ SceneObject* Engine::FindPath(std::string_view path) const {
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& templ, SceneObject* parent) {
-  std::unique_ptr<SceneObject> copy = templ.DeepCopy();
-  SceneObject* raw = copy.get();
-  if (parent) parent->AddChild(std::move(copy));
-  else roots_.push_back(std::move(copy));
-  AttachSubtree(*raw);
-  CallOnLoad(*raw);
-  return *raw;
+  return Place(templ, std::nullopt, parent);
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& templ, Vec2 world_position, SceneObject* parent) {
+  return Place(templ, world_position, parent);
+}
+
+SceneObject& Engine::Place(const SceneObject& templ, std::optional<Vec2> world_position, SceneObject* parent) {
   std::unique_ptr<SceneObject> copy = templ.DeepCopy();
   SceneObject* raw = copy.get();
   if (parent) parent->AddChild(std::move(copy));
   else roots_.push_back(std::move(copy));
-  raw->SetWorldPosition(world_position);
+  if (world_position) raw->SetWorldPosition(*world_position);
   AttachSubtree(*raw);
   CallOnLoad(*raw);
   return *raw;

@@ -140,6 +140,7 @@ class Engine {
   void AdoptBehaviour(Behaviour& behaviour);
 
  private:
+  SceneObject& Place(const SceneObject& templ, std::optional<Vec2> world_position, SceneObject* parent);
   void AttachSubtree(SceneObject& root);
   void CallOnLoad(SceneObject& root);
   void RunFixedSteps(double game_seconds);

@@ -3,6 +3,7 @@
 #include "ocean/ocean.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/ui_helpers.h"
 
 namespace bv {
 
@@ -46,9 +47,9 @@ void Tutoriel::Describe(ClassBuilder<Tutoriel>& c) {
 Ocean* Tutoriel::ocean() const { return Go_MainScript ? Go_MainScript->Get<Ocean>() : nullptr; }
 
 void Tutoriel::OnLoad() {
-  if (Go_VeuxTuDidactitiel) Go_VeuxTuDidactitiel->SetShown(true);
+  Show(Go_VeuxTuDidactitiel, true);
   for (SceneObject* panel : {Go_Tuto_0_0, Go_Tuto_0_3, Go_Tuto_1_0, Go_Tuto_1_2, Go_Tuto_2_0, Go_Tuto_2_2, Go_Tuto_3_0})
-    ShowPanel(panel, false);
+    Show(panel, false);
   if (Ocean* o = ocean()) o->Pause();
   langue.Références = {"Text_0_0", "Text_0_1", "Text_0_2", "Text_0_3", "Text_0_4", "Text_1_0", "Text_1_1",
                        "Text_1_2", "Text_1_3", "Text_2_0", "Text_2_1", "Text_2_2", "Text_2_3", "Text_3_0",
@@ -67,8 +68,8 @@ void Tutoriel::VeuxTutoriel() {
     if (mask) mask->SetShown(false);
   RemovePanel(Go_VeuxTuDidactitiel);
   if (Ocean* o = ocean()) o->Vitesse1();
-  ShowPanel(Go_BarreEtatOcean, false);
-  ShowPanel(Go_BarreInflu, false);
+  Show(Go_BarreEtatOcean, false);
+  Show(Go_BarreInflu, false);
   Tuto_0_0();
 }
 
@@ -116,25 +117,22 @@ void Tutoriel::Step(int index, const char* key, Text* control) {
   langue.ChangerText(key, control);
 }
 
-void Tutoriel::SetMasks(std::initializer_list<int> on, std::initializer_list<int> off) {
-  auto set = [this](int i, bool shown) {
-    if (i < static_cast<int>(Masks.size()) && Masks[static_cast<std::size_t>(i)]) Masks[static_cast<std::size_t>(i)]->SetShown(shown);
+namespace {
+// Shows the objects of the list at the `on` places and hides those at the `off` places; a
+// place the scene did not fill is skipped.
+void ShowAt(const std::vector<SceneObject*>& list, std::initializer_list<int> on, std::initializer_list<int> off) {
+  auto set = [&list](int i, bool shown) {
+    if (i >= 0 && i < static_cast<int>(list.size())) Show(list[static_cast<std::size_t>(i)], shown);
   };
   for (int i : on) set(i, true);
   for (int i : off) set(i, false);
 }
+}  // namespace
 
-void Tutoriel::SetHints(std::initializer_list<int> on, std::initializer_list<int> off) {
-  auto set = [this](int i, bool shown) {
-    if (i < static_cast<int>(Indice.size()) && Indice[static_cast<std::size_t>(i)]) Indice[static_cast<std::size_t>(i)]->SetShown(shown);
-  };
-  for (int i : on) set(i, true);
-  for (int i : off) set(i, false);
-}
+void Tutoriel::SetMasks(std::initializer_list<int> on, std::initializer_list<int> off) { ShowAt(Masks, on, off); }
 
-void Tutoriel::ShowPanel(SceneObject* panel, bool shown) {
-  if (panel) panel->SetShown(shown);
-}
+void Tutoriel::SetHints(std::initializer_list<int> on, std::initializer_list<int> off) { ShowAt(Indice, on, off); }
+
 
 // Removing a panel that is already gone does nothing; the pointer is dropped with the panel.
 void Tutoriel::RemovePanel(SceneObject*& panel) {
@@ -151,7 +149,7 @@ void Tutoriel::Counter(SceneObject* panel, const char* text) {
 }
 
 void Tutoriel::Tuto_0_0() {
-  ShowPanel(Go_Tuto_0_0, true);
+  Show(Go_Tuto_0_0, true);
   Step(0, "Text_0_0", txt_0_0);
   SetMasks({0, 1}, {});
   Counter(Go_Tuto_0_0, "1/4");
@@ -164,13 +162,13 @@ void Tutoriel::Tuto_0_2() {
   SetMasks({}, {1});
   SetHints({3}, {});
   if (Ocean* o = ocean()) o->Pause();
-  ShowPanel(Go_Suivant_0_2, false);
+  Show(Go_Suivant_0_2, false);
 }
 
 void Tutoriel::Tuto_0_3() {
   RemovePanel(Go_Tuto_0_0);
   txt_0_0 = nullptr;
-  ShowPanel(Go_Tuto_0_3, true);
+  Show(Go_Tuto_0_3, true);
   Step(3, "Text_0_3", txt_0_3);
   SetMasks({2, 3}, {0});
   SetHints({0}, {3});
@@ -187,11 +185,11 @@ void Tutoriel::Tuto_1_0() {
   RemovePanel(Go_Tuto_0_0);
   RemovePanel(Go_Tuto_0_3);
   txt_0_3 = nullptr;
-  ShowPanel(Go_Tuto_1_0, true);
+  Show(Go_Tuto_1_0, true);
   Step(5, "Text_1_0", txt_1_0);
   SetMasks({0}, {2, 3});
   SetHints({3}, {4});
-  ShowPanel(Go_BarreEtatOcean, true);
+  Show(Go_BarreEtatOcean, true);
   if (Ocean* o = ocean()) {
     o->Vitesse1();
     o->LancerCoroutineDate();
@@ -207,8 +205,8 @@ void Tutoriel::Tuto_1_1() {
 }
 
 void Tutoriel::Tuto_1_2() {
-  ShowPanel(Go_Tuto_1_0, false);
-  ShowPanel(Go_Tuto_1_2, true);
+  Show(Go_Tuto_1_0, false);
+  Show(Go_Tuto_1_2, true);
   Step(7, "Text_1_2", txt_1_2);
   SetMasks({2}, {6});
   SetHints({1}, {5});
@@ -216,8 +214,8 @@ void Tutoriel::Tuto_1_2() {
 }
 
 void Tutoriel::Tuto_1_3() {
-  ShowPanel(Go_Tuto_1_0, true);
-  ShowPanel(Go_Tuto_1_2, false);
+  Show(Go_Tuto_1_0, true);
+  Show(Go_Tuto_1_2, false);
   Step(8, "Text_1_3", txt_1_0);
   SetMasks({8}, {});
   SetHints({}, {1});
@@ -228,11 +226,11 @@ void Tutoriel::Tuto_2_0() {
   RemovePanel(Go_Tuto_1_0);
   RemovePanel(Go_Tuto_1_2);
   txt_1_0 = txt_1_2 = nullptr;
-  ShowPanel(Go_Tuto_2_0, true);
+  Show(Go_Tuto_2_0, true);
   Step(9, "Text_2_0", txt_2_0);
   SetMasks({0}, {8});
   SetHints({3}, {});
-  ShowPanel(Go_BarreInflu, true);
+  Show(Go_BarreInflu, true);
   Counter(Go_Tuto_2_0, "3/4");
 }
 
@@ -245,7 +243,7 @@ void Tutoriel::Tuto_2_1() {
 void Tutoriel::Tuto_2_2() {
   RemovePanel(Go_Tuto_2_0);
   txt_2_0 = nullptr;
-  ShowPanel(Go_Tuto_2_2, true);
+  Show(Go_Tuto_2_2, true);
   Step(11, "Text_2_2", txt_2_2);
   SetMasks({5}, {6});
   SetHints({2}, {6});
@@ -262,7 +260,7 @@ void Tutoriel::Tuto_2_3() {
 void Tutoriel::Tuto_3_0() {
   RemovePanel(Go_Tuto_2_2);
   txt_2_2 = nullptr;
-  ShowPanel(Go_Tuto_3_0, true);
+  Show(Go_Tuto_3_0, true);
   Step(13, "Text_3_0", txt_3_0);
   SetMasks({0, 1}, {});
   SetHints({}, {4});

@@ -79,7 +79,6 @@ class Tutoriel : public Behaviour {
   void Step(int index, const char* key, Text* control);
   void SetMasks(std::initializer_list<int> on, std::initializer_list<int> off);
   void SetHints(std::initializer_list<int> on, std::initializer_list<int> off);
-  void ShowPanel(SceneObject* panel, bool shown);
   void RemovePanel(SceneObject*& panel);
   void Counter(SceneObject* panel, const char* text);
 

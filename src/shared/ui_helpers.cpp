@@ -1,0 +1,22 @@
+#include "shared/ui_helpers.h"
+
+#include "platform/components.h"
+#include "platform/scene_object.h"
+
+namespace bv {
+
+void Show(SceneObject* object, bool shown) {
+  if (object) object->SetShown(shown);
+}
+
+void Put(Text* control, const std::string& text) {
+  if (control) control->text = text;
+}
+
+Text* TextOn(SceneObject* object) { return object ? object->Get<Text>() : nullptr; }
+
+Text* TextOn(SceneObject* object, const char* child) {
+  return object ? TextOn(object->FindPath(child)) : nullptr;
+}
+
+}  // namespace bv
