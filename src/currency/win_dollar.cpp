@@ -1,6 +1,7 @@
 #include "currency/win_dollar.h"
 
 #include "currency/ad_rewards.h"
+#include "forest/foret_main_script.h"
 #include "ocean/ocean.h"
 
 namespace bv {
@@ -35,6 +36,17 @@ void ReduceRisk::Describe(ClassBuilder<ReduceRisk>& c) { c.Field<SceneObject*>("
 void ReduceRisk::Reward() {
   if (SceneObject* main = GameScript())
     if (Ocean* ocean = main->Get<Ocean>()) ocean->PubRisqué();
+}
+
+BV_REGISTER_BEHAVIOUR(ForêtReduceRisk, "ForêtReduceRisk")
+
+void ForêtReduceRisk::Describe(ClassBuilder<ForêtReduceRisk>& c) {
+  c.Field<SceneObject*>("MainScript", &RewardedVideoButton::MainScript);
+}
+
+void ForêtReduceRisk::Reward() {
+  if (SceneObject* main = GameScript())
+    if (ForetMainScript* forêt = main->Get<ForetMainScript>()) forêt->PubRisqué();
 }
 
 }  // namespace bv

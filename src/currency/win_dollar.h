@@ -28,4 +28,16 @@ class ReduceRisk : public RewardedVideoButton {
   void Reward() override;
 };
 
+// The video of the forest's risky confirmation: the same placement as the ocean's, paid to the
+// forest game script.
+class ForêtReduceRisk : public RewardedVideoButton {
+  BV_BEHAVIOUR(ForêtReduceRisk)
+
+ public:
+  ForêtReduceRisk() : RewardedVideoButton("ReduceRiskOcean") {}
+
+ protected:
+  void Reward() override;
+};
+
 }  // namespace bv
