@@ -39,6 +39,8 @@ float ScoreOffre(const ForestState& s);
 void InfluenceDuMarché(ForestState& s);
 void ManqueDuMarché(ForestState& s);
 void NouveauPrix(ForestState& s);
+// How many numbers the fire draw picks from once a fire may come: one of them lights it.
+int TiragesIncendie(const ForestState& s);
 // True when a fire breaks out; it then draws its size and sector into the state.
 bool VérifierIncendie(ForestState& s, Random& random, bool tutoEnCours);
 void Faune(ForestState& s);

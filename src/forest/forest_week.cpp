@@ -172,14 +172,16 @@ void NouveauPrix(ForestState& s) {
   s.PrixArbre = RoundHalfEvenF((s.PrixArbre * 0.95f + cible * 0.05f) * 100) / 100;
 }
 
+int TiragesIncendie(const ForestState& s) {
+  const int e = Tronqué((s.température - 15) * 12);
+  return std::max(s.RisqueIncendi - e, 5) / 2;
+}
+
 bool VérifierIncendie(ForestState& s, Random& random, bool tutoEnCours) {
   if (tutoEnCours) return false;
   bool feu = false;
-  const int e = Tronqué((s.température - 15) * 12);
   if (s.DernierIncendi >= 31) {
-    const int x = std::max(s.RisqueIncendi - e, 5);
-    const int n = x / 2;
-    if (Tirage(random, 0, n - 1) == 1) {
+    if (Tirage(random, 0, TiragesIncendie(s) - 1) == 1) {
       s.DernierIncendi = 0;
       s.TailleIncendi = Tirage(random, 3, 9);
       s.SecteurIncendi = Tirage(random, 1, 12) - 1;
