@@ -161,27 +161,9 @@ void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text");
 
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
-void Ocean::PushSpeedButton(SceneObject* pushed) {
-  for (SceneObject* b : {go_Pause, go_Vitesse1, go_Vitesse2})
-    if (Image* image = b ? b->Get<Image>() : nullptr) image->color = b == pushed ? VertPushed : Vert;
-}
-
-void Ocean::Pause() {
-  engine().clock().SetTimeScale(0);
-  PushSpeedButton(go_Pause);
-}
-
-void Ocean::Vitesse1() {
-  engine().clock().SetTimeScale(1);
-  timeCoroutineDate = 1;
-  PushSpeedButton(go_Vitesse1);
-}
-
-void Ocean::Vitesse2() {
-  engine().clock().SetTimeScale(1);
-  timeCoroutineDate = 0.2f;
-  PushSpeedButton(go_Vitesse2);
-}
+void Ocean::Pause() { vitesse.Pause(engine().clock()); }
+void Ocean::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
+void Ocean::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
 
 void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
   Show(Infos, true);

@@ -7,6 +7,7 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/language_reader.h"
+#include "shared/speed_control.h"
 #include "shared/ui_helpers.h"
 
 namespace bv {
@@ -139,8 +140,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   std::vector<Text*> Libellés;
   std::vector<std::string> LibellésClés;
 
-  Color Vert;
-  Color VertPushed;
+  // The three speed buttons: a day lasts 1 s at normal speed and 0.2 s when fast.
+  SpeedControl vitesse{1.0f, 0.2f};
 
   // Gauges and counters.
   Slider* Slide_Influence = nullptr;
@@ -151,9 +152,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Text* Day = nullptr;
   Text* Coin = nullptr;
   Text* Coin2 = nullptr;
-  SceneObject* go_Pause = nullptr;
-  SceneObject* go_Vitesse1 = nullptr;
-  SceneObject* go_Vitesse2 = nullptr;
 
   // Loss and information panels.
   SceneObject* GO = nullptr;
@@ -242,7 +240,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void TutorialHook();
   void ChooseTab(SceneObject* tab, SceneObject* content);
   void ColourTabs(SceneObject* selected);
-  void PushSpeedButton(SceneObject* pushed);
   void PlaceSelected(int Reférence);
   void ShowDescription();
   void ShowNotEnough();

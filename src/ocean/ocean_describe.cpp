@@ -21,8 +21,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Références", &Ocean::Références)
       .Field("Libellés", &Ocean::Libellés)
       .Field("LibellésClés", &Ocean::LibellésClés)
-      .Field("Vert", &Ocean::Vert)
-      .Field("VertPushed", &Ocean::VertPushed)
       .Field("Slide_Influence", &Ocean::Slide_Influence)
       .Field("Slide_Océan", &Ocean::Slide_Océan)
       .Field("txt_Influence", &Ocean::txt_Influence)
@@ -31,9 +29,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Day", &Ocean::Day)
       .Field("Coin", &Ocean::Coin)
       .Field("Coin2", &Ocean::Coin2)
-      .Field("go_Pause", &Ocean::go_Pause)
-      .Field("go_Vitesse1", &Ocean::go_Vitesse1)
-      .Field("go_Vitesse2", &Ocean::go_Vitesse2)
       .Field("GO", &Ocean::GO)
       .Field("PerduTitre", &Ocean::PerduTitre)
       .Field("PerduText", &Ocean::PerduText)
@@ -96,6 +91,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_RisquéPub", &Ocean::txt_RisquéPub)
       .Field("txt_TryAgain", &Ocean::txt_TryAgain)
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
+  SpeedControl::Describe(c.Part(&Ocean::vitesse));
   c.Op("DemandeSauvegarde", &Ocean::DemandeSauvegarde)
       .Op("LancerCoroutineDate", &Ocean::LancerCoroutineDate)
       .Op("Pause", &Ocean::Pause)
