@@ -166,30 +166,22 @@ void Ocean::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
 void Ocean::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
 
 void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
-  Show(Infos, true);
-  langue.ChangerText(refTitre, InfosTitre);
-  langue.ChangerText(refText, InfosText);
+  panneaux.information.Open(langue, refTitre, refText);
   Pause();
 }
 
 void Ocean::CacherInformation() {
-  Show(Infos, false);
+  panneaux.information.Close();
   Vitesse1();
   Back();
 }
 
 void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
-  Show(GO, true);
-  langue.ChangerText(refTitre, PerduTitre);
-  langue.ChangerText(refText, PerduText);
-  engine().prefs().SetString(keys::kCharger, keys::kFalse);
+  panneaux.Lose(langue, engine().prefs(), refTitre, refText);
   Pause();
 }
 
-Routine Ocean::Detruire() {
-  co_await WaitReal(2);
-  Show(PasAssez, false);
-}
+Routine Ocean::Detruire() { return Notice(PasAssez, WaitReal(2)); }
 
 void Ocean::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
 void Ocean::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }

@@ -7,6 +7,7 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/language_reader.h"
+#include "shared/panels.h"
 #include "shared/speed_control.h"
 #include "shared/ui_helpers.h"
 
@@ -154,12 +155,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Text* Coin2 = nullptr;
 
   // Loss and information panels.
-  SceneObject* GO = nullptr;
-  Text* PerduTitre = nullptr;
-  Text* PerduText = nullptr;
-  SceneObject* Infos = nullptr;
-  Text* InfosTitre = nullptr;
-  Text* InfosText = nullptr;
+  PanelSet panneaux;
 
   // Catalogue.
   SceneObject* Panel = nullptr;

@@ -29,12 +29,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Day", &Ocean::Day)
       .Field("Coin", &Ocean::Coin)
       .Field("Coin2", &Ocean::Coin2)
-      .Field("GO", &Ocean::GO)
-      .Field("PerduTitre", &Ocean::PerduTitre)
-      .Field("PerduText", &Ocean::PerduText)
-      .Field("Infos", &Ocean::Infos)
-      .Field("InfosTitre", &Ocean::InfosTitre)
-      .Field("InfosText", &Ocean::InfosText)
       .Field("Panel", &Ocean::Panel)
       .Field("Acheters", &Ocean::Acheters)
       .Field("GTitre", &Ocean::GTitre)
@@ -92,6 +86,8 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_TryAgain", &Ocean::txt_TryAgain)
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
   SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
+  MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::loss), "GO", "PerduTitre", "PerduText");
   c.Op("DemandeSauvegarde", &Ocean::DemandeSauvegarde)
       .Op("LancerCoroutineDate", &Ocean::LancerCoroutineDate)
       .Op("Pause", &Ocean::Pause)

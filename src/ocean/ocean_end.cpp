@@ -60,7 +60,7 @@ void Ocean::Gagner() {
   p.SetString(keys::kCharger, keys::kFalse);
   if (txt_Gagné_Score) txt_Gagné_Score->text = T("Score") + std::to_string(Score);
   Show(Go_Initiative, false);
-  Show(Infos, false);
+  panneaux.information.Close();
   p.SetInt(keys::kPartieOcéanGagnée, p.GetInt(keys::kPartieOcéanGagnée) + 1);
   Récompense(static_cast<int>(std::trunc(s)), espèces);
 }
@@ -133,10 +133,6 @@ void Ocean::EchangeOrContreDollar() {
   Calcul();
 }
 
-Routine Ocean::PasAssezOr() {
-  Show(Go_PlusArgent_PasAssez, true);
-  co_await WaitReal(1);
-  Show(Go_PlusArgent_PasAssez, false);
-}
+Routine Ocean::PasAssezOr() { return Notice(Go_PlusArgent_PasAssez, WaitReal(1)); }
 
 }  // namespace bv
