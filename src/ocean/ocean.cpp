@@ -38,7 +38,7 @@ void Ocean::OnLoad() {
       {txt_EtatInfluence, "EtatInflu"}, {txt_RisquéTitre, "RisquéTitre"},
       {txt_RisquéCorps, "RisquéCorps"}, {txt_RisquéAcheter, "RisquéAcheter"},
       {txt_RisquéPub, "RisquéPub"}, {txt_TryAgain, "TryAgain"},
-      {TextOn(Go_PlusArgent_PasAssez), "PasOr"}, {txt_Gagné_Titre, "Gagné_Titre"},
+      {TextOn(argent.Go_PlusArgent_PasAssez), "PasOr"}, {txt_Gagné_Titre, "Gagné_Titre"},
       {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };

@@ -7,6 +7,7 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/language_reader.h"
+#include "shared/money_panel.h"
 #include "shared/panels.h"
 #include "shared/speed_control.h"
 #include "shared/ui_helpers.h"
@@ -114,7 +115,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   int DernièreInitiative = 0;
   bool TutoEnCours = true;
   int nbr_deBack = 0;
-  bool CanRewardPlayer = true;
   int Score = 0;
 
   // The catalogue, set in the scene, indexed by action number.
@@ -199,10 +199,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Animator* Etoile4 = nullptr;
   Animator* Etoile5 = nullptr;
 
-  // More dollars.
-  SceneObject* Go_PlusArgent = nullptr;
-  SceneObject* Go_PlusArgent_PasAssez = nullptr;
-  Text* txt_NbrOr = nullptr;
+  // More dollars: the exchange is closed while the tutorial runs.
+  MoneyPanel argent{MoneyPanel::kClosedDuringTutorial};
   Text* txt_VeuxPlusDollar = nullptr;
   Text* txt_PasAssezDollar = nullptr;
 

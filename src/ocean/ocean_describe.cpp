@@ -62,9 +62,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Etoile3", &Ocean::Etoile3)
       .Field("Etoile4", &Ocean::Etoile4)
       .Field("Etoile5", &Ocean::Etoile5)
-      .Field("Go_PlusArgent", &Ocean::Go_PlusArgent)
-      .Field("Go_PlusArgent_PasAssez", &Ocean::Go_PlusArgent_PasAssez)
-      .Field("txt_NbrOr", &Ocean::txt_NbrOr)
       .Field("txt_VeuxPlusDollar", &Ocean::txt_VeuxPlusDollar)
       .Field("txt_PasAssezDollar", &Ocean::txt_PasAssezDollar)
       .Field("Go_Menu_Déroulant", &Ocean::Go_Menu_Déroulant)
@@ -86,6 +83,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_TryAgain", &Ocean::txt_TryAgain)
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
   SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  MoneyPanel::Describe(c.Part(&Ocean::argent));
   MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
   MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::loss), "GO", "PerduTitre", "PerduText");
   c.Op("DemandeSauvegarde", &Ocean::DemandeSauvegarde)

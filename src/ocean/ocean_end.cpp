@@ -94,45 +94,24 @@ void Ocean::Récompense(int score, int espèces) {
 }
 
 void Ocean::AdWinDollars() {
-  if (CanRewardPlayer) {
-    Dollar += 5;
-    Calcul();
-    CanRewardPlayer = false;
-    StartRoutine(Rewarding());
-  }
+  argent.Reward(*this, Dollar, [this] { Calcul(); });
   Click(Ref);
 }
 
-Routine Ocean::Rewarding() {
-  co_await WaitReal(0.5);
-  CanRewardPlayer = true;
-}
+Routine Ocean::Rewarding() { return argent.Rewarding(); }
 
 void Ocean::AfficherPlusArgent() {
-  Show(Go_PlusArgent, true);
-  Show(Go_PlusArgent_PasAssez, false);
-  if (txt_NbrOr) txt_NbrOr->text = std::to_string(engine().prefs().GetInt(keys::kOr));
+  argent.Open(engine().prefs());
   Pause();
 }
 
 void Ocean::CacherPlusArgent() {
-  Show(Go_PlusArgent, false);
+  argent.Close();
   Vitesse1();
 }
 
-void Ocean::EchangeOrContreDollar() {
-  if (TutoEnCours) return;
-  Preferences& p = engine().prefs();
-  if (p.GetInt(keys::kOr) <= 0) {
-    StartRoutine(PasAssezOr());
-    return;
-  }
-  p.SetInt(keys::kOr, p.GetInt(keys::kOr) - 1);
-  Dollar += 5;
-  if (txt_NbrOr) txt_NbrOr->text = std::to_string(p.GetInt(keys::kOr));
-  Calcul();
-}
+void Ocean::EchangeOrContreDollar() { argent.Exchange(*this, Dollar, TutoEnCours, [this] { Calcul(); }); }
 
-Routine Ocean::PasAssezOr() { return Notice(Go_PlusArgent_PasAssez, WaitReal(1)); }
+Routine Ocean::PasAssezOr() { return argent.PasAssezOr(); }
 
 }  // namespace bv
