@@ -7,14 +7,6 @@
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-Text* Ocean::TextOn(SceneObject* o) {
-  if (!o) return nullptr;
-  if (Text* t = o->Get<Text>()) return t;
-  for (const auto& c : o->children())
-    if (Text* t = c->Get<Text>()) return t;
-  return nullptr;
-}
-
 bool Ocean::Acheté(int n) const { return engine().prefs().GetString(Numbered("Action_", n)) == "Ok"; }
 
 void Ocean::TutorialHook() {
@@ -38,7 +30,7 @@ void Ocean::OnLoad() {
       {txt_EtatInfluence, "EtatInflu"}, {txt_RisquéTitre, "RisquéTitre"},
       {txt_RisquéCorps, "RisquéCorps"}, {txt_RisquéAcheter, "RisquéAcheter"},
       {txt_RisquéPub, "RisquéPub"}, {txt_TryAgain, "TryAgain"},
-      {TextOn(argent.Go_PlusArgent_PasAssez), "PasOr"}, {txt_Gagné_Titre, "Gagné_Titre"},
+      {LabelOf(argent.Go_PlusArgent_PasAssez), "PasOr"}, {victoire.txt_Gagné_Titre, "Gagné_Titre"},
       {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
@@ -67,7 +59,7 @@ void Ocean::OnFirstFrame() {
   go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
   SimplePushed();
   Show(Acheters, false);
-  Show(Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
+  Show(victoire.Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
   CacherPlusArgent();
   ColourTabs(Simple);
   Vitesse1();

@@ -10,6 +10,7 @@
 #include "shared/money_panel.h"
 #include "shared/panels.h"
 #include "shared/speed_control.h"
+#include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
 namespace bv {
@@ -188,16 +189,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   SceneObject* PasAssezIni = nullptr;
 
   // End of game.
-  SceneObject* Go_Gagner = nullptr;
-  SceneObject* Go_BestScore = nullptr;
-  Text* txt_Gagné_Stats = nullptr;
-  Text* txt_Gagné_Titre = nullptr;
-  Text* txt_Gagné_Score = nullptr;
-  Animator* Etoile1 = nullptr;
-  Animator* Etoile2 = nullptr;
-  Animator* Etoile3 = nullptr;
-  Animator* Etoile4 = nullptr;
-  Animator* Etoile5 = nullptr;
+  WinPanel victoire;
 
   // More dollars: the exchange is closed while the tutorial runs.
   MoneyPanel argent{MoneyPanel::kClosedDuringTutorial};
@@ -239,8 +231,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void ShowNotEnough();
   void ShowRisky(int Reférence);
   void ApplyRiskyOutcome(int Coeff);
-  // The text control on an object or, for a control with a label, on its first child that has one.
-  static Text* TextOn(SceneObject* o);
 
   bool gagné_ = false;
 };

@@ -52,16 +52,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Go_TextInitiative", &Ocean::Go_TextInitiative)
       .Field("Go_PrixInitiative", &Ocean::Go_PrixInitiative)
       .Field("PasAssezIni", &Ocean::PasAssezIni)
-      .Field("Go_Gagner", &Ocean::Go_Gagner)
-      .Field("Go_BestScore", &Ocean::Go_BestScore)
-      .Field("txt_Gagné_Stats", &Ocean::txt_Gagné_Stats)
-      .Field("txt_Gagné_Titre", &Ocean::txt_Gagné_Titre)
-      .Field("txt_Gagné_Score", &Ocean::txt_Gagné_Score)
-      .Field("Etoile1", &Ocean::Etoile1)
-      .Field("Etoile2", &Ocean::Etoile2)
-      .Field("Etoile3", &Ocean::Etoile3)
-      .Field("Etoile4", &Ocean::Etoile4)
-      .Field("Etoile5", &Ocean::Etoile5)
       .Field("txt_VeuxPlusDollar", &Ocean::txt_VeuxPlusDollar)
       .Field("txt_PasAssezDollar", &Ocean::txt_PasAssezDollar)
       .Field("Go_Menu_Déroulant", &Ocean::Go_Menu_Déroulant)
@@ -84,6 +74,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
   SpeedControl::Describe(c.Part(&Ocean::vitesse));
   MoneyPanel::Describe(c.Part(&Ocean::argent));
+  WinPanel::Describe(c.Part(&Ocean::victoire));
   MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
   MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::loss), "GO", "PerduTitre", "PerduText");
   c.Op("DemandeSauvegarde", &Ocean::DemandeSauvegarde)

@@ -142,6 +142,13 @@ class PartBuilder {
     c_.FieldAt(name, [at, member](T& t) -> V& { return at(t).*member; });
     return *this;
   }
+  // A field of the part reached through an accessor on the part.
+  template <class At>
+  PartBuilder& FieldAt(const std::string& name, At member_at) {
+    Accessor at = at_;
+    c_.FieldAt(name, [at, member_at](T& t) -> decltype(auto) { return member_at(at(t)); });
+    return *this;
+  }
   // A part of this part.
   template <class Q>
   PartBuilder<T, Q> Part(Q P::*member) {
