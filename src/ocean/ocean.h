@@ -81,6 +81,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
 
   // Dollars, gold and videos.
   void AdWinDollars() override;
+  bool AnswersMode(int Mode) const override { return Mode == 0; }
   Routine Rewarding();
   void AfficherPlusArgent();
   void CacherPlusArgent();
