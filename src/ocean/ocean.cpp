@@ -7,7 +7,7 @@
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-bool Ocean::Acheté(int n) const { return engine().prefs().GetString(Numbered("Action_", n)) == "Ok"; }
+bool Ocean::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
 
 void Ocean::TutorialHook() {
   if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
@@ -38,8 +38,8 @@ void Ocean::OnLoad() {
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
   for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
-  for (std::size_t n = 0; n < BoutonsActions.size(); ++n)
-    if (SceneObject* label = BoutonsActions[n] ? BoutonsActions[n]->Child("Text") : nullptr)
+  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
+    if (SceneObject* label = catalogue.BoutonsActions[n] ? catalogue.BoutonsActions[n]->Child("Text") : nullptr)
       langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
 
   str_jour = T("Jour");
@@ -56,12 +56,12 @@ void Ocean::OnLoad() {
 void Ocean::OnFirstFrame() {
   langue.ChangerText("VeuxPlusDollar", txt_VeuxPlusDollar);
   langue.ChangerText("PlusDollar", txt_PasAssezDollar);
-  go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
+  catalogue.ClearMarkers(NbrDAction);
   SimplePushed();
-  Show(Acheters, false);
+  Show(catalogue.acheter, false);
   Show(victoire.Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
   CacherPlusArgent();
-  ColourTabs(Simple);
+  catalogue.ColourTabs(0);
   Vitesse1();
   CacherBoutonActionOk();
   SimplePushed();
@@ -173,7 +173,7 @@ void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
   Pause();
 }
 
-Routine Ocean::Detruire() { return Notice(PasAssez, WaitReal(2)); }
+Routine Ocean::Detruire() { return Notice(catalogue.pasAssez, WaitReal(2)); }
 
 void Ocean::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
 void Ocean::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }

@@ -6,6 +6,7 @@
 #include "currency/ad_rewards.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/catalogue_view.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
@@ -23,6 +24,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   BV_BEHAVIOUR(Ocean)
 
  public:
+  Ocean();
   void OnLoad() override;
   void OnFirstFrame() override;
 
@@ -159,25 +161,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   // Loss and information panels.
   PanelSet panneaux;
 
-  // Catalogue.
-  SceneObject* Panel = nullptr;
-  SceneObject* Acheters = nullptr;
-  Text* GTitre = nullptr;
-  Text* GDescription = nullptr;
-  Text* GPrix = nullptr;
-  SceneObject* PasAssez = nullptr;
-  SceneObject* Simple = nullptr;
-  SceneObject* Risqué = nullptr;
-  SceneObject* Influ = nullptr;
-  SceneObject* SimpleContent = nullptr;
-  SceneObject* RisquéContent = nullptr;
-  SceneObject* InfluContent = nullptr;
-  Scrollbar* ScrBarre = nullptr;
-  std::vector<SceneObject*> BoutonsActions;
-  SceneObject* Selected = nullptr;
-  SceneObject* DéjaAchetéModèle = nullptr;
-  std::vector<SceneObject*> go_DéjaAcheté;
-
+  // Catalogue: the simple, risky and influence tabs.
+  CatalogueView catalogue;
   // Risky actions.
   SceneObject* Go_AcheterRisqué = nullptr;
   SceneObject* Go_VeuxAcheterRisqué = nullptr;
@@ -225,10 +210,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   std::string T(const std::string& key) const { return langue.Lookup(key); }
   bool Acheté(int n) const;
   void TutorialHook();
-  void ChooseTab(SceneObject* tab, SceneObject* content);
-  void ColourTabs(SceneObject* selected);
-  void PlaceSelected(int Reférence);
-  void ShowDescription();
+  void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
   void ApplyRiskyOutcome(int Coeff);

@@ -35,7 +35,7 @@ class Player {
   bool Bought(int n) { return h_.prefs().GetString("Action_" + std::to_string(n)) == "Ok"; }
 
   bool Unlocked(int n) {
-    Button* b = ocean().BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
+    Button* b = ocean().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
     return b->interactable && !Bought(n);
   }
 
