@@ -65,7 +65,7 @@ void Ocean::OnFirstFrame() {
   Vitesse1();
   CacherBoutonActionOk();
   SimplePushed();
-  if (Day) Day->text = str_jour + std::to_string(Jour);
+  if (Day) Day->text = str_jour + std::to_string(state.Jour);
 }
 
 void Ocean::NewGame() {
@@ -82,72 +82,45 @@ void Ocean::NewGame() {
   static const Start kHard{1.3f, 20, 50, 0, 45, 70, 78, 2, 85};
   int difficulty = p.GetInt(keys::kDificulté);
   const Start& s = difficulty == 0 ? kEasy : difficulty == 2 ? kHard : kNormal;
-  FacteurDifficulté = s.facteur;
-  OpinionPublic = s.opinion;
-  ONG = s.ong;
-  Entreprise = s.entreprise;
-  Faune = s.faune;
-  Polution = s.polution;
-  FacteurHumain = s.humain;
-  PlastiqueEnMoins = s.plastique;
-  EmissionDeCo2 = s.co2;
-  DernièreAction = 0;
-  Pêche = 75;
-  température = 17.5f;
+  state.FacteurDifficulté = s.facteur;
+  state.OpinionPublic = s.opinion;
+  state.ONG = s.ong;
+  state.Entreprise = s.entreprise;
+  state.Faune = s.faune;
+  state.Polution = s.polution;
+  state.FacteurHumain = s.humain;
+  state.PlastiqueEnMoins = s.plastique;
+  state.EmissionDeCo2 = s.co2;
+  state.DernièreAction = 0;
+  state.Pêche = 75;
+  state.température = 17.5f;
 
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
   Calcul();
-  p.SetFloat("FacteurDifficulté", FacteurDifficulté);
+  p.SetFloat(kFacteurDifficultéKey, state.FacteurDifficulté);
   for (int n = 0; n <= 4; ++n) p.SetString(Numbered("Initiative_", n), keys::kFalse);
   p.SetInt(keys::kDollarDépensés, 0);
   p.SetFloat(keys::kPireEtatOcéan, 100);
   p.SetFloat(keys::kPireEtatFaune, 100);
 
-  if (p.GetInt(keys::kBonusOcéanActuel) == 1) Entreprise += 70;
-  if (p.GetInt(keys::kBonusOcéanActuel) == 3) Pêche *= 0.5f;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 1) state.Entreprise += 70;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 3) state.Pêche *= 0.5f;
   if (p.GetInt(keys::kBonusOcéanActuel) == 5) {
-    OpinionPublic += 3;
-    ONG += 3;
-    Entreprise += 3;
+    state.OpinionPublic += 3;
+    state.ONG += 3;
+    state.Entreprise += 3;
   }
-  if (p.GetInt(keys::kBonusOcéanActuel) == 6 || p.GetInt(keys::kBonusOcéanActuel) == 7) FacteurHumain *= 0.8f;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 6 || p.GetInt(keys::kBonusOcéanActuel) == 7) state.FacteurHumain *= 0.8f;
 }
 
 void Ocean::LoadLastGame() {
   const Preferences& p = engine().prefs();
-  Jour = p.GetInt("Jour");
-  Dollar = p.GetInt("Dollar");
-  DernièreAction = p.GetInt("DernièreAction");
-  FacteurDifficulté = p.GetFloat("FacteurDifficulté");
-  OpinionPublic = p.GetFloat("OpinionPublique");
-  ONG = p.GetFloat("ONG");
-  Entreprise = p.GetFloat("Entreprise");
-  Faune = p.GetFloat("Faune");
-  Polution = p.GetFloat("Polution");
-  FacteurHumain = p.GetFloat("FacteurHumain");
-  Pêche = p.GetFloat("Pêche");
-  PlastiqueEnMoins = p.GetFloat("PlastiqueEnMoins");
-  température = p.GetFloat("Température");
-  EmissionDeCo2 = p.GetFloat("EmissionDeCo2");
+  OceanRecord().Load(state, p);
+  state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
 }
 
-void Ocean::Save() {
-  Preferences& p = engine().prefs();
-  p.SetInt("Jour", Jour);
-  p.SetInt("Dollar", Dollar);
-  p.SetInt("DernièreAction", DernièreAction);
-  p.SetFloat("OpinionPublique", OpinionPublic);
-  p.SetFloat("ONG", ONG);
-  p.SetFloat("Entreprise", Entreprise);
-  p.SetFloat("Faune", Faune);
-  p.SetFloat("Polution", Polution);
-  p.SetFloat("FacteurHumain", FacteurHumain);
-  p.SetFloat("Pêche", Pêche);
-  p.SetFloat("PlastiqueEnMoins", PlastiqueEnMoins);
-  p.SetFloat("Température", température);
-  p.SetFloat("EmissionDeCo2", EmissionDeCo2);
-}
+void Ocean::Save() { OceanRecord().Save(state, engine().prefs()); }
 
 void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "currency/ad_rewards.h"
+#include "ocean/ocean_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/catalogue_view.h"
@@ -90,23 +91,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void EchangeOrContreDollar();
   Routine PasAssezOr();
 
-  // Game state.
-  float Influence = 0;
-  float Océan = 0;
-  float OpinionPublic = 30;
-  float ONG = 60;
-  float Entreprise = 1;
-  int DernièreAction = 0;
-  float Faune = 48;
-  float Polution = 65;
-  float FacteurHumain = 70;
-  float Pêche = 70;
-  float PlastiqueEnMoins = 5;
-  float température = 17.5f;
-  float EmissionDeCo2 = 80;
-  float FacteurDifficulté = 0;
-  int Jour = 0;
-  int Dollar = 12;
+  // The running game: the gauges, the day and the dollars.
+  OceanState state;
 
   // Counters and flags.
   int NbrDAction = 0;

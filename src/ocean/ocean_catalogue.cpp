@@ -24,11 +24,11 @@ int At(const std::vector<int>& table, int n) {
 Ocean::Ocean() : catalogue(kPrérequis, CatalogueView::kVerrouillé) {}
 
 void Ocean::Action() {
-  Log::Debug("Peche : " + ShortestFloat(Pêche));
-  Log::Debug("Plastique : " + ShortestFloat(Polution));
-  Log::Debug("Facteur Humain : " + ShortestFloat(FacteurHumain));
-  Log::Debug("Plastique en moins : " + ShortestFloat(PlastiqueEnMoins));
-  Log::Debug("Faune : " + ShortestFloat(Faune));
+  Log::Debug("Peche : " + ShortestFloat(state.Pêche));
+  Log::Debug("Plastique : " + ShortestFloat(state.Polution));
+  Log::Debug("Facteur Humain : " + ShortestFloat(state.FacteurHumain));
+  Log::Debug("Plastique en moins : " + ShortestFloat(state.PlastiqueEnMoins));
+  Log::Debug("Faune : " + ShortestFloat(state.Faune));
   Show(catalogue.Panel, true);
   engine().clock().SetTimeScale(0);
   Show(catalogue.pasAssez, false);
@@ -86,22 +86,22 @@ void Ocean::ShowNotEnough() {
 }
 
 void Ocean::Acheter() {
-  if (Dollar < Prix) {
+  if (state.Dollar < Prix) {
     ShowNotEnough();
   } else {
-    Dollar -= Prix;
-    DernièreAction = 0;
+    state.Dollar -= Prix;
+    state.DernièreAction = 0;
     Preferences& p = engine().prefs();
     p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
-    const float b = 2.0f - FacteurDifficulté;
-    Faune += b * static_cast<float>(At(ActionFaune, Ref));
-    FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, Ref));
-    Pêche += b * static_cast<float>(At(ActionPêche, Ref));
-    PlastiqueEnMoins += b * static_cast<float>(At(ActionPlastiqueEnMoins, Ref));
-    Polution += b * static_cast<float>(At(ActionPlastiquePrésent, Ref));
-    ONG += b * static_cast<float>(At(ActionInfluenceONG, Ref));
-    Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, Ref));
-    OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, Ref));
+    const float b = 2.0f - state.FacteurDifficulté;
+    state.Faune += b * static_cast<float>(At(ActionFaune, Ref));
+    state.FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, Ref));
+    state.Pêche += b * static_cast<float>(At(ActionPêche, Ref));
+    state.PlastiqueEnMoins += b * static_cast<float>(At(ActionPlastiqueEnMoins, Ref));
+    state.Polution += b * static_cast<float>(At(ActionPlastiquePrésent, Ref));
+    state.ONG += b * static_cast<float>(At(ActionInfluenceONG, Ref));
+    state.Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, Ref));
+    state.OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, Ref));
     p.SetString(Numbered("Action_", Ref), "Ok");
     Calcul();
     Clean();
@@ -117,8 +117,8 @@ void Ocean::AfficherRisqué(int Reférence) {
   if (TutoEnCours) {
     // The tutorial walks the player through one risky action, and makes sure it is affordable.
     if (Reférence == 18) ShowRisky(18);
-    if (Dollar <= 6) {
-      Dollar = 10;
+    if (state.Dollar <= 6) {
+      state.Dollar = 10;
       Calcul();
     }
     return;
@@ -137,7 +137,7 @@ void Ocean::ShowRisky(int Reférence) {
 }
 
 void Ocean::VeuxAcheterRisqué() {
-  if (Dollar < Prix)
+  if (state.Dollar < Prix)
     ShowNotEnough();
   else
     Show(Go_VeuxAcheterRisqué, true);
@@ -147,7 +147,7 @@ void Ocean::VeuxAcheterRisqué() {
 void Ocean::CacherVeuxAcheterRisqué() { Show(Go_VeuxAcheterRisqué, false); }
 
 void Ocean::AcheterRisqué() {
-  Dollar -= Prix;
+  state.Dollar -= Prix;
   Preferences& p = engine().prefs();
   p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
   CalculRisqué(1);
@@ -155,7 +155,7 @@ void Ocean::AcheterRisqué() {
 
 void Ocean::PubRisqué() {
   if (Acheté(Ref)) return;
-  Dollar -= Prix;
+  state.Dollar -= Prix;
   CalculRisqué(2);
   Preferences& p = engine().prefs();
   p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
