@@ -1,5 +1,7 @@
 #include "ocean/ocean.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -70,7 +72,7 @@ void Ocean::OnFirstFrame() {
 
 void Ocean::NewGame() {
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kPartieOcéanLancée, p.GetInt(keys::kPartieOcéanLancée) + 1);
+  p.AddInt(keys::kPartieOcéanLancée, 1);
   if (p.GetInt(keys::kPartieOcéanLancée) >= 5) p.SetString("Bonus_Océan_5", keys::kTrue);
   p.SetString(keys::kCharger, keys::kOcéan);
 
@@ -115,9 +117,11 @@ void Ocean::NewGame() {
 
 void Ocean::LoadLastGame() {
   const Preferences& p = engine().prefs();
-  Jour = p.GetInt("Jour");
-  Dollar = p.GetInt("Dollar");
-  DernièreAction = p.GetInt("DernièreAction");
+  // A save edited by hand may hold any 32-bit number; the day's sums must not overflow.
+  constexpr int kMostStored = 1'000'000'000;
+  Jour = std::clamp(p.GetInt("Jour"), 0, kMostStored);
+  Dollar = std::clamp(p.GetInt("Dollar"), -kMostStored, kMostStored);
+  DernièreAction = std::clamp(p.GetInt("DernièreAction"), 0, 8);
   FacteurDifficulté = p.GetFloat("FacteurDifficulté");
   OpinionPublic = p.GetFloat("OpinionPublique");
   ONG = p.GetFloat("ONG");
