@@ -13,7 +13,7 @@ struct WindowSettings {
   int height = 720;
   bool fullscreen = false;
   // No window: drawing goes to an offscreen picture of that size, in software, so that
-  // screenshots work without a display. No input is read.
+  // screenshots work without a display. Nothing is drawn but the screenshots. No input is read.
   bool headless = false;
 };
 
@@ -36,6 +36,9 @@ class WindowPresenter : public Presenter {
   Vec2 WindowToCanvas(Vec2 window_point) const;
   // The drawing back end in use ("software", "opengl", ...).
   const std::string& rendererName() const;
+  // How many pictures of the scene have been drawn so far (a headless run draws only for
+  // screenshots).
+  long framesDrawn() const;
 
  private:
   struct Impl;
