@@ -228,7 +228,24 @@ void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
   SDL_FreeSurface(icon);
 }
 
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 180;
+
+// The size the settings ask for, or the one the screen suggests.
+std::pair<int, int> ChosenSize(const WindowSettings& settings) {
+  if (!settings.fitScreen || settings.headless) return {std::max(1, settings.width), std::max(1, settings.height)};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {settings.width, settings.height};
+  return FirstWindowSize(usable.w, usable.h);
+}
+
 }  // namespace
+
+std::pair<int, int> FirstWindowSize(int usable_width, int usable_height) {
+  int width = std::min(usable_width * 2 / 3, usable_height * 2 / 3 * 16 / 9);
+  width = std::max(width, kMinimumWidth);
+  return {width, (width * 9 + 8) / 16};
+}
 
 WindowPresenter::WindowPresenter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowPresenter::~WindowPresenter() = default;
@@ -238,9 +255,8 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
   auto impl = std::make_unique<Impl>();
   impl->headless = settings.headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  int w = std::max(1, settings.width);
-  int h = std::max(1, settings.height);
   if (settings.headless) {
+    auto [w, h] = ChosenSize(settings);
     impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
     if (!impl->renderer) {
@@ -254,6 +270,8 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       return nullptr;
     }
     impl->videoStarted = true;
+    auto [w, h] = ChosenSize(settings);
+    Log::Debug("Window size: " + std::to_string(w) + "x" + std::to_string(h));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
@@ -261,7 +279,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       error = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
     }
-    SDL_SetWindowMinimumSize(impl->window.get(), 320, 180);
+    SDL_SetWindowMinimumSize(impl->window.get(), kMinimumWidth, kMinimumHeight);
     SetWindowIcon(impl->window.get(), data_dir / "art" / "front" / "logo.svg");
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!impl->renderer) {
