@@ -1,5 +1,7 @@
 #include "ocean/ocean.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -70,7 +72,7 @@ void Ocean::OnFirstFrame() {
 
 void Ocean::NewGame() {
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kPartieOcéanLancée, p.GetInt(keys::kPartieOcéanLancée) + 1);
+  p.AddInt(keys::kPartieOcéanLancée, 1);
   if (p.GetInt(keys::kPartieOcéanLancée) >= 5) p.SetString("Bonus_Océan_5", keys::kTrue);
   p.SetString(keys::kCharger, keys::kOcéan);
 
@@ -117,6 +119,11 @@ void Ocean::LoadLastGame() {
   const Preferences& p = engine().prefs();
   OceanRecord().Load(state, p);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
+  // A save edited by hand may hold any 32-bit number; the day's sums must not overflow.
+  constexpr int kMostStored = 1'000'000'000;
+  state.Jour = std::clamp(state.Jour, 0, kMostStored);
+  state.Dollar = std::clamp(state.Dollar, -kMostStored, kMostStored);
+  state.DernièreAction = std::clamp(state.DernièreAction, 0, 8);
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
 }
 

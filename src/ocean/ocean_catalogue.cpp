@@ -92,7 +92,7 @@ void Ocean::Acheter() {
     state.Dollar -= Prix;
     state.DernièreAction = 0;
     Preferences& p = engine().prefs();
-    p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+    p.AddInt(keys::kDollarDépensés, Prix);
     const float b = 2.0f - state.FacteurDifficulté;
     state.Faune += b * static_cast<float>(At(ActionFaune, Ref));
     state.FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, Ref));
@@ -149,7 +149,7 @@ void Ocean::CacherVeuxAcheterRisqué() { Show(Go_VeuxAcheterRisqué, false); }
 void Ocean::AcheterRisqué() {
   state.Dollar -= Prix;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
   CalculRisqué(1);
 }
 
@@ -158,7 +158,7 @@ void Ocean::PubRisqué() {
   state.Dollar -= Prix;
   CalculRisqué(2);
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
 }
 
 }  // namespace bv

@@ -62,7 +62,7 @@ void Ocean::AcheterIntiative() {
   state.FacteurHumain += row.funded.humain;
   state.Dollar -= row.price;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + row.price);
+  p.AddInt(keys::kDollarDépensés, row.price);
   Show(Go_Initiative, false);
   Vitesse1();
   Informations("", Numbered("IniConséquences_", NuméroInitiative, "_1"));

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "ocean_fixture.h"
 
 namespace bv::test {
@@ -146,6 +149,26 @@ TEST_F(OceanTest, TheDropDownMenuOpensClosesAndLeads) {
   o.GoMenu();
   h.Frames(3);
   EXPECT_EQ(h.log().Contains(LogLevel::Error, "Menu"), !h.engine().HasScene("Menu"));
+}
+
+// A save edited by hand up to the 32-bit limits: the days run on without wrapping round.
+TEST_F(OceanTest, AResumedGameAtTheIntegerLimitsRunsOnWithoutWrapping) {
+  Play();
+  h.prefs().SetInt("Jour", std::numeric_limits<std::int32_t>::max());
+  h.prefs().SetInt("Dollar", std::numeric_limits<std::int32_t>::max());
+  h.prefs().SetInt("DernièreAction", std::numeric_limits<std::int32_t>::min());
+  h.prefs().SetInt("DollarDépensés", std::numeric_limits<std::int32_t>::max());
+  Ocean& r = Resume();
+  h.GameSeconds(5);
+  EXPECT_GT(r.state.Jour, 0);
+  EXPECT_GT(r.state.Dollar, 0);
+  EXPECT_GE(r.state.DernièreAction, 0);
+  const int before = r.state.Dollar;
+  r.Action();
+  r.Click(1);
+  r.Acheter();
+  EXPECT_LT(r.state.Dollar, before) << "bought";
+  EXPECT_EQ(Int("DollarDépensés"), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
