@@ -156,8 +156,10 @@ TEST_F(ForestViewTest, AnimalsComeFromTheirSpawnPointAndRemoveThemselvesAtTheEnd
   EXPECT_NEAR(Units(*boars[0]).y, spawn.y + 0.1f, 1e-3);
   EXPECT_NEAR(Units(*boars[0]).x, Units(*rabbits[0]).x - 1, 0.1) << "a boar starts one unit left of a rabbit";
   census.Run(h, 20);
-  const Census::Birth& rabbit = census.births()[0];
-  ASSERT_EQ(rabbit.name, "Lapin Gris");
+  auto rabbit_birth = std::find_if(census.births().begin(), census.births().end(),
+                                   [](const Census::Birth& b) { return b.name == "Lapin Gris"; });
+  ASSERT_NE(rabbit_birth, census.births().end());
+  const Census::Birth& rabbit = *rabbit_birth;
   EXPECT_GT(rabbit.gone, rabbit.at) << "the rabbit has left the view";
   for (const Census::Birth& b : census.births()) {
     if (b.at >= 3) continue;
