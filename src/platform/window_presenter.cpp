@@ -302,4 +302,8 @@ Vec2 WindowPresenter::WindowToCanvas(Vec2 window_point) const { return impl_->Wi
 
 const std::string& WindowPresenter::rendererName() const { return impl_->rendererName; }
 
+bool ShowSystemMessageBox(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace bv
