@@ -81,10 +81,6 @@ void Ocean::CacherInitiative() {
   Calcul();
 }
 
-Routine Ocean::CachezPasAssezIni() {
-  Show(PasAssezIni, true);
-  co_await WaitGame(2);
-  Show(PasAssezIni, false);
-}
+Routine Ocean::CachezPasAssezIni() { return Notice(PasAssezIni, WaitGame(2)); }
 
 }  // namespace bv

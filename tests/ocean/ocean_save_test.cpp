@@ -129,8 +129,8 @@ TEST_F(OceanTest, PanelsPauseAndTheirClosingResumesAtNormalSpeed) {
     p.close();
     EXPECT_EQ(h.engine().clock().timeScale(), 1) << p.name;
     EXPECT_FLOAT_EQ(o.timeCoroutineDate, 1) << p.name;
-    EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.VertPushed) << p.name;
-    EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.Vert) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.vitesse.VertPushed) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.vitesse.Vert) << p.name;
   }
   o.DemandeSauvegarde();
   EXPECT_EQ(h.TextOf("InfosTitre"), Txt("AskSave_Title"));
