@@ -34,8 +34,12 @@ struct WindowPresenter::Impl {
   SdlPtr<SDL_Renderer> renderer;
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> drawer;
+  std::filesystem::path artDir;
   std::string rendererName;
-  Engine* drawn = nullptr;  // the engine of the last frame drawn
+  // The engine of the last frame. Headless, nobody looks at the frames: one is drawn only when
+  // a screenshot asks for it.
+  Engine* latest = nullptr;
+  long framesDrawn = 0;
   Vec2 pointer{-1, -1};
   std::optional<SDL_FingerID> finger;
 
@@ -85,7 +89,15 @@ struct WindowPresenter::Impl {
     return PixelToCanvas({x * static_cast<float>(w), y * static_cast<float>(h)});
   }
 
+  // Nothing is rasterised before the first picture is needed.
+  void MakePainter() {
+    if (painter) return;
+    painter = std::make_unique<Painter>(renderer.get(), artDir);
+    drawer = std::make_unique<SceneDrawer>(*painter);
+  }
+
   void Draw(Engine& engine) {
+    MakePainter();
     int w = 1;
     int h = 1;
     OutputSize(w, h);
@@ -98,7 +110,7 @@ struct WindowPresenter::Impl {
       else DrawAdCover(*painter, french);
     }
     painter->EndFrame();
-    drawn = &engine;
+    ++framesDrawn;
   }
 
   void PointerDown(Engine& engine, Vec2 at) {
@@ -281,8 +293,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl->renderer.get(), &info);
   impl->rendererName = info.name ? info.name : "?";
-  impl->painter = std::make_unique<Painter>(impl->renderer.get(), data_dir / "art");
-  impl->drawer = std::make_unique<SceneDrawer>(*impl->painter);
+  impl->artDir = data_dir / "art";
   return std::unique_ptr<WindowPresenter>(new WindowPresenter(std::move(impl)));
 }
 
@@ -293,18 +304,21 @@ void WindowPresenter::PumpInput(Engine& engine) {
 }
 
 void WindowPresenter::Render(Engine& engine) {
+  impl_->latest = &engine;
+  if (impl_->headless) return;
   impl_->Draw(engine);
-  if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
-  else SDL_RenderPresent(impl_->renderer.get());
+  SDL_RenderPresent(impl_->renderer.get());
 }
 
 bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
-  if (!impl_->drawn) {
+  if (!impl_->latest) {
     error = "nothing has been drawn yet";
     return false;
   }
-  // A window's picture is read back before it is shown, so draw the last frame once more.
-  if (!impl_->headless) impl_->Draw(*impl_->drawn);
+  // A window's picture is read back before it is shown, so the last frame is drawn once more;
+  // headless, this is the one time it is drawn at all.
+  impl_->Draw(*impl_->latest);
+  if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
   SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
   if (!impl_->headless) SDL_RenderPresent(impl_->renderer.get());
   if (!shot) return false;
@@ -318,5 +332,7 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
 Vec2 WindowPresenter::WindowToCanvas(Vec2 window_point) const { return impl_->WindowToCanvas(window_point); }
 
 const std::string& WindowPresenter::rendererName() const { return impl_->rendererName; }
+
+long WindowPresenter::framesDrawn() const { return impl_->framesDrawn; }
 
 }  // namespace bv

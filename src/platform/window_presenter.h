@@ -16,7 +16,7 @@ struct WindowSettings {
   // Take the size from the screen's usable area instead (a window, not headless).
   bool fitScreen = false;
   // No window: drawing goes to an offscreen picture of that size, in software, so that
-  // screenshots work without a display. No input is read.
+  // screenshots work without a display. Nothing is drawn but the screenshots. No input is read.
   bool headless = false;
 };
 
@@ -44,6 +44,9 @@ class WindowPresenter : public Presenter {
   Vec2 WindowToCanvas(Vec2 window_point) const;
   // The drawing back end in use ("software", "opengl", ...).
   const std::string& rendererName() const;
+  // How many pictures of the scene have been drawn so far (a headless run draws only for
+  // screenshots).
+  long framesDrawn() const;
 
  private:
   struct Impl;
