@@ -12,7 +12,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,20 +141,26 @@ TEST_F(Install, AStagedCopyWithoutItsScenesFailsAndNamesWhatIsMissing) {
                      " is incomplete: it has no scenes/ folder\n");
 }
 
+// The text between the first `after` and the next `before`; empty when either is missing.
+std::string Between(const std::string& text, const std::string& after, const std::string& before) {
+  std::size_t start = text.find(after);
+  if (start == std::string::npos) return {};
+  start += after.size();
+  std::size_t end = text.find(before, start);
+  return end == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
 // The version is written in several files that ship; they must all name the one being built.
 TEST(PackagingFiles, NameTheVersionBeingBuilt) {
   std::string version = bv::GameVersion();
   fs::path source = BV_SOURCE_DIR;
-  std::smatch m;
   std::string metainfo = Slurp(source / "packaging/org.example.bleu_vert.metainfo.xml");
-  ASSERT_TRUE(std::regex_search(metainfo, m, std::regex("<release version=\"([^\"]+)\"")));
-  EXPECT_EQ(m[1], version) << "the newest release of the metainfo";
+  EXPECT_EQ(Between(metainfo, "<release version=\"", "\""), version) << "the newest release of the metainfo";
   std::string manual = Slurp(source / "packaging/bleu-vert.6");
-  ASSERT_TRUE(std::regex_search(manual, m, std::regex("\\.TH [^\n]*\"bleu-vert ([^\"]+)\"")));
-  EXPECT_EQ(m[1], version) << "the manual page's header";
+  EXPECT_EQ(Between(manual.substr(0, manual.find('\n')), "\"bleu-vert ", "\""), version) << "the manual's header";
   std::string changelog = Slurp(source / "debian/changelog");
-  ASSERT_TRUE(std::regex_search(changelog, m, std::regex("^bleu-vert \\(([^)-]+)")));
-  EXPECT_EQ(m[1], version) << "the first entry of debian/changelog";
+  EXPECT_EQ(changelog.rfind("bleu-vert (", 0), 0u);
+  EXPECT_EQ(Between(changelog, "bleu-vert (", ")"), version) << "the first entry of debian/changelog";
 }
 
 }  // namespace
