@@ -17,7 +17,8 @@ class WinDollar : public RewardedVideoButton {
   void Reward() override;
 };
 
-// The video of the ocean's risky confirmation: the selected risky action with halved risk.
+// The video of a risky confirmation: the selected risky action with halved risk. Both games
+// use the same placement.
 class ReduceRisk : public RewardedVideoButton {
   BV_BEHAVIOUR(ReduceRisk)
 
@@ -28,16 +29,9 @@ class ReduceRisk : public RewardedVideoButton {
   void Reward() override;
 };
 
-// The video of the forest's risky confirmation: the same placement as the ocean's, paid to the
-// forest game script.
-class ForêtReduceRisk : public RewardedVideoButton {
+// The forest scene's risk video: the same button under the forest's name.
+class ForêtReduceRisk : public ReduceRisk {
   BV_BEHAVIOUR(ForêtReduceRisk)
-
- public:
-  ForêtReduceRisk() : RewardedVideoButton("ReduceRiskOcean") {}
-
- protected:
-  void Reward() override;
 };
 
 }  // namespace bv

@@ -85,6 +85,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
 
   // Dollars, gold and videos.
   void AdWinDollars() override;
+  bool AnswersMode(int Mode) const override { return Mode != 0; }
   Routine Rewarding();
   void AfficherPlusArgent();
   void CacherPlusArgent();
