@@ -5,6 +5,7 @@
 #include "forest/forest_model.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
+#include "shared/win_panel.h"
 
 namespace bv {
 namespace {
@@ -302,9 +303,7 @@ int ScoreForêt(const ScoreInputs& in) {
   const float b = std::max(-60.0f, static_cast<float>(200 - in.espèces) + a);
   const int c = (100 - Tronqué(in.pireEtat)) / 2;
   float brut = ((in.température - 17.5f) * -50 + 100) + (b + static_cast<float>(c)) + static_cast<float>(55 - in.incendies);
-  if (in.difficulté == 0) brut *= 0.75f;
-  if (in.difficulté == 2) brut *= 1.25f;
-  return RoundHalfEven(std::max(10.0f, brut));
+  return RoundHalfEven(std::max(10.0f, WinPanel::ScaleByDifficulty(brut, in.difficulté)));
 }
 
 }  // namespace bv

@@ -1,6 +1,7 @@
 #include "forest/foret_main_script.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "scenery/foret_animation.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -8,24 +9,15 @@ namespace bv {
 namespace {
 
 // (action, what it needs): the action stays locked until the other one is bought.
-constexpr std::pair<int, int> kPrérequis[] = {
+constexpr Prérequis kPrérequis[] = {
     {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {10, 9},  {12, 11}, {14, 13}, {16, 15}, {20, 19}, {22, 21},
     {18, 17}, {27, 26}, {25, 24}, {24, 23}, {26, 23}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {37, 36}, {38, 5},
 };
 
-const Color kOngletChoisi{0, 1, 0, 1};
-const Color kOngletAutre{215, 254, 0, 1};
-const Color kAcheté{0, 0, 0, 0.2f};
-const Color kVerrouillé{0, 0, 0, 0.05f};
-const Color kDisponible{1, 1, 1, 1};
 const Color kTuileChoisie{0.6698113f, 0.6698113f, 0.6698113f, 1};
 
 void Tint(SceneObject* o, const Color& c) {
   if (Image* image = o ? o->Get<Image>() : nullptr) image->color = c;
-}
-
-void Interactable(SceneObject* o, bool on) {
-  if (Button* button = o ? o->Get<Button>() : nullptr) button->interactable = on;
 }
 
 SceneObject* At(const std::vector<SceneObject*>& objects, int n) {
@@ -38,15 +30,17 @@ int At(const std::vector<int>& table, int n) {
 
 }  // namespace
 
+ForetMainScript::ForetMainScript() : catalogue(kPrérequis, Color{0, 0, 0, 0.2f}) {}
+
 void ForetMainScript::Action() {
-  Show(Panel, true);
+  Show(catalogue.Panel, true);
   engine().clock().SetTimeScale(0);
   CacherBoutonActionOk();
   EtapeSuivante();
 }
 
 void ForetMainScript::Back() {
-  Show(Panel, false);
+  Show(catalogue.Panel, false);
   Vitesse1();
   Calcul();
   EtapeSuivante();
@@ -54,18 +48,7 @@ void ForetMainScript::Back() {
 
 void ForetMainScript::ChooseTab(int catégorie) {
   Catégorie = catégorie;
-  SceneObject* onglets[] = {Général, Simple, Risqué};
-  SceneObject* contenus[] = {GénéralContent, SimpleContent, RisquéContent};
-  for (int i = 0; i < 3; ++i) {
-    Tint(onglets[i], i == catégorie ? kOngletChoisi : kOngletAutre);
-    Show(contenus[i], i == catégorie);
-  }
-  if (ScrBarre) {
-    // The one scroll bar of the catalogue scrolls the tab on show, from its top.
-    if (ScrBarre->view && contenus[catégorie]) ScrBarre->view->content = contenus[catégorie];
-    ScrBarre->value = 1;
-    if (ScrBarre->view) ScrBarre->view->SetValue(1);
-  }
+  catalogue.ChooseTab(static_cast<std::size_t>(catégorie));
   Clean();
 }
 
@@ -83,24 +66,14 @@ void ForetMainScript::RiquéPushed() {
 
 void ForetMainScript::Clean() {
   if (Catégorie == 0) {
-    langue.ChangerText("ChooseHelp", ActionTitre);
-    langue.ChangerText("CorpsChooseHelp", ActionDescription);
+    catalogue.ShowChoice(T("ChooseHelp"), T("CorpsChooseHelp"));
     Put(txt_DemandeHebdo, str_DemandeHebdo + std::to_string(forêt.demandeNormalHebdo));
   } else {
-    langue.ChangerText("ChooseAct", ActionTitre);
-    langue.ChangerText("CorpsChooseAct", ActionDescription);
+    catalogue.ShowChoice(T("ChooseAct"), T("CorpsChooseAct"));
   }
-  Show(go_AcheterNormal, false);
+  Show(catalogue.acheter, false);
   Show(go_AcheterRisqué, false);
-  Show(go_Selected, false);
-}
-
-void ForetMainScript::PlaceSelected(int Reférence) {
-  SceneObject* button = At(BoutonsActions, Reférence);
-  if (!go_Selected || !button) return;
-  engine().SetParent(*go_Selected, button);
-  go_Selected->SetWorldPosition(button->WorldPosition() - Vec2{0.2f, 0.2f});
-  go_Selected->SetShown(true);
+  Show(catalogue.Selected, false);
 }
 
 void ForetMainScript::Click(int Reférence) {
@@ -109,18 +82,16 @@ void ForetMainScript::Click(int Reférence) {
     RefAction = Reférence;
     Prix = CoûtDe(Reférence);
     Affichage();
-    Show(go_AcheterNormal, true);
-    PlaceSelected(Reférence);
+    Show(catalogue.acheter, true);
+    catalogue.PlaceSelection(engine(), Reférence);
     if (TutoEnCours) EtapeSuivante();
   }
   Show(go_AcheterRisqué, false);
 }
 
 void ForetMainScript::Affichage() {
-  Put(txt_Prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
-  langue.ChangerText(Numbered("Act_Titre_", RefAction), ActionTitre);
-  Put(ActionDescription, T(Numbered("Act_Description_", RefAction)) + "\n <color=#EEEEB9>" +
-                             T(Numbered("Act_Effet_", RefAction)) + "</color>");
+  Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
+  catalogue.ShowAction(langue, RefAction);
 }
 
 void ForetMainScript::Acheter() {
@@ -141,41 +112,17 @@ void ForetMainScript::Acheter() {
   EtapeSuivante();
 }
 
-Routine ForetMainScript::PasAssezArgentPanel() {
-  Show(go_PasAssezArgentPanel, true);
-  co_await WaitReal(2);
-  Show(go_PasAssezArgentPanel, false);
-}
+Routine ForetMainScript::PasAssezArgentPanel() { return Notice(catalogue.pasAssez, WaitReal(2)); }
 
-void ForetMainScript::CacherBoutonActionOk() {
-  for (int n = 0; n <= NbrDAction; ++n) {
-    SceneObject* button = At(BoutonsActions, n);
-    if (!button || !Acheté(n)) continue;
-    Tint(button, kAcheté);
-    Interactable(button, false);
-    const auto i = static_cast<std::size_t>(n);
-    if (i >= go_DéjaAcheté.size() || go_DéjaAcheté[i] || !DéjaAchetéModèle) continue;
-    SceneObject& marque = engine().Instantiate(*DéjaAchetéModèle, button);
-    marque.SetWorldPosition(button->WorldPosition() - Vec2{0.2f, 0.2f});
-    go_DéjaAcheté[i] = &marque;
-  }
-  for (auto [a, besoin] : kPrérequis) {
-    SceneObject* button = At(BoutonsActions, a);
-    if (!Acheté(besoin)) {
-      Tint(button, kVerrouillé);
-      Interactable(button, false);
-    } else if (!Acheté(a)) {
-      Tint(button, kDisponible);
-      Interactable(button, true);
-    }
-  }
-}
+void ForetMainScript::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
 
 void ForetMainScript::PlantArbre(int nbrArbresPlantés) { bv::PlantArbre(forêt, nbrArbresPlantés); }
 
 void ForetMainScript::ClickOnForest(int secteur) {
   SceneObject* ancienne = At(go_Secteurs, Secteur_Ref);
-  Tint(ancienne, kDisponible);
+  if (secteur != Secteur_Ref)
+    if (ForetAnimation* vue = ScriptAnimation ? ScriptAnimation->Get<ForetAnimation>() : nullptr) vue->NewSecteurClique(secteur);
+  Tint(ancienne, CatalogueView::kDisponible);
   Secteur_Ref = secteur;
   SceneObject* tuile = At(go_Secteurs, secteur);
   Tint(tuile, kTuileChoisie);
@@ -202,7 +149,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   Affichage();
   Show(go_AcheterRisqué, true);
   Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
-  PlaceSelected(Reférence);
+  catalogue.PlaceSelection(engine(), Reférence);
 }
 
 void ForetMainScript::VeuxAcheterRisqué() {

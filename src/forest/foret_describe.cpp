@@ -13,18 +13,11 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("ChangementArbrePlantés", &ForetMainScript::ChangementArbrePlantés)
       .Field("ChangementEntreprise", &ForetMainScript::ChangementEntreprise)
       .Field("ChangementRisqueIncendi", &ForetMainScript::ChangementRisqueIncendi)
-      .Field("BoutonsActions", &ForetMainScript::BoutonsActions)
-      .Field("DéjaAchetéModèle", &ForetMainScript::DéjaAchetéModèle)
       .Field("dictionary", &ForetMainScript::dictionary)
       .Field("LanguageName", &ForetMainScript::LanguageName)
       .Field("Références", &ForetMainScript::Références)
       .Field("Libellés", &ForetMainScript::Libellés)
       .Field("LibellésClés", &ForetMainScript::LibellésClés)
-      .Field("Vert", &ForetMainScript::Vert)
-      .Field("VertPushed", &ForetMainScript::VertPushed)
-      .Field("go_Pause", &ForetMainScript::go_Pause)
-      .Field("go_Vitesse1", &ForetMainScript::go_Vitesse1)
-      .Field("go_Vitesse2", &ForetMainScript::go_Vitesse2)
       .Field("txt_Date", &ForetMainScript::txt_Date)
       .Field("txt_Dollar", &ForetMainScript::txt_Dollar)
       .Field("txt_Dollar_Panel", &ForetMainScript::txt_Dollar_Panel)
@@ -63,35 +56,10 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_RisquéAcheter", &ForetMainScript::txt_RisquéAcheter)
       .Field("txt_RisquéTitre", &ForetMainScript::txt_RisquéTitre)
       .Field("txt_RisquéCorps", &ForetMainScript::txt_RisquéCorps)
-      .Field("Infos", &ForetMainScript::Infos)
-      .Field("InfosTitre", &ForetMainScript::InfosTitre)
-      .Field("InfosText", &ForetMainScript::InfosText)
-      .Field("go_Warning", &ForetMainScript::go_Warning)
-      .Field("txt_Warning_Titre", &ForetMainScript::txt_Warning_Titre)
-      .Field("txt_Warning_Corps", &ForetMainScript::txt_Warning_Corps)
-      .Field("txt_Warning_Close", &ForetMainScript::txt_Warning_Close)
-      .Field("go_Perdu", &ForetMainScript::go_Perdu)
-      .Field("txt_Perdu_Title", &ForetMainScript::txt_Perdu_Title)
-      .Field("txt_Perdu_Main", &ForetMainScript::txt_Perdu_Main)
-      .Field("txt_Perdu_Menu", &ForetMainScript::txt_Perdu_Menu)
-      .Field("Panel", &ForetMainScript::Panel)
-      .Field("Général", &ForetMainScript::Général)
-      .Field("Simple", &ForetMainScript::Simple)
-      .Field("Risqué", &ForetMainScript::Risqué)
-      .Field("GénéralContent", &ForetMainScript::GénéralContent)
-      .Field("SimpleContent", &ForetMainScript::SimpleContent)
-      .Field("RisquéContent", &ForetMainScript::RisquéContent)
-      .Field("ScrBarre", &ForetMainScript::ScrBarre)
-      .Field("ActionTitre", &ForetMainScript::ActionTitre)
-      .Field("ActionDescription", &ForetMainScript::ActionDescription)
-      .Field("txt_Prix", &ForetMainScript::txt_Prix)
       .Field("txt_PrixRisqué", &ForetMainScript::txt_PrixRisqué)
       .Field("txt_DemandeHebdo", &ForetMainScript::txt_DemandeHebdo)
-      .Field("go_AcheterNormal", &ForetMainScript::go_AcheterNormal)
       .Field("go_AcheterRisqué", &ForetMainScript::go_AcheterRisqué)
       .Field("go_VeuxAcheterRisqué", &ForetMainScript::go_VeuxAcheterRisqué)
-      .Field("go_Selected", &ForetMainScript::go_Selected)
-      .Field("go_PasAssezArgentPanel", &ForetMainScript::go_PasAssezArgentPanel)
       .Field("go_Secteurs", &ForetMainScript::go_Secteurs)
       .Field("go_BackGroud_Terre", &ForetMainScript::go_BackGroud_Terre)
       .Field("txt_Title_Secteur", &ForetMainScript::txt_Title_Secteur)
@@ -102,16 +70,24 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_TitreIncendi", &ForetMainScript::txt_TitreIncendi)
       .Field("txt_Incendi", &ForetMainScript::txt_Incendi)
       .Field("txt_CoûtIncendie", &ForetMainScript::txt_CoûtIncendie)
-      .Field("Go_Gagner", &ForetMainScript::Go_Gagner)
-      .Field("Go_BestScore", &ForetMainScript::Go_BestScore)
-      .Field("txt_Gagné_Titre", &ForetMainScript::txt_Gagné_Titre)
-      .Field("txt_Gagné_Stats", &ForetMainScript::txt_Gagné_Stats)
-      .Field("txt_Gagné_Score", &ForetMainScript::txt_Gagné_Score)
-      .Field("Etoiles", &ForetMainScript::Etoiles)
-      .Field("Go_PlusArgent", &ForetMainScript::Go_PlusArgent)
-      .Field("Go_PlusArgent_PasAssez", &ForetMainScript::Go_PlusArgent_PasAssez)
-      .Field("txt_NbrOr", &ForetMainScript::txt_NbrOr)
       .Field("ScriptTuto", &ForetMainScript::ScriptTuto);
+  SpeedControl::Describe(c.Part(&ForetMainScript::vitesse));
+  MoneyPanel::Describe(c.Part(&ForetMainScript::argent));
+  WinPanel::Describe(c.Part(&ForetMainScript::victoire));
+  CatalogueView::Describe(c.Part(&ForetMainScript::catalogue),
+                          {.titre = "ActionTitre",
+                           .description = "ActionDescription",
+                           .prix = "txt_Prix",
+                           .acheter = "go_AcheterNormal",
+                           .selected = "go_Selected",
+                           .pasAssez = "go_PasAssezArgentPanel",
+                           .modèle = "DéjaAchetéModèle",
+                           .onglets = {{{"Général", "GénéralContent"}, {"Simple", "SimpleContent"}, {"Risqué", "RisquéContent"}}}});
+  MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
+  MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::warning), "go_Warning", "txt_Warning_Titre",
+                         "txt_Warning_Corps", "txt_Warning_Close");
+  MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::loss), "go_Perdu", "txt_Perdu_Title",
+                         "txt_Perdu_Main", "txt_Perdu_Menu");
   c.Op("DemandeSauvegarde", &ForetMainScript::DemandeSauvegarde)
       .Op("Pause", &ForetMainScript::Pause)
       .Op("Vitesse1", &ForetMainScript::Vitesse1)

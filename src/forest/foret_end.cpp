@@ -43,72 +43,49 @@ void ForetMainScript::FinIncendie() {
   Vitesse1();
 }
 
-Routine ForetMainScript::SpawnAndDestroy(SceneObject* go) {
-  Show(go, true);
-  co_await WaitReal(2);
-  Show(go, false);
-}
+Routine ForetMainScript::SpawnAndDestroy(SceneObject* go) { return Notice(go, WaitReal(2)); }
 
 // End of game.
 
-std::string ForetMainScript::Statistiques(int espèces) const {
+std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
   const Preferences& p = engine().prefs();
-  std::string stats = T("Gagné_Temp") + std::to_string(forêt.Semaine) + " " + str_Semaine + ";";
-  auto line = [&stats](std::initializer_list<std::string> pieces) {
-    stats += '\n';
-    for (const std::string& piece : pieces) stats += piece;
+  std::vector<std::string> lignes = {
+      T("Gagné_Temp") + std::to_string(forêt.Semaine) + " " + str_Semaine + ";",
+      T("Influence") + ": " + OneDecimal(forêt.Influence) + ";",
+      T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
+      T("Gagné_PireEtat") + ShortestFloat(p.GetFloat(keys::kGagnéPireEtat)) + ";",
+      T("Gagné_Réchauffement") + TwoDecimals(forêt.température - 15) + "°C;",
+      T("Gagné_PireFaune") + std::to_string(espèces) + ";",
+      T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)) + ";",
   };
-  line({T("Influence"), ": ", OneDecimal(forêt.Influence), ";"});
-  line({T("Gagné_DollarDépensé"), std::to_string(p.GetInt(keys::kDollarDépensés)), ";"});
-  line({T("Gagné_PireEtat"), ShortestFloat(p.GetFloat(keys::kGagnéPireEtat)), ";"});
-  line({T("Gagné_Réchauffement"), TwoDecimals(forêt.température - 15), "°C;"});
-  line({T("Gagné_PireFaune"), std::to_string(espèces), ";"});
-  line({T("Gagné_Incendi"), std::to_string(p.GetInt(keys::kGagnéIncendi)), ";"});
-  const int difficulté = p.GetInt(keys::kDificulté);
-  const char* niveau = difficulté == 0 ? "Gagné_Simple" : difficulté == 1 ? "Gagné_Normal" : difficulté == 2 ? "Gagné_Dur" : nullptr;
-  if (niveau) line({T("Gagné_Difficulté"), T(niveau), ";"});
-  return stats;
+  if (auto niveau = WinPanel::DifficultyLine(langue, p.GetInt(keys::kDificulté))) lignes.push_back(*niveau);
+  return lignes;
 }
 
 void ForetMainScript::Gagné() {
   // A reward or an exchange after the win recomputes again: the game is won once.
   if (gagné_) return;
   gagné_ = true;
-  langue.ChangerText("Gagné_Titre", txt_Gagné_Titre);
-  Show(Go_Gagner, true);
+  langue.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
+  victoire.Show();
   StopAllRoutines();
   Vitesse1();
 
   Preferences& p = engine().prefs();
   const int espèces = EspècesDisparues(p.GetInt(keys::kPireEtatFaune), forêt.température);
-  Put(txt_Gagné_Stats, Statistiques(espèces));
+  victoire.SetStats(Statistiques(espèces));
   Score = ScoreForêt({forêt.température, forêt.Influence, forêt.Semaine, espèces, p.GetFloat(keys::kGagnéPireEtat),
                       p.GetInt(keys::kGagnéIncendi), p.GetInt(keys::kDificulté)});
   StartRoutine(Étoile(Score));
-  const bool meilleur = p.GetInt(keys::kBestForêtScore) < Score;
-  Show(Go_BestScore, meilleur);
-  if (meilleur) {
-    langue.ChangerText("BestScore", TextOn(Go_BestScore, "Text"));
-    p.SetInt(keys::kBestForêtScore, Score);
-  }
+  victoire.RecordBest(langue, p, keys::kBestForêtScore, Score);
   p.SetString(keys::kCharger, keys::kFalse);
-  Put(txt_Gagné_Score, T("Score") + std::to_string(Score));
+  victoire.SetScore(langue, Score);
   Show(go_Incendi, false);
-  Show(Infos, false);
+  panneaux.information.Close();
   Récompense(Score, espèces);
 }
 
-Routine ForetMainScript::Étoile(int Score) {
-  static constexpr int kSeuils[] = {70, 140, 230, 300};
-  auto allumer = [this](std::size_t i) {
-    if (i < Etoiles.size() && Etoiles[i]) Etoiles[i]->SetBool("Activer", true);
-  };
-  allumer(0);
-  for (std::size_t i = 0; i < 4; ++i) {
-    co_await WaitGame(0.7);
-    if (Score > kSeuils[i]) allumer(i + 1);
-  }
-}
+Routine ForetMainScript::Étoile(int Score) { return victoire.Étoile(Score); }
 
 void ForetMainScript::Récompense([[maybe_unused]] int score, int espèceDisparus) {
   Preferences& p = engine().prefs();
@@ -127,48 +104,24 @@ void ForetMainScript::Récompense([[maybe_unused]] int score, int espèceDisparu
 // Dollars, gold and videos.
 
 void ForetMainScript::AdWinDollars() {
-  if (CanRewardPlayer) {
-    forêt.Dollar += 5;
-    Calcul();
-    CanRewardPlayer = false;
-    StartRoutine(Rewarding());
-  }
+  argent.Reward(*this, forêt.Dollar, [this] { Calcul(); });
   Click(RefAction);
 }
 
-Routine ForetMainScript::Rewarding() {
-  co_await WaitReal(0.5);
-  CanRewardPlayer = true;
-}
+Routine ForetMainScript::Rewarding() { return argent.Rewarding(); }
 
 void ForetMainScript::AfficherPlusArgent() {
-  Show(Go_PlusArgent, true);
-  Show(Go_PlusArgent_PasAssez, false);
-  Put(txt_NbrOr, std::to_string(engine().prefs().GetInt(keys::kOr)));
+  argent.Open(engine().prefs());
   Pause();
 }
 
 void ForetMainScript::CacherPlusArgent() {
-  Show(Go_PlusArgent, false);
+  argent.Close();
   Vitesse1();
 }
 
-void ForetMainScript::EchangeOrContreDollar() {
-  Preferences& p = engine().prefs();
-  if (p.GetInt(keys::kOr) <= 0) {
-    StartRoutine(PasAssezOr());
-    return;
-  }
-  p.SetInt(keys::kOr, p.GetInt(keys::kOr) - 1);
-  forêt.Dollar += 5;
-  Put(txt_NbrOr, std::to_string(p.GetInt(keys::kOr)));
-  Calcul();
-}
+void ForetMainScript::EchangeOrContreDollar() { argent.Exchange(*this, forêt.Dollar, TutoEnCours, [this] { Calcul(); }); }
 
-Routine ForetMainScript::PasAssezOr() {
-  Show(Go_PlusArgent_PasAssez, true);
-  co_await WaitReal(1);
-  Show(Go_PlusArgent_PasAssez, false);
-}
+Routine ForetMainScript::PasAssezOr() { return argent.PasAssezOr(); }
 
 }  // namespace bv

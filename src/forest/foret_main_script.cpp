@@ -10,7 +10,7 @@
 
 namespace bv {
 
-bool ForetMainScript::Acheté(int n) const { return engine().prefs().GetString(Numbered("Action_", n)) == "Ok"; }
+bool ForetMainScript::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
 
 int ForetMainScript::CoûtDe(int n) const {
   return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
@@ -53,7 +53,7 @@ void ForetMainScript::OnLoad() {
 }
 
 void ForetMainScript::OnFirstFrame() {
-  go_DéjaAcheté.assign(static_cast<std::size_t>(NbrDAction) + 1, nullptr);
+  catalogue.ClearMarkers(NbrDAction);
   Vitesse1();
   StartRoutine(Date());
   ClickOnForest(0);
@@ -62,7 +62,7 @@ void ForetMainScript::OnFirstFrame() {
   str_DemandeHebdo = T("DemandeHebdo");
   langue.ChangerText("Gagner5", txt_Gagner5);
   langue.ChangerText("PasAssezDollar", TextOn(go_PasAssezArgentIncendi, "Text"));
-  langue.ChangerText("PasAssezDollar", TextOn(go_PasAssezArgentPanel, "Text"));
+  langue.ChangerText("PasAssezDollar", TextOn(catalogue.pasAssez, "Text"));
   ChangementValeurSlider(true);
   str_AcheterPour = T("AcheterPour");
   const std::pair<Text*, const char*> textes[] = {
@@ -79,8 +79,8 @@ void ForetMainScript::OnFirstFrame() {
   };
   for (const auto& [control, key] : textes) langue.ChangerText(key, control);
   for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
-  for (std::size_t n = 0; n < BoutonsActions.size(); ++n)
-    langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(BoutonsActions[n], "Text"));
+  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
+    langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
   Clean();
   GénéralPushed();
 }
@@ -111,27 +111,9 @@ void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }
 
 void ForetMainScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
 
-void ForetMainScript::PushSpeedButton(SceneObject* pushed) {
-  for (SceneObject* b : {go_Pause, go_Vitesse1, go_Vitesse2})
-    if (Image* image = b ? b->Get<Image>() : nullptr) image->color = b == pushed ? VertPushed : Vert;
-}
-
-void ForetMainScript::Pause() {
-  engine().clock().SetTimeScale(0);
-  PushSpeedButton(go_Pause);
-}
-
-void ForetMainScript::Vitesse1() {
-  timeCoroutineDate = 1;
-  engine().clock().SetTimeScale(1);
-  PushSpeedButton(go_Vitesse1);
-}
-
-void ForetMainScript::Vitesse2() {
-  timeCoroutineDate = 0.3f;
-  engine().clock().SetTimeScale(1);
-  PushSpeedButton(go_Vitesse2);
-}
+void ForetMainScript::Pause() { vitesse.Pause(engine().clock()); }
+void ForetMainScript::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
+void ForetMainScript::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
 
 void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;
@@ -144,35 +126,27 @@ void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
 }
 
 void ForetMainScript::Informations(const std::string& refTitre, const std::string& refText) {
-  langue.ChangerText(refTitre, InfosTitre);
-  langue.ChangerText(refText, InfosText);
-  Show(Infos, true);
+  panneaux.information.Open(langue, refTitre, refText);
   Pause();
 }
 
 void ForetMainScript::CacherInformation() {
-  Show(Infos, false);
+  panneaux.information.Close();
   Vitesse1();
   Back();
 }
 
 void ForetMainScript::Warning(const std::string& Title, const std::string& Corps) {
   Pause();
-  langue.ChangerText(Title, txt_Warning_Titre);
-  langue.ChangerText(Corps, txt_Warning_Corps);
-  langue.ChangerText("Fermer", txt_Warning_Close);
-  Show(go_Warning, true);
+  panneaux.warning.Open(langue, Title, Corps, "Fermer");
 }
 
-void ForetMainScript::CloseWarning() { Show(go_Warning, false); }
+// The game stays paused until a speed button is pressed.
+void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
 
 void ForetMainScript::Perdu(bool raison) {
   Pause();
-  Show(go_Perdu, true);
-  langue.ChangerText(raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", txt_Perdu_Main);
-  langue.ChangerText("Perdu_Title", txt_Perdu_Title);
-  langue.ChangerText("GoMenu", txt_Perdu_Menu);
-  engine().prefs().SetString(keys::kCharger, keys::kFalse);
+  panneaux.Lose(langue, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
 }
 
 }  // namespace bv

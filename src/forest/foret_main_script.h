@@ -8,7 +8,12 @@
 #include "forest/forest_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/catalogue_view.h"
 #include "shared/language_reader.h"
+#include "shared/money_panel.h"
+#include "shared/panels.h"
+#include "shared/speed_control.h"
+#include "shared/win_panel.h"
 
 namespace bv {
 
@@ -22,6 +27,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   BV_BEHAVIOUR(ForetMainScript)
 
  public:
+  ForetMainScript();
   void OnLoad() override;
   void OnFirstFrame() override;
 
@@ -101,7 +107,6 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   bool TutoEnCours = true;
   bool AvertiInflu = false;
   bool ValueDejaChangé = false;
-  bool CanRewardPlayer = true;
   int Score = 0;
 
   // Selection state of the catalogue and the map.
@@ -116,9 +121,6 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   std::vector<int> ChangementArbrePlantés;
   std::vector<int> ChangementEntreprise;
   std::vector<int> ChangementRisqueIncendi;
-  std::vector<SceneObject*> BoutonsActions;
-  SceneObject* DéjaAchetéModèle = nullptr;
-  std::vector<SceneObject*> go_DéjaAcheté;
 
   // Texts.
   TextAsset dictionary;
@@ -138,11 +140,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   std::vector<std::string> LibellésClés;
 
   // Top bar.
-  Color Vert;
-  Color VertPushed;
-  SceneObject* go_Pause = nullptr;
-  SceneObject* go_Vitesse1 = nullptr;
-  SceneObject* go_Vitesse2 = nullptr;
+  SpeedControl vitesse{1.0f, 0.3f};
   Text* txt_Date = nullptr;
   Text* txt_Dollar = nullptr;
   Text* txt_Dollar_Panel = nullptr;
@@ -185,37 +183,14 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Text* txt_RisquéCorps = nullptr;
 
   // Information, warning and loss panels.
-  SceneObject* Infos = nullptr;
-  Text* InfosTitre = nullptr;
-  Text* InfosText = nullptr;
-  SceneObject* go_Warning = nullptr;
-  Text* txt_Warning_Titre = nullptr;
-  Text* txt_Warning_Corps = nullptr;
-  Text* txt_Warning_Close = nullptr;
-  SceneObject* go_Perdu = nullptr;
-  Text* txt_Perdu_Title = nullptr;
-  Text* txt_Perdu_Main = nullptr;
-  Text* txt_Perdu_Menu = nullptr;
+  PanelSet panneaux;
 
   // Catalogue.
-  SceneObject* Panel = nullptr;
-  SceneObject* Général = nullptr;
-  SceneObject* Simple = nullptr;
-  SceneObject* Risqué = nullptr;
-  SceneObject* GénéralContent = nullptr;
-  SceneObject* SimpleContent = nullptr;
-  SceneObject* RisquéContent = nullptr;
-  Scrollbar* ScrBarre = nullptr;
-  Text* ActionTitre = nullptr;
-  Text* ActionDescription = nullptr;
-  Text* txt_Prix = nullptr;
+  CatalogueView catalogue;
   Text* txt_PrixRisqué = nullptr;
   Text* txt_DemandeHebdo = nullptr;
-  SceneObject* go_AcheterNormal = nullptr;
   SceneObject* go_AcheterRisqué = nullptr;
   SceneObject* go_VeuxAcheterRisqué = nullptr;
-  SceneObject* go_Selected = nullptr;
-  SceneObject* go_PasAssezArgentPanel = nullptr;
 
   // Map and drop-down menu.
   std::vector<SceneObject*> go_Secteurs;
@@ -232,18 +207,9 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Text* txt_Incendi = nullptr;
   Text* txt_CoûtIncendie = nullptr;
 
-  // End of game.
-  SceneObject* Go_Gagner = nullptr;
-  SceneObject* Go_BestScore = nullptr;
-  Text* txt_Gagné_Titre = nullptr;
-  Text* txt_Gagné_Stats = nullptr;
-  Text* txt_Gagné_Score = nullptr;
-  std::vector<Animator*> Etoiles;
-
-  // More dollars.
-  SceneObject* Go_PlusArgent = nullptr;
-  SceneObject* Go_PlusArgent_PasAssez = nullptr;
-  Text* txt_NbrOr = nullptr;
+  // End of game, and more dollars.
+  WinPanel victoire;
+  MoneyPanel argent{MoneyPanel::kOpenDuringTutorial};
 
   // The tutorial; cleared by the tutorial when it removes itself.
   ForêtTuto* ScriptTuto = nullptr;
@@ -253,9 +219,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   bool Acheté(int n) const;
   int CoûtDe(int n) const;
   void EtapeSuivante();
-  void PushSpeedButton(SceneObject* pushed);
   void ChooseTab(int catégorie);
-  void PlaceSelected(int Reférence);
   WeekContext Contexte() const;
   // The first half of a week, and the checks of the second half.
   bool PremièreMoitié();
@@ -263,7 +227,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   void AfficherPrix();
   void AfficherEtatForêt(float R);
   void FinIncendie();
-  std::string Statistiques(int espèces) const;
+  std::vector<std::string> Statistiques(int espèces) const;
 
   bool gagné_ = false;
 };

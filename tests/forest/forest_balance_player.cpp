@@ -36,7 +36,7 @@ class Player {
   bool Bought(int n) { return h_.prefs().GetString("Action_" + std::to_string(n)) == "Ok"; }
 
   bool Unlocked(int n) {
-    Button* b = forêt().BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
+    Button* b = forêt().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
     return b->interactable && !Bought(n);
   }
 
