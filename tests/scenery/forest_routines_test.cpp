@@ -54,10 +54,10 @@ TEST_F(ForestViewTest, AFelledSectorLosesOneTreeEveryTwoSecondsFromTheLastOne) {
   SceneObject* first = View().ArbresPlantés.front().object;
   SaveTrees(0, 333320);  // twenty trees' worth
   for (int pass = 1; pass <= 10; ++pass) {
-    SceneObject* last = View().ArbresPlantés.back().object;
+    HeldObject last = View().ArbresPlantés.back();
     RunTo(0.05 + 2.0 * pass + 0.01);
     EXPECT_EQ(View().ArbresPlantés.size(), 30u - pass) << "after pass " << pass;
-    EXPECT_TRUE(last->removalPending()) << "pass " << pass << " takes the newest tree";
+    EXPECT_FALSE(last.Exists()) << "pass " << pass << " takes the newest tree";
   }
   RunTo(30);
   EXPECT_EQ(View().ArbresPlantés.size(), 20u);
