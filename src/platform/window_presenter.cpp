@@ -335,4 +335,8 @@ const std::string& WindowPresenter::rendererName() const { return impl_->rendere
 
 long WindowPresenter::framesDrawn() const { return impl_->framesDrawn; }
 
+bool ShowSystemMessageBox(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace bv
