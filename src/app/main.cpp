@@ -17,6 +17,8 @@
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/window_presenter.h"
+#include "shared/display_settings.h"
+#include "shared/stored_keys.h"
 
 namespace {
 
@@ -110,13 +112,16 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   bv::Engine engine(config);
   engine.SetPreferences(std::move(prefs));
   std::string why_no_window;
-  bv::WindowSettings window{options.windowWidth, options.windowHeight, options.fullscreen, options.headless};
+  if (options.fullscreen) engine.prefs().SetString(bv::keys::kPleinÉcran, bv::keys::kTrue);
+  bool fullscreen = bv::FlagSet(engine.prefs(), bv::keys::kPleinÉcran);
+  bv::WindowSettings window{options.windowWidth, options.windowHeight, fullscreen, options.headless};
   std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, *data_dir, why_no_window);
   if (!presenter) {
     std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());
     return 1;
   }
   engine.SetPresenter(std::move(presenter));
+  bv::ApplyDisplaySettings(engine);
   engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
   engine.SetAdService(MakeAdService(options));
   if (options.seed) engine.random().Seed(*options.seed);

@@ -1,5 +1,6 @@
 #include "frontend/script_aide.h"
 
+#include "shared/display_settings.h"
 #include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -36,4 +37,5 @@ void ScriptAide::Click(int Ref) {
   Put(SolutionProblème, texts.Lookup(bv::Numbered("Solution_", Ref)));
 }
 
-void ScriptAide::GoMenu() { engine().LoadScene("Menu"); }
+// Back to the game that opened the help, resumed from its save, or else to the menu.
+void ScriptAide::GoMenu() { engine().LoadScene(bv::HelpReturnScene(engine().prefs())); }

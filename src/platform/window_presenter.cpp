@@ -89,6 +89,7 @@ struct WindowPresenter::Impl {
     int h = 1;
     OutputSize(w, h);
     painter->BeginFrame(w, h);
+    painter->texts().SetTextScale(engine.textScale());
     drawer->Draw(engine, engine.ui(), pointer);
     if (engine.ads().Showing()) {
       bool french = engine.systemLanguage() == SystemLanguage::French;
@@ -273,6 +274,12 @@ void WindowPresenter::PumpInput(Engine& engine) {
   if (impl_->headless) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->Handle(engine, e);
+}
+
+void WindowPresenter::SetFullscreen(bool on) {
+  if (!impl_->window) return;
+  if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning(std::string("The window cannot change its size: ") + SDL_GetError());
 }
 
 void WindowPresenter::Render(Engine& engine) {
