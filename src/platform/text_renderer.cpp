@@ -39,7 +39,12 @@ TextLook Enlarged(TextLook look, float text_scale) {
   return look;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+// Finding the font through fontconfig takes a while, so it waits for the first text drawn.
+void TextRenderer::FindFont() {
+  if (font_searched_) return;
+  font_searched_ = true;
   if (TTF_Init() != 0) {
     Log::Error(std::string("Texts cannot be drawn: the font library did not start: ") + TTF_GetError());
     return;
@@ -53,7 +58,12 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 TextRenderer::~TextRenderer() {
   entries_.clear();
   fonts_.clear();
-  if (TTF_WasInit()) TTF_Quit();
+  if (font_searched_ && TTF_WasInit()) TTF_Quit();
+}
+
+bool TextRenderer::hasFont() {
+  FindFont();
+  return !regular_file_.empty();
 }
 
 _TTF_Font* TextRenderer::Font(bool bold, int pixel_size) {

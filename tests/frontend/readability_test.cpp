@@ -51,7 +51,7 @@ class Measurer {
         texts_(renderer_.get()),
         scale_(std::min(static_cast<float>(w.width) / bv::kCanvasWidth, static_cast<float>(w.height) / bv::kCanvasHeight)) {}
 
-  bool ready() const { return texts_.hasFont(); }
+  bool ready() { return texts_.hasFont(); }
   float scale() const { return scale_; }
   bv::TextRenderer& texts() { return texts_; }
 
