@@ -104,10 +104,10 @@ struct WindowPresenter::Impl {
     painter->texts().SetTextScale(engine.textScale());
     drawer->Draw(engine, engine.ui(), pointer);
     if (engine.ads().Showing()) {
-      bool french = engine.systemLanguage() == SystemLanguage::French;
+      const AdOverlayTexts& texts = engine.ads().overlayTexts();
       auto* local = dynamic_cast<LocalAdService*>(&engine.ads());
-      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), french, pointer);
-      else DrawAdCover(*painter, french);
+      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), texts, pointer);
+      else DrawAdCover(*painter, texts);
     }
     painter->EndFrame();
     ++framesDrawn;
