@@ -13,10 +13,12 @@ void ScriptAide::Describe(bv::ClassBuilder<ScriptAide>& c) {
       .Field("Titre", &ScriptAide::Titre)
       .Field("NameProblème", &ScriptAide::NameProblème)
       .Field("SolutionProblème", &ScriptAide::SolutionProblème)
+      .Field("txt_Touches", &ScriptAide::txt_Touches)
       .Field("nombresSection", &ScriptAide::nombresSection)
       .Field("Références", &ScriptAide::Références)
       .Field("dictionary", &ScriptAide::dictionary)
       .Op("Click", &ScriptAide::Click)
+      .Op("AfficherTouches", &ScriptAide::AfficherTouches)
       .Op("GoMenu", &ScriptAide::GoMenu);
 }
 
@@ -30,6 +32,12 @@ void ScriptAide::OnLoad() {
     Put(TextOn(Content, ("Bonus (" + std::to_string(i) + ")/Text").c_str()), texts.Lookup(bv::Numbered("Problème_", i)));
   Put(NameProblème, texts.Lookup("NameProb"));
   Put(SolutionProblème, "");
+  Put(txt_Touches, texts.Lookup("Touches"));
+}
+
+void ScriptAide::AfficherTouches() {
+  Put(NameProblème, texts.Lookup("Touches_Titre"));
+  Put(SolutionProblème, texts.Lookup("Touches_Liste"));
 }
 
 void ScriptAide::Click(int Ref) {

@@ -187,6 +187,19 @@ TEST_P(Help, LabelsEverySectionAndShowsASolutionOnlyWhenOneIsPressed) {
   EXPECT_EQ(h.engine().sceneName(), "Menu");
 }
 
+TEST_P(Help, ListsTheKeyboardKeysInBothLanguages) {
+  for (int language : {0, 1}) {
+    Harness h;
+    h.prefs().SetInt("Langue", language);
+    h.LoadScene(GetParam());
+    EXPECT_FALSE(h.TextOf("Touches/Text").empty());
+    ASSERT_TRUE(h.engine().ui().Key("F1"));
+    std::string keys = h.TextOf("SolutionProblème");
+    for (const char* key : {"F11", "1", "2", language == 0 ? "Espace" : "Space", language == 0 ? "Échap" : "Escape"})
+      EXPECT_NE(keys.find(key), std::string::npos) << key << " in " << keys;
+  }
+}
+
 TEST_P(Help, LoadsNoSectionBeyondItsCount) {
   Harness h;
   h.LoadScene(GetParam());
