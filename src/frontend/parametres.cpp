@@ -3,6 +3,7 @@
 #include "frontend/build_settings.h"
 #include "frontend/musique.h"
 #include "shared/display_settings.h"
+#include "shared/side_scenes.h"
 #include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -135,4 +136,5 @@ void Paramètres::openDons() { Show(go_dons, true); }
 
 void Paramètres::CloseDons() { Show(go_dons, false); }
 
-void Paramètres::GoMenu() { engine().LoadScene("Menu"); }
+// Back to the game that opened the settings, resumed from its save, or else to the menu.
+void Paramètres::GoMenu() { engine().LoadScene(bv::SideSceneReturn(engine().prefs())); }

@@ -1,6 +1,6 @@
 #include "frontend/script_aide.h"
 
-#include "shared/display_settings.h"
+#include "shared/side_scenes.h"
 #include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -46,4 +46,4 @@ void ScriptAide::Click(int Ref) {
 }
 
 // Back to the game that opened the help, resumed from its save, or else to the menu.
-void ScriptAide::GoMenu() { engine().LoadScene(bv::HelpReturnScene(engine().prefs())); }
+void ScriptAide::GoMenu() { engine().LoadScene(bv::SideSceneReturn(engine().prefs())); }

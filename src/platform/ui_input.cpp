@@ -149,7 +149,7 @@ bool UiInput::Key(const std::string& name) {
     auto* b = o.Get<Button>();
     if (b && b->key == name && o.IsShown() && !o.removalPending()) target = b;
   });
-  if (target) return PressKeyButton(*target, name);
+  if (target) return PressButton(*target);
   if (OfferKey(name)) return true;
   // The one key the whole game shares, whatever the scene.
   if (name != "F11") return false;
@@ -157,10 +157,10 @@ bool UiInput::Key(const std::string& name) {
   return true;
 }
 
-bool UiInput::PressKeyButton(Button& target, const std::string& name) {
+bool UiInput::PressButton(Button& target) {
   Vec2 centre = target.object().WorldRect().Centre();
   if (ButtonAt(centre) != &target) {
-    Log::Debug("Key " + name + ": its button \"" + target.object().name + "\" is covered");
+    Log::Debug("A key's button \"" + target.object().name + "\" is covered");
     return false;
   }
   Click(centre);

@@ -30,6 +30,9 @@ class UiInput {
   // shown objects, topmost first, until one uses it; F11, when none does, fills the screen or
   // gives the window back. False when nothing used the key.
   bool Key(const std::string& name);
+  // Presses a button as its key would: a click at its centre, refused (false) when something
+  // covers it or it is not interactable.
+  bool PressButton(Button& target);
   // A press and release at one point.
   void Click(Vec2 at);
 
@@ -51,7 +54,6 @@ class UiInput {
 
  private:
   bool HandleOpenDropdown(Vec2 at);
-  bool PressKeyButton(Button& target, const std::string& name);
   bool OfferKey(const std::string& name);
   // Moves the pressed slider or scrollbar to the pointer; false for other controls.
   bool DragPressed(Vec2 at);

@@ -34,18 +34,4 @@ void ApplyDisplaySettings(Engine& engine) {
       [&engine](bool on) { engine.prefs().SetString(keys::kPleinÉcran, on ? keys::kTrue : keys::kFalse); });
 }
 
-void OpenHelpFromGame(Engine& engine, const std::string& help_scene) {
-  engine.prefs().SetString(keys::kRetourAide, engine.sceneName());
-  engine.LoadScene(help_scene);
-}
-
-std::string HelpReturnScene(Preferences& prefs) {
-  std::string from = prefs.GetString(keys::kRetourAide);
-  prefs.SetString(keys::kRetourAide, "");
-  std::string saved = prefs.GetString(keys::kCharger);
-  // A mode's game scene is its mode word followed by " 4".
-  bool resumable = (saved == keys::kOcéan || saved == keys::kForêt) && from == saved + " 4";
-  return resumable ? from : "Menu";
-}
-
 }  // namespace bv

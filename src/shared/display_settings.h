@@ -12,8 +12,6 @@ namespace keys {
 inline constexpr const char* kPleinÉcran = "PleinÉcran";
 // The player's text size, in percent of the designed size: 100, 125 or 150.
 inline constexpr const char* kTailleTexte = "TailleTexte";
-// The game scene a help scene goes back to, when a game opened it.
-inline constexpr const char* kRetourAide = "RetourAide";
 }  // namespace keys
 
 inline constexpr int kTextSizes[] = {100, 125, 150};
@@ -24,11 +22,5 @@ int StoredTextSize(const Preferences& prefs);
 // change of full screen (F11 as well as the settings) in the store.
 void ApplyDisplaySettings(Engine& engine);
 void SetTextSize(Engine& engine, int percent);
-
-// Opens a help scene from a game, so that going back from it resumes that game.
-void OpenHelpFromGame(Engine& engine, const std::string& help_scene);
-// Where a help scene goes back to: the game scene that opened it while its game can still be
-// resumed, otherwise the menu. Forgets it, so the next visit from the menu returns there.
-std::string HelpReturnScene(Preferences& prefs);
 
 }  // namespace bv

@@ -7,6 +7,7 @@
 #include "frontend/parametres.h"
 #include "frontend/script_aide.h"
 #include "shared/display_settings.h"
+#include "shared/side_scenes.h"
 #include "support/harness.h"
 
 namespace {
@@ -216,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, Help, ::testing::Values("Ocean Aide", "Forêt Ai
 
 struct HelpReturn {
   const char* name;
+  const char* side;     // the side scene and the operation of its back button
+  const char* backOp;
   const char* from;     // the scene that opened the help
   const char* charger;  // the saved game meanwhile
   const char* back;     // where back leads
@@ -229,28 +232,31 @@ TEST_P(HelpGoesBack, ToTheGameThatOpenedItWhileThatGameCanBeResumedElseToTheMenu
   h.prefs().SetString("Age", "true");
   if (*c.from) {
     h.LoadScene(c.from);
-    bv::OpenHelpFromGame(h.engine(), "Ocean Aide");
+    bv::OpenSideSceneFromGame(h.engine(), c.side);
   } else {
-    h.LoadScene("Ocean Aide");
+    h.LoadScene(c.side);
   }
-  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Ocean Aide"; }, 10));
+  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == c.side; }, 10));
   h.prefs().SetString("Charger", c.charger);
-  ASSERT_TRUE(h.Press("ScriptAide.GoMenu"));
+  ASSERT_TRUE(h.Press(c.backOp));
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == c.back; }, 10)) << h.engine().sceneName();
   // The way back is used once: help opened afterwards from elsewhere goes to the menu.
-  h.engine().LoadScene("Ocean Aide");
+  h.engine().LoadScene(c.side);
   h.Frames(3);
-  ASSERT_TRUE(h.Press("ScriptAide.GoMenu"));
+  ASSERT_TRUE(h.Press(c.backOp));
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Menu"; }, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpGoesBack,
-    ::testing::Values(HelpReturn{"FromTheOceanGame", "Océan 4", "Océan", "Océan 4"},
-                      HelpReturn{"FromAGameLostMeanwhile", "Océan 4", "false", "Menu"},
-                      HelpReturn{"FromAGameWhoseSaveIsTheOtherMode", "Océan 4", "Forêt", "Menu"},
-                      HelpReturn{"FromASideScene", "Shop", "Océan", "Menu"},
-                      HelpReturn{"OpenedDirectly", "", "Océan", "Menu"}),
+    ::testing::Values(HelpReturn{"HelpFromTheOceanGame", "Ocean Aide", "ScriptAide.GoMenu", "Océan 4", "Océan", "Océan 4"},
+                      HelpReturn{"HelpFromAGameLostMeanwhile", "Ocean Aide", "ScriptAide.GoMenu", "Océan 4", "false", "Menu"},
+                      HelpReturn{"HelpFromAGameWhoseSaveIsTheOtherMode", "Ocean Aide", "ScriptAide.GoMenu", "Océan 4",
+                                 "Forêt", "Menu"},
+                      HelpReturn{"HelpFromASideScene", "Ocean Aide", "ScriptAide.GoMenu", "Shop", "Océan", "Menu"},
+                      HelpReturn{"HelpOpenedDirectly", "Ocean Aide", "ScriptAide.GoMenu", "", "Océan", "Menu"},
+                      HelpReturn{"SettingsFromTheOceanGame", "Setting", "Paramètres.GoMenu", "Océan 4", "Océan", "Océan 4"},
+                      HelpReturn{"SettingsOpenedDirectly", "Setting", "Paramètres.GoMenu", "", "Océan", "Menu"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
