@@ -182,8 +182,8 @@ TEST_P(BonusScene, BackByItsButtonOrEscapeClearsTheModeAndLeavesTheChoiceAtMinus
   for (bool by_key : {false, true}) {
     Open({2});
     h.prefs().SetString("ModePartie", GetParam().mode);
-    if (by_key) ASSERT_TRUE(h.engine().ui().Key("Escape"));
-    else ASSERT_TRUE(h.Press(std::string(GetParam().cls) + ".GoMenu"));
+    bool pressed = by_key ? h.engine().ui().Key("Escape") : h.Press(std::string(GetParam().cls) + ".GoMenu");
+    ASSERT_TRUE(pressed);
     EXPECT_EQ(h.prefs().GetString("ModePartie"), "false");
     EXPECT_EQ(h.prefs().GetInt(ChoiceKey()), -5);
     ASSERT_TRUE(ReachScene(h, "Menu"));

@@ -47,7 +47,9 @@ TEST_F(PauseMenuTest, EscapeOpensItAndClosingResumesTheSpeedThatRanOrKeepsThePau
   };
   for (const Case& c : {Case{"1", 1}, Case{"2", 1}, Case{"Space", 0}}) {
     ASSERT_TRUE(Key("1"));
-    if (std::string(c.speed) != "1") ASSERT_TRUE(Key(c.speed));
+    if (std::string(c.speed) != "1") {
+      ASSERT_TRUE(Key(c.speed));
+    }
     ASSERT_TRUE(Key("Escape"));
     EXPECT_TRUE(menu.IsOpen()) << c.speed;
     EXPECT_EQ(Scale(), 0) << c.speed;
