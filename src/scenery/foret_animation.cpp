@@ -66,9 +66,9 @@ void Tint(SceneObject& object, Color color) {
 }
 
 // Removes every entry still in the scene, skipping those that already removed themselves.
-void RemoveAll(Engine& engine, std::vector<HeldObject>& list) {
-  for (const HeldObject& held : list)
-    if (held.Exists()) engine.Remove(*held.object);
+void RemoveAll(Engine& engine, std::vector<ObjectRef>& list) {
+  for (const ObjectRef& held : list)
+    if (held.Exists()) engine.Remove(*held.Get());
   list.clear();
 }
 
@@ -161,7 +161,7 @@ void ForetAnimation::AddGrass(int count) {
   Vec2 at = UnitsFrom(object().WorldPosition(), Spawn_Herbe->WorldPosition());
   for (int i = 0; i < count; ++i) {
     SceneObject& tuft = CreateAt(*HerbeForêt, at.x + random.Range(-3.2f, 3.8f), at.y);
-    Inventaire.push_back(HeldObject::Of(tuft));
+    Inventaire.push_back(tuft.Ref());
     tuft.rotation = static_cast<float>(random.Range(-40, 40));
     float s = random.Range(0.1111f, 0.2222f);
     tuft.scale = {s, s};
@@ -178,7 +178,7 @@ void ForetAnimation::AddFlowers(int count) {
     float right = at.x + random.Range(-3.2f, 3.8f);
     float up = at.y - 2 + random.Range(0.0f, 1.1f);
     SceneObject& flower = CreateAt(kind, right, up);
-    Inventaire.push_back(HeldObject::Of(flower));
+    Inventaire.push_back(flower.Ref());
     flower.rotation = static_cast<float>(random.Range(-20, 20));
     float s = random.Range(0.08f, 0.15f);
     flower.scale = {s, s};
@@ -201,7 +201,7 @@ void ForetAnimation::PlantTree(int k, int drawOrder) {
   SceneObject& tree = CreateAt(kind, right, up);
   tree.drawOrder = drawOrder;
   Tint(tree, k < kFrontRow ? kBright : kDark);
-  ArbresPlantés.push_back(HeldObject::Of(tree));
+  ArbresPlantés.push_back(tree.Ref());
 }
 
 // ---- timed routines -----------------------------------------------------------------------
@@ -228,7 +228,7 @@ Routine ForetAnimation::SpawnAnimal(float faunaDivisor, float shift, bool boar) 
     const SceneObject& kind = boar ? *Sanglier : *Lapins[random.Range(0, static_cast<int>(Lapins.size()))];
     Vec2 at = UnitsFrom(object().WorldPosition(), Lapin_Spawn->WorldPosition());
     SceneObject& animal = CreateAt(kind, at.x + shift, at.y + random.Range(0.1f, 1.1f));
-    Inventaire.push_back(HeldObject::Of(animal));
+    Inventaire.push_back(animal.Ref());
   }
 }
 
@@ -244,7 +244,7 @@ Routine ForetAnimation::RegulateTrees() {
     // Missing trees all come back at once; a felled sector thins out one tree per pass.
     for (int k = count; k < target; ++k) PlantTree(k, kBackOrder);
     if (count <= target) continue;
-    if (ArbresPlantés.back().Exists()) engine().Remove(*ArbresPlantés.back().object);
+    if (ArbresPlantés.back().Exists()) engine().Remove(*ArbresPlantés.back().Get());
     ArbresPlantés.pop_back();
   }
 }
