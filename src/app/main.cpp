@@ -19,6 +19,8 @@
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/window_presenter.h"
+#include "shared/display_settings.h"
+#include "shared/stored_keys.h"
 
 namespace {
 
@@ -87,8 +89,18 @@ int Run(const Options& options) {
   std::filesystem::path prefs_dir =
       options.dataDir ? std::filesystem::path(*options.dataDir) : bv::Preferences::DefaultDirectory();
   std::unique_ptr<bv::Preferences> prefs;
+  // What the store had to repair, told to the player in the window once the game is up.
+  std::string store_notices;
   try {
-    prefs = bv::Preferences::Open(prefs_dir, [](const std::string& w) { bv::Log::Warning(w); });
+    prefs = bv::Preferences::Open(prefs_dir, [&](const std::string& w) {
+      bv::Log::Warning(w);
+      store_notices += (store_notices.empty() ? "" : "\n") + w;
+    });
+  } catch (const bv::PreferencesInUse& e) {
+    // A second launch from the desktop would otherwise end without a word.
+    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
+    if (!options.headless) bv::ShowSystemMessageBox("Bleu & Vert", InBothLanguages(bv::platform_texts::kAnotherInstance) + "\n\n" + e.what());
+    return 1;
   } catch (const bv::PreferencesError& e) {
     std::fprintf(stderr, "bleu-vert: %s\n", e.what());
     return 1;
@@ -113,8 +125,9 @@ int Run(const Options& options) {
   bv::Engine engine(config);
   engine.SetPreferences(std::move(prefs));
   std::string why_no_window;
+  if (options.fullscreen) engine.prefs().SetString(bv::keys::kPleinÉcran, bv::keys::kTrue);
   bv::WindowSettings window;
-  window.fullscreen = options.fullscreen;
+  window.fullscreen = bv::FlagSet(engine.prefs(), bv::keys::kPleinÉcran);
   window.headless = options.headless;
   window.fitScreen = options.windowWidth == 0;
   if (!window.fitScreen) {
@@ -127,6 +140,7 @@ int Run(const Options& options) {
     return 1;
   }
   engine.SetPresenter(std::move(presenter));
+  bv::ApplyDisplaySettings(engine);
   engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
   engine.SetAdService(MakeAdService(options));
   if (options.seed) engine.random().Seed(*options.seed);
@@ -137,7 +151,18 @@ int Run(const Options& options) {
     std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\n", first.c_str());
     return 1;
   }
-  engine.LoadSceneNow(first);
+  try {
+    engine.LoadSceneNow(first);
+  } catch (const bv::ContentError& e) {
+    std::fprintf(stderr, "bleu-vert: content error: %s\n", e.what());
+    if (options.headless) return 1;
+    engine.ShowMessage(InBothLanguages(bv::platform_texts::kContentError), e.what(), bv::MessageButton::Quit);
+    engine.Run(0, {});
+    return 1;
+  }
+  if (!store_notices.empty() && !options.headless) {
+    engine.ShowMessage(InBothLanguages(bv::platform_texts::kStoreNotice), store_notices, bv::MessageButton::GoOn);
+  }
   long frames = options.frames;
   if (script && frames == 0 && options.headless) frames = script->LastFrame() + 1;
   engine.Run(frames, [&](long frame) {

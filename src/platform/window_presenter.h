@@ -38,6 +38,7 @@ class WindowPresenter : public Presenter {
   void PumpInput(Engine& engine) override;
   void Render(Engine& engine) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
+  void SetFullscreen(bool on) override;
 
   // Where a point of the window (in window coordinates, as the mouse reports them) falls on
   // the canvas.
@@ -53,5 +54,9 @@ class WindowPresenter : public Presenter {
   explicit WindowPresenter(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
+
+// A message box of the system, without a window of the game (a second launch that cannot
+// start). False when no display is there to show it.
+bool ShowSystemMessageBox(const std::string& title, const std::string& text);
 
 }  // namespace bv
