@@ -1,5 +1,7 @@
 #include "support/probe.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace bv::test {
@@ -35,6 +37,12 @@ void Probe::OnLoad() {
   events.push_back(name + ":load");
   Journal().push_back(name + ":load");
   if (removeOnLoad) engine().Remove(*removeOnLoad);
+}
+
+bool Probe::OnKey(const std::string& key) {
+  if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
+  calls.push_back(name + " key " + key);
+  return true;
 }
 
 void Probe::OnRemove() { Journal().push_back(name + ":remove"); }
