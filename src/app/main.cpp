@@ -1,7 +1,9 @@
 // The game's entry point: reads the command line, opens the preferences store, starts the
 // engine in the first scene and runs frames until the player quits.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -66,7 +68,7 @@ std::unique_ptr<bv::AdService> MakeAdService(const Options& o) {
   return std::make_unique<bv::LocalAdService>(settings);
 }
 
-int Run(const Options& options, const std::filesystem::path& executable) {
+int Run(const Options& options) {
   std::optional<bv::InputScript> script;
   if (options.script) {
     std::ifstream in(*options.script);
@@ -94,24 +96,32 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences)) return 1;
   if (OnlyStoreWork(options)) return options.exportPreferences ? ExportPreferences(*prefs, *options.exportPreferences) : 0;
 
-  std::optional<std::filesystem::path> data_dir = bv::FindDataDirectory(executable);
-  if (!data_dir) {
-    std::fprintf(stderr, "bleu-vert: cannot find the game's data (scenes, texts, pictures) beside %s\n",
-                 executable.c_str());
+  bv::DataSearch found = bv::FindDataDirectory(bv::ExecutableDirectory(), bv::ConfiguredDataDirectory());
+  if (found.directory.empty()) {
+    std::fprintf(stderr, "bleu-vert: %s\n", found.error.c_str());
     return 1;
   }
+  bv::Log::Debug("Data folder: " + found.directory.string());
+  const std::filesystem::path& data_dir = found.directory;
   bv::EngineConfig config;
-  config.dataDir = *data_dir;
+  config.dataDir = data_dir;
   config.headless = options.headless;
   config.systemLocale = options.systemLanguage;
   // The music outlives the engine: the last scene's objects may stop it as they go.
   std::optional<bv::MusicOutput> music;
-  if (!options.headless) music.emplace(*data_dir);
+  if (!options.headless) music.emplace(data_dir);
   bv::Engine engine(config);
   engine.SetPreferences(std::move(prefs));
   std::string why_no_window;
-  bv::WindowSettings window{options.windowWidth, options.windowHeight, options.fullscreen, options.headless};
-  std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, *data_dir, why_no_window);
+  bv::WindowSettings window;
+  window.fullscreen = options.fullscreen;
+  window.headless = options.headless;
+  window.fitScreen = options.windowWidth == 0;
+  if (!window.fitScreen) {
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+  }
+  std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, data_dir, why_no_window);
   if (!presenter) {
     std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());
     return 1;
@@ -146,6 +156,16 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   return status;
 }
 
+// Help and version go to standard output; a write that fails (a full disk, a closed pipe) must
+// not look like success to the script that asked.
+int Print(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "bleu-vert: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,20 +173,14 @@ int main(int argc, char** argv) {
   std::string error;
   std::optional<Options> options = bv::app::ParseOptions(args, error);
   if (!options) {
-    std::fprintf(stderr, "bleu-vert: %s\n\n%s", error.c_str(), bv::app::Usage());
+    std::fprintf(stderr, "bleu-vert: %s\nTry 'bleu-vert --help' for more information.\n", error.c_str());
     return 2;
   }
-  if (options->help) {
-    std::fputs(bv::app::Usage(), stdout);
-    return 0;
-  }
-  if (options->version) {
-    std::printf("bleu-vert %s\n", bv::GameVersion());
-    return 0;
-  }
+  if (options->help) return Print(bv::app::Usage());
+  if (options->version) return Print(bv::app::VersionText());
   bv::Log::SetPrintDebug(!options->quiet);
   try {
-    return Run(*options, argv[0]);
+    return Run(*options);
   } catch (const bv::ContentError& e) {
     std::fprintf(stderr, "bleu-vert: content error: %s\n", e.what());
     return 1;

@@ -1,5 +1,7 @@
 #include "ocean/ocean.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -7,14 +9,6 @@
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-Text* Ocean::TextOn(SceneObject* o) {
-  if (!o) return nullptr;
-  if (Text* t = o->Get<Text>()) return t;
-  for (const auto& c : o->children())
-    if (Text* t = c->Get<Text>()) return t;
-  return nullptr;
-}
-
 bool Ocean::Acheté(int n) const { return engine().prefs().GetString(Numbered("Action_", n)) == "Ok"; }
 
 void Ocean::TutorialHook() {
@@ -38,7 +32,7 @@ void Ocean::OnLoad() {
       {txt_EtatInfluence, "EtatInflu"}, {txt_RisquéTitre, "RisquéTitre"},
       {txt_RisquéCorps, "RisquéCorps"}, {txt_RisquéAcheter, "RisquéAcheter"},
       {txt_RisquéPub, "RisquéPub"}, {txt_TryAgain, "TryAgain"},
-      {TextOn(Go_PlusArgent_PasAssez), "PasOr"}, {txt_Gagné_Titre, "Gagné_Titre"},
+      {LabelOf(argent.Go_PlusArgent_PasAssez), "PasOr"}, {victoire.txt_Gagné_Titre, "Gagné_Titre"},
       {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
@@ -67,7 +61,7 @@ void Ocean::OnFirstFrame() {
   go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
   SimplePushed();
   Show(Acheters, false);
-  Show(Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
+  Show(victoire.Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
   CacherPlusArgent();
   ColourTabs(Simple);
   Vitesse1();
@@ -78,7 +72,7 @@ void Ocean::OnFirstFrame() {
 
 void Ocean::NewGame() {
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kPartieOcéanLancée, p.GetInt(keys::kPartieOcéanLancée) + 1);
+  p.AddInt(keys::kPartieOcéanLancée, 1);
   if (p.GetInt(keys::kPartieOcéanLancée) >= 5) p.SetString("Bonus_Océan_5", keys::kTrue);
   p.SetString(keys::kCharger, keys::kOcéan);
 
@@ -123,9 +117,11 @@ void Ocean::NewGame() {
 
 void Ocean::LoadLastGame() {
   const Preferences& p = engine().prefs();
-  Jour = p.GetInt("Jour");
-  Dollar = p.GetInt("Dollar");
-  DernièreAction = p.GetInt("DernièreAction");
+  // A save edited by hand may hold any 32-bit number; the day's sums must not overflow.
+  constexpr int kMostStored = 1'000'000'000;
+  Jour = std::clamp(p.GetInt("Jour"), 0, kMostStored);
+  Dollar = std::clamp(p.GetInt("Dollar"), -kMostStored, kMostStored);
+  DernièreAction = std::clamp(p.GetInt("DernièreAction"), 0, 8);
   FacteurDifficulté = p.GetFloat("FacteurDifficulté");
   OpinionPublic = p.GetFloat("OpinionPublique");
   ONG = p.GetFloat("ONG");
@@ -161,53 +157,27 @@ void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text");
 
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
-void Ocean::PushSpeedButton(SceneObject* pushed) {
-  for (SceneObject* b : {go_Pause, go_Vitesse1, go_Vitesse2})
-    if (Image* image = b ? b->Get<Image>() : nullptr) image->color = b == pushed ? VertPushed : Vert;
-}
-
-void Ocean::Pause() {
-  engine().clock().SetTimeScale(0);
-  PushSpeedButton(go_Pause);
-}
-
-void Ocean::Vitesse1() {
-  engine().clock().SetTimeScale(1);
-  timeCoroutineDate = 1;
-  PushSpeedButton(go_Vitesse1);
-}
-
-void Ocean::Vitesse2() {
-  engine().clock().SetTimeScale(1);
-  timeCoroutineDate = 0.2f;
-  PushSpeedButton(go_Vitesse2);
-}
+void Ocean::Pause() { vitesse.Pause(engine().clock()); }
+void Ocean::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
+void Ocean::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
 
 void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
-  Show(Infos, true);
-  langue.ChangerText(refTitre, InfosTitre);
-  langue.ChangerText(refText, InfosText);
+  panneaux.information.Open(langue, refTitre, refText);
   Pause();
 }
 
 void Ocean::CacherInformation() {
-  Show(Infos, false);
+  panneaux.information.Close();
   Vitesse1();
   Back();
 }
 
 void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
-  Show(GO, true);
-  langue.ChangerText(refTitre, PerduTitre);
-  langue.ChangerText(refText, PerduText);
-  engine().prefs().SetString(keys::kCharger, keys::kFalse);
+  panneaux.Lose(langue, engine().prefs(), refTitre, refText);
   Pause();
 }
 
-Routine Ocean::Detruire() {
-  co_await WaitReal(2);
-  Show(PasAssez, false);
-}
+Routine Ocean::Detruire() { return Notice(PasAssez, WaitReal(2)); }
 
 void Ocean::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
 void Ocean::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }

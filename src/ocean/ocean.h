@@ -7,6 +7,10 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/language_reader.h"
+#include "shared/money_panel.h"
+#include "shared/panels.h"
+#include "shared/speed_control.h"
+#include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
 namespace bv {
@@ -77,6 +81,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
 
   // Dollars, gold and videos.
   void AdWinDollars() override;
+  bool AnswersMode(int Mode) const override { return Mode == 0; }
   Routine Rewarding();
   void AfficherPlusArgent();
   void CacherPlusArgent();
@@ -112,7 +117,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   int DernièreInitiative = 0;
   bool TutoEnCours = true;
   int nbr_deBack = 0;
-  bool CanRewardPlayer = true;
   int Score = 0;
 
   // The catalogue, set in the scene, indexed by action number.
@@ -139,8 +143,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   std::vector<Text*> Libellés;
   std::vector<std::string> LibellésClés;
 
-  Color Vert;
-  Color VertPushed;
+  // The three speed buttons: a day lasts 1 s at normal speed and 0.2 s when fast.
+  SpeedControl vitesse{1.0f, 0.2f};
 
   // Gauges and counters.
   Slider* Slide_Influence = nullptr;
@@ -151,17 +155,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Text* Day = nullptr;
   Text* Coin = nullptr;
   Text* Coin2 = nullptr;
-  SceneObject* go_Pause = nullptr;
-  SceneObject* go_Vitesse1 = nullptr;
-  SceneObject* go_Vitesse2 = nullptr;
 
   // Loss and information panels.
-  SceneObject* GO = nullptr;
-  Text* PerduTitre = nullptr;
-  Text* PerduText = nullptr;
-  SceneObject* Infos = nullptr;
-  Text* InfosTitre = nullptr;
-  Text* InfosText = nullptr;
+  PanelSet panneaux;
 
   // Catalogue.
   SceneObject* Panel = nullptr;
@@ -194,21 +190,10 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   SceneObject* PasAssezIni = nullptr;
 
   // End of game.
-  SceneObject* Go_Gagner = nullptr;
-  SceneObject* Go_BestScore = nullptr;
-  Text* txt_Gagné_Stats = nullptr;
-  Text* txt_Gagné_Titre = nullptr;
-  Text* txt_Gagné_Score = nullptr;
-  Animator* Etoile1 = nullptr;
-  Animator* Etoile2 = nullptr;
-  Animator* Etoile3 = nullptr;
-  Animator* Etoile4 = nullptr;
-  Animator* Etoile5 = nullptr;
+  WinPanel victoire;
 
-  // More dollars.
-  SceneObject* Go_PlusArgent = nullptr;
-  SceneObject* Go_PlusArgent_PasAssez = nullptr;
-  Text* txt_NbrOr = nullptr;
+  // More dollars: the exchange is closed while the tutorial runs.
+  MoneyPanel argent{MoneyPanel::kClosedDuringTutorial};
   Text* txt_VeuxPlusDollar = nullptr;
   Text* txt_PasAssezDollar = nullptr;
 
@@ -242,14 +227,11 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void TutorialHook();
   void ChooseTab(SceneObject* tab, SceneObject* content);
   void ColourTabs(SceneObject* selected);
-  void PushSpeedButton(SceneObject* pushed);
   void PlaceSelected(int Reférence);
   void ShowDescription();
   void ShowNotEnough();
   void ShowRisky(int Reférence);
   void ApplyRiskyOutcome(int Coeff);
-  // The text control on an object or, for a control with a label, on its first child that has one.
-  static Text* TextOn(SceneObject* o);
 
   bool gagné_ = false;
 };

@@ -130,7 +130,7 @@ void Ocean::Acheter() {
     Dollar -= Prix;
     DernièreAction = 0;
     Preferences& p = engine().prefs();
-    p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+    p.AddInt(keys::kDollarDépensés, Prix);
     const float b = 2.0f - FacteurDifficulté;
     Faune += b * static_cast<float>(At(ActionFaune, Ref));
     FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, Ref));
@@ -211,7 +211,7 @@ void Ocean::CacherVeuxAcheterRisqué() { Show(Go_VeuxAcheterRisqué, false); }
 void Ocean::AcheterRisqué() {
   Dollar -= Prix;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
   CalculRisqué(1);
 }
 
@@ -220,7 +220,7 @@ void Ocean::PubRisqué() {
   Dollar -= Prix;
   CalculRisqué(2);
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
 }
 
 }  // namespace bv

@@ -14,7 +14,7 @@ void Ocean::Gagner() {
   if (gagné_) return;
   gagné_ = true;
   Preferences& p = engine().prefs();
-  Show(Go_Gagner, true);
+  victoire.Show();
   StopAllRoutines();
   Vitesse1();
 
@@ -27,58 +27,34 @@ void Ocean::Gagner() {
   const int espèces = RoundHalfEven(warming * (80.0f - pireFaune) / 3.0f);
   const int difficulty = p.GetInt(keys::kDificulté);
 
-  std::string stats = T("Gagné_Temp") + std::to_string(Jour) + " " + str_jour;
-  auto line = [&stats](std::initializer_list<std::string> pieces) {
-    stats += '\n';
-    for (const std::string& piece : pieces) stats += piece;
+  std::vector<std::string> stats = {
+      T("Gagné_Temp") + std::to_string(Jour) + " " + str_jour,
+      T("Influ") + ": " + I1 + "% ;",
+      T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
+      T("Gagné_PireEtat") + ShortestFloat(pireOcéan) + "%;",
+      T("Gagné_Réchauffement") + TwoDecimals(warming) + "°C;",
+      T("Gagné_PireFaune") + std::to_string(espèces) + ";",
   };
-  line({T("Influ"), ": ", I1, "% ;"});
-  line({T("Gagné_DollarDépensé"), std::to_string(p.GetInt(keys::kDollarDépensés)), ";"});
-  line({T("Gagné_PireEtat"), ShortestFloat(pireOcéan), "%;"});
-  line({T("Gagné_Réchauffement"), TwoDecimals(warming), "°C;"});
-  line({T("Gagné_PireFaune"), std::to_string(espèces), ";"});
-  const char* level = difficulty == 0 ? "Gagné_Simple" : difficulty == 1 ? "Gagné_Normal" : difficulty == 2 ? "Gagné_Dur" : nullptr;
-  if (level) line({T("Gagné_Difficulté"), T(level), ";"});
-  if (txt_Gagné_Stats) txt_Gagné_Stats->text = stats;
+  if (auto level = WinPanel::DifficultyLine(langue, difficulty)) stats.push_back(*level);
+  victoire.SetStats(stats);
 
   const float W = std::trunc(pireOcéan);
   float raw = static_cast<float>(200 - espèces) + std::max(Influence / 2.1f + static_cast<float>(350 - Jour), 10.0f) + W +
               (warming * -50.0f + 180.0f);
-  float s = std::max(raw, 10.0f);
-  if (difficulty == 0) s *= 0.75f;
-  if (difficulty == 2) s *= 1.25f;
+  const float s = WinPanel::ScaleByDifficulty(std::max(raw, 10.0f), difficulty);
   Score = RoundHalfEven(s);
 
   StartRoutine(Étoile(Score));
-  if (p.GetInt(keys::kBestOceanScore) < Score) {
-    Show(Go_BestScore, true);
-    langue.ChangerText("BestScore", TextOn(Go_BestScore));
-    p.SetInt(keys::kBestOceanScore, Score);
-  } else {
-    Show(Go_BestScore, false);
-  }
+  victoire.RecordBest(langue, p, keys::kBestOceanScore, Score);
   p.SetString(keys::kCharger, keys::kFalse);
-  if (txt_Gagné_Score) txt_Gagné_Score->text = T("Score") + std::to_string(Score);
+  victoire.SetScore(langue, Score);
   Show(Go_Initiative, false);
-  Show(Infos, false);
+  panneaux.information.Close();
   p.SetInt(keys::kPartieOcéanGagnée, p.GetInt(keys::kPartieOcéanGagnée) + 1);
   Récompense(static_cast<int>(std::trunc(s)), espèces);
 }
 
-Routine Ocean::Étoile(int Score) {
-  auto light = [](Animator* star) {
-    if (star) star->SetBool("Activer", true);
-  };
-  light(Etoile1);
-  co_await WaitGame(0.7);
-  if (Score > 70) light(Etoile2);
-  co_await WaitGame(0.7);
-  if (Score > 140) light(Etoile3);
-  co_await WaitGame(0.7);
-  if (Score > 230) light(Etoile4);
-  co_await WaitGame(0.7);
-  if (Score > 300) light(Etoile5);
-}
+Routine Ocean::Étoile(int Score) { return victoire.Étoile(Score); }
 
 void Ocean::Récompense(int score, int espèces) {
   Preferences& p = engine().prefs();
@@ -94,49 +70,24 @@ void Ocean::Récompense(int score, int espèces) {
 }
 
 void Ocean::AdWinDollars() {
-  if (CanRewardPlayer) {
-    Dollar += 5;
-    Calcul();
-    CanRewardPlayer = false;
-    StartRoutine(Rewarding());
-  }
+  argent.Reward(*this, Dollar, [this] { Calcul(); });
   Click(Ref);
 }
 
-Routine Ocean::Rewarding() {
-  co_await WaitReal(0.5);
-  CanRewardPlayer = true;
-}
+Routine Ocean::Rewarding() { return argent.Rewarding(); }
 
 void Ocean::AfficherPlusArgent() {
-  Show(Go_PlusArgent, true);
-  Show(Go_PlusArgent_PasAssez, false);
-  if (txt_NbrOr) txt_NbrOr->text = std::to_string(engine().prefs().GetInt(keys::kOr));
+  argent.Open(engine().prefs());
   Pause();
 }
 
 void Ocean::CacherPlusArgent() {
-  Show(Go_PlusArgent, false);
+  argent.Close();
   Vitesse1();
 }
 
-void Ocean::EchangeOrContreDollar() {
-  if (TutoEnCours) return;
-  Preferences& p = engine().prefs();
-  if (p.GetInt(keys::kOr) <= 0) {
-    StartRoutine(PasAssezOr());
-    return;
-  }
-  p.SetInt(keys::kOr, p.GetInt(keys::kOr) - 1);
-  Dollar += 5;
-  if (txt_NbrOr) txt_NbrOr->text = std::to_string(p.GetInt(keys::kOr));
-  Calcul();
-}
+void Ocean::EchangeOrContreDollar() { argent.Exchange(*this, Dollar, TutoEnCours, [this] { Calcul(); }); }
 
-Routine Ocean::PasAssezOr() {
-  Show(Go_PlusArgent_PasAssez, true);
-  co_await WaitReal(1);
-  Show(Go_PlusArgent_PasAssez, false);
-}
+Routine Ocean::PasAssezOr() { return argent.PasAssezOr(); }
 
 }  // namespace bv

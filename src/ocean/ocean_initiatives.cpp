@@ -62,7 +62,7 @@ void Ocean::AcheterIntiative() {
   FacteurHumain += row.funded.humain;
   Dollar -= row.price;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + row.price);
+  p.AddInt(keys::kDollarDépensés, row.price);
   Show(Go_Initiative, false);
   Vitesse1();
   Informations("", Numbered("IniConséquences_", NuméroInitiative, "_1"));
@@ -81,10 +81,6 @@ void Ocean::CacherInitiative() {
   Calcul();
 }
 
-Routine Ocean::CachezPasAssezIni() {
-  Show(PasAssezIni, true);
-  co_await WaitGame(2);
-  Show(PasAssezIni, false);
-}
+Routine Ocean::CachezPasAssezIni() { return Notice(PasAssezIni, WaitGame(2)); }
 
 }  // namespace bv

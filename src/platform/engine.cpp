@@ -93,9 +93,14 @@ void Engine::LoadSceneFileNow(const std::filesystem::path& file, const std::stri
 
 void Engine::ProcessSceneLoads() {
   if (loads_.empty()) return;
-  // A later request replaces earlier ones that have not switched yet.
-  std::unique_ptr<PendingLoad>& load = loads_.back();
-  if (loads_.size() > 1) loads_.erase(loads_.begin(), loads_.end() - 1);
+  // A later request replaces earlier ones that have not switched yet (a double click asks
+  // twice). The last is moved to the front before the others go, so nothing refers into the
+  // shortened list.
+  if (loads_.size() > 1) {
+    std::swap(loads_.front(), loads_.back());
+    loads_.resize(1);
+  }
+  PendingLoad* load = loads_.front().get();
   if (!load->scene) {
     load->scene = LoadSceneFile(SceneFilePath(load->name), load->name, config_.dataDir);
     load->status->progress = 0.9f;

@@ -31,7 +31,12 @@ TextLook LookOf(const Text& text) {
   return {text.fontSize, text.color, text.bold, text.align, text.valign, text.wrap, text.bestFit, text.minFontSize};
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+// Finding the font through fontconfig takes a while, so it waits for the first text drawn.
+void TextRenderer::FindFont() {
+  if (font_searched_) return;
+  font_searched_ = true;
   if (TTF_Init() != 0) {
     Log::Error(std::string("Texts cannot be drawn: the font library did not start: ") + TTF_GetError());
     return;
@@ -45,7 +50,12 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 TextRenderer::~TextRenderer() {
   entries_.clear();
   fonts_.clear();
-  if (TTF_WasInit()) TTF_Quit();
+  if (font_searched_ && TTF_WasInit()) TTF_Quit();
+}
+
+bool TextRenderer::hasFont() {
+  FindFont();
+  return !regular_file_.empty();
 }
 
 _TTF_Font* TextRenderer::Font(bool bold, int pixel_size) {

@@ -36,7 +36,7 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  bool hasFont() const { return !regular_file_.empty(); }
+  bool hasFont();
 
   // Draws a text in a box of output pixels; `scale` turns canvas sizes into pixels. `owner`
   // and `slot` name the text on screen, so its texture is found again next frame. The box
@@ -63,6 +63,7 @@ class TextRenderer {
     bool used = false;
   };
 
+  void FindFont();
   _TTF_Font* Font(bool bold, int pixel_size);
   TextLayout Layout(_TTF_Font* font, const std::vector<TextRun>& runs, int wrap_width);
   // The width of the widest word of the runs, in pixels of this font.
@@ -70,6 +71,7 @@ class TextRenderer {
   void Build(Entry& entry, const std::vector<TextRun>& runs, int pixel_size);
 
   SDL_Renderer* renderer_;
+  bool font_searched_ = false;
   std::string regular_file_;
   std::string bold_file_;
   std::map<std::pair<bool, int>, SdlPtr<_TTF_Font>> fonts_;

@@ -33,8 +33,12 @@ struct WindowPresenter::Impl {
   SdlPtr<SDL_Renderer> renderer;
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> drawer;
+  std::filesystem::path artDir;
   std::string rendererName;
-  Engine* drawn = nullptr;  // the engine of the last frame drawn
+  // The engine of the last frame. Headless, nobody looks at the frames: one is drawn only when
+  // a screenshot asks for it.
+  Engine* latest = nullptr;
+  long framesDrawn = 0;
   Vec2 pointer{-1, -1};
   std::optional<SDL_FingerID> finger;
 
@@ -84,7 +88,15 @@ struct WindowPresenter::Impl {
     return PixelToCanvas({x * static_cast<float>(w), y * static_cast<float>(h)});
   }
 
+  // Nothing is rasterised before the first picture is needed.
+  void MakePainter() {
+    if (painter) return;
+    painter = std::make_unique<Painter>(renderer.get(), artDir);
+    drawer = std::make_unique<SceneDrawer>(*painter);
+  }
+
   void Draw(Engine& engine) {
+    MakePainter();
     int w = 1;
     int h = 1;
     OutputSize(w, h);
@@ -97,7 +109,7 @@ struct WindowPresenter::Impl {
       else DrawAdCover(*painter, french);
     }
     painter->EndFrame();
-    drawn = &engine;
+    ++framesDrawn;
   }
 
   void PointerDown(Engine& engine, Vec2 at) {
@@ -216,7 +228,24 @@ void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
   SDL_FreeSurface(icon);
 }
 
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 180;
+
+// The size the settings ask for, or the one the screen suggests.
+std::pair<int, int> ChosenSize(const WindowSettings& settings) {
+  if (!settings.fitScreen || settings.headless) return {std::max(1, settings.width), std::max(1, settings.height)};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {settings.width, settings.height};
+  return FirstWindowSize(usable.w, usable.h);
+}
+
 }  // namespace
+
+std::pair<int, int> FirstWindowSize(int usable_width, int usable_height) {
+  int width = std::min(usable_width * 2 / 3, usable_height * 2 / 3 * 16 / 9);
+  width = std::max(width, kMinimumWidth);
+  return {width, (width * 9 + 8) / 16};
+}
 
 WindowPresenter::WindowPresenter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowPresenter::~WindowPresenter() = default;
@@ -226,9 +255,8 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
   auto impl = std::make_unique<Impl>();
   impl->headless = settings.headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  int w = std::max(1, settings.width);
-  int h = std::max(1, settings.height);
   if (settings.headless) {
+    auto [w, h] = ChosenSize(settings);
     impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
     if (!impl->renderer) {
@@ -242,6 +270,8 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       return nullptr;
     }
     impl->videoStarted = true;
+    auto [w, h] = ChosenSize(settings);
+    Log::Debug("Window size: " + std::to_string(w) + "x" + std::to_string(h));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
@@ -249,7 +279,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       error = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
     }
-    SDL_SetWindowMinimumSize(impl->window.get(), 320, 180);
+    SDL_SetWindowMinimumSize(impl->window.get(), kMinimumWidth, kMinimumHeight);
     SetWindowIcon(impl->window.get(), data_dir / "art" / "front" / "logo.svg");
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!impl->renderer) {
@@ -264,8 +294,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl->renderer.get(), &info);
   impl->rendererName = info.name ? info.name : "?";
-  impl->painter = std::make_unique<Painter>(impl->renderer.get(), data_dir / "art");
-  impl->drawer = std::make_unique<SceneDrawer>(*impl->painter);
+  impl->artDir = data_dir / "art";
   return std::unique_ptr<WindowPresenter>(new WindowPresenter(std::move(impl)));
 }
 
@@ -276,18 +305,21 @@ void WindowPresenter::PumpInput(Engine& engine) {
 }
 
 void WindowPresenter::Render(Engine& engine) {
+  impl_->latest = &engine;
+  if (impl_->headless) return;
   impl_->Draw(engine);
-  if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
-  else SDL_RenderPresent(impl_->renderer.get());
+  SDL_RenderPresent(impl_->renderer.get());
 }
 
 bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
-  if (!impl_->drawn) {
+  if (!impl_->latest) {
     error = "nothing has been drawn yet";
     return false;
   }
-  // A window's picture is read back before it is shown, so draw the last frame once more.
-  if (!impl_->headless) impl_->Draw(*impl_->drawn);
+  // A window's picture is read back before it is shown, so the last frame is drawn once more;
+  // headless, this is the one time it is drawn at all.
+  impl_->Draw(*impl_->latest);
+  if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
   SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
   if (!impl_->headless) SDL_RenderPresent(impl_->renderer.get());
   if (!shot) return false;
@@ -301,5 +333,7 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
 Vec2 WindowPresenter::WindowToCanvas(Vec2 window_point) const { return impl_->WindowToCanvas(window_point); }
 
 const std::string& WindowPresenter::rendererName() const { return impl_->rendererName; }
+
+long WindowPresenter::framesDrawn() const { return impl_->framesDrawn; }
 
 }  // namespace bv

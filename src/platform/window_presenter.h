@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine.h"
 
@@ -12,10 +13,17 @@ struct WindowSettings {
   int width = 1280;  // window pixels (before high-DPI scaling)
   int height = 720;
   bool fullscreen = false;
+  // Take the size from the screen's usable area instead (a window, not headless).
+  bool fitScreen = false;
   // No window: drawing goes to an offscreen picture of that size, in software, so that
-  // screenshots work without a display. No input is read.
+  // screenshots work without a display. Nothing is drawn but the screenshots. No input is read.
   bool headless = false;
 };
+
+// The first window's size on a screen whose usable area (without panels and docks) is that
+// large: about two thirds of it at the canvas's 16:9, so that a high-resolution screen does not
+// get a small window, and never below the window's minimum size.
+std::pair<int, int> FirstWindowSize(int usable_width, int usable_height);
 
 // The game's window: draws the engine's scene on the 1920x1080 canvas scaled to fit (with
 // bars), and turns mouse, touch and keys into the engine's interface input. While the local
@@ -36,6 +44,9 @@ class WindowPresenter : public Presenter {
   Vec2 WindowToCanvas(Vec2 window_point) const;
   // The drawing back end in use ("software", "opengl", ...).
   const std::string& rendererName() const;
+  // How many pictures of the scene have been drawn so far (a headless run draws only for
+  // screenshots).
+  long framesDrawn() const;
 
  private:
   struct Impl;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "currency/gagner_dollars.h"
 #include "frontend/magasin.h"
 #include "support/harness.h"
@@ -96,6 +99,12 @@ TEST_F(Shop, LeavingTheShopStopsListeningToTheService) {
   ASSERT_EQ(h.engine().sceneName(), "Menu");
   Finish(bv::AdResult::Finished);
   EXPECT_EQ(h.prefs().GetInt("Or"), 0);
+}
+
+TEST_F(Shop, GoldAtTheIntegerLimitStaysThereInsteadOfWrapping) {
+  Open(std::numeric_limits<std::int32_t>::max());
+  Finish(bv::AdResult::Finished);
+  EXPECT_EQ(h.prefs().GetInt("Or"), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "ocean_fixture.h"
 
 namespace bv::test {
@@ -126,8 +129,8 @@ TEST_F(OceanTest, PanelsPauseAndTheirClosingResumesAtNormalSpeed) {
     p.close();
     EXPECT_EQ(h.engine().clock().timeScale(), 1) << p.name;
     EXPECT_FLOAT_EQ(o.timeCoroutineDate, 1) << p.name;
-    EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.VertPushed) << p.name;
-    EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.Vert) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.vitesse.VertPushed) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.vitesse.Vert) << p.name;
   }
   o.DemandeSauvegarde();
   EXPECT_EQ(h.TextOf("InfosTitre"), Txt("AskSave_Title"));
@@ -146,6 +149,26 @@ TEST_F(OceanTest, TheDropDownMenuOpensClosesAndLeads) {
   o.GoMenu();
   h.Frames(3);
   EXPECT_EQ(h.log().Contains(LogLevel::Error, "Menu"), !h.engine().HasScene("Menu"));
+}
+
+// A save edited by hand up to the 32-bit limits: the days run on without wrapping round.
+TEST_F(OceanTest, AResumedGameAtTheIntegerLimitsRunsOnWithoutWrapping) {
+  Play();
+  h.prefs().SetInt("Jour", std::numeric_limits<std::int32_t>::max());
+  h.prefs().SetInt("Dollar", std::numeric_limits<std::int32_t>::max());
+  h.prefs().SetInt("DernièreAction", std::numeric_limits<std::int32_t>::min());
+  h.prefs().SetInt("DollarDépensés", std::numeric_limits<std::int32_t>::max());
+  Ocean& r = Resume();
+  h.GameSeconds(5);
+  EXPECT_GT(r.Jour, 0);
+  EXPECT_GT(r.Dollar, 0);
+  EXPECT_GE(r.DernièreAction, 0);
+  const int before = r.Dollar;
+  r.Action();
+  r.Click(1);
+  r.Acheter();
+  EXPECT_LT(r.Dollar, before) << "bought";
+  EXPECT_EQ(Int("DollarDépensés"), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -148,11 +148,14 @@ TEST_F(DrawingTest, APictureThatCannotBeDrawnIsLoggedOnceAndDrawsNothing) {
       if (line.level == LogLevel::Error && line.text.find(fragment) != std::string::npos) ++n;
     return n;
   };
-  EXPECT_EQ(count("Cannot draw the picture \"test/broken.svg\""), 1);
   EXPECT_COLOUR(Take().AtCanvas(600, 830), (Rgba{30, 136, 229, 255}), 3) << "the backdrop shows through";
+  Take();
+  EXPECT_EQ(count("Cannot draw the picture \"test/broken.svg\""), 1);
 
   h.Object("RedStar").Get<Sprite>()->picture.path = "test/gone.svg";
   h.Frames(3);
+  Take();
+  Take();
   EXPECT_EQ(count("Cannot draw the picture \"test/gone.svg\": no such file"), 1);
 }
 
@@ -224,6 +227,15 @@ TEST_F(DrawingTest, TheVideoClipCoversTheScreenWithItsButtonsInTime) {
   h.RealSeconds(2);
   Rgba with_skip = Take().AtCanvas(skip.x + 150, skip.y);
   EXPECT_GT(with_skip.r, 200) << "the skip button " << Describe(with_skip);
+}
+
+TEST_F(DrawingTest, HeadlessFramesAreDrawnOnlyForAScreenshotOfTheLatestOne) {
+  h.Frames(50);
+  EXPECT_EQ(presenter->framesDrawn(), 0);
+  h.Object("FishTop").size = {0, 0};
+  h.Frames(1);
+  EXPECT_COLOUR(Take().AtCanvas(170, 200), kBackGreen, 3) << "the fish as it is now, narrower";
+  EXPECT_EQ(presenter->framesDrawn(), 1);
 }
 
 TEST_F(DrawingTest, AScreenshotNeedsAFrameAndAWritablePlace) {

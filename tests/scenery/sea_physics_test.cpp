@@ -2,6 +2,7 @@
 // below and leaves, floating debris stays up, and an hour of play keeps the scene bounded.
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "platform/physics.h"
@@ -87,6 +88,36 @@ TEST_F(SeaPhysicsTest, AnHourAtHighFaunaAndPollutionStaysUnderTheCeiling) {
   EXPECT_LE(most_debris, 40u);
   EXPECT_GT(most, 200u) << "the sea was busy";
 }
+
+// A saved game edited by hand holds values the game never reaches; the scenery's counts stay
+// bounded all the same.
+struct ExtremeSave {
+  const char* name;
+  SavedOcean saved;
+};
+
+class ExtremeSaveTest : public SeaPhysicsTest, public ::testing::WithParamInterface<ExtremeSave> {};
+
+TEST_P(ExtremeSaveTest, AMinuteOfSceneryStaysUnderTheCeiling) {
+  Load(GetParam().saved);
+  std::size_t most = h.engine().ObjectCount();
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    h.Frames(1);
+    most = std::max(most, h.engine().ObjectCount());
+  }
+  EXPECT_LE(most, 300u);
+}
+
+constexpr float kHuge = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, ExtremeSaveTest,
+    ::testing::Values(ExtremeSave{"HugePollution", {.faune = 50, .polution = kHuge}},
+                      ExtremeSave{"HugeFauna", {.faune = kHuge, .polution = 10}},
+                      ExtremeSave{"LowestEverything", {-kHuge, -kHuge, -kHuge, -kHuge}},
+                      ExtremeSave{"HugeEverything", {kHuge, kHuge, kHuge, kHuge}},
+                      ExtremeSave{"BillionPollution", {.faune = 0, .polution = 1e9f, .facteurHumain = 1e9f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bv::test
