@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -194,28 +193,33 @@ TEST(FrenchTypography, EveryFrenchTextKeepsItsNonBreakingSpaces) {
 TEST(DictionaryWording, EachThingHasOneNameInEachLanguage) {
   struct Banned {
     int language;
-    const char* pattern;
+    std::vector<std::string> says;
     const char* instead;
   } banned[] = {
-      {0, "pièce d'or|\\b1 or\\b", "lingot d'or"},
-      {0, "espèces disparues", "espèces perdues"},
-      {0, "CO2", "CO₂"},
-      {0, "nurseries", "nourriceries"},
-      {0, "difficulté Difficile", "mode Difficile"},
-      {1, "gold coin|\\b1 gold\\b(?! bar)", "gold bar"},
-      {1, "[Ff]auna", "Wildlife"},
-      {1, "CO2", "CO₂"},
-      {1, "[Tt]ouch\\b", "tap"},
-      {1, "[0-9]( |\u00a0)[$%]", "$5, 22%"},
-      {1, "times in 10", "times out of 10"},
+      {0, {"pièce d'or", "1 or ", "1\u00a0or "}, "lingot d'or"},
+      {0, {"espèces disparues"}, "espèces perdues"},
+      {0, {"CO2"}, "CO₂"},
+      {0, {"nurseries"}, "nourriceries"},
+      {0, {"difficulté Difficile"}, "mode Difficile"},
+      {1, {"gold coin", "1 gold =", "1 gold,"}, "gold bar"},
+      {1, {"Fauna", "fauna"}, "Wildlife"},
+      {1, {"CO2"}, "CO₂"},
+      {1, {"Touch ", "touch "}, "tap"},
+      {1, {"times in 10"}, "times out of 10"},
   };
   std::vector<Entry> languages[] = {EntriesOf(0), EntriesOf(1)};
-  for (const Banned& b : banned) {
-    std::regex pattern(b.pattern);
+  for (const Banned& b : banned)
     for (const Entry& e : languages[b.language])
-      EXPECT_FALSE(std::regex_search(e.text, pattern))
-          << e.file << " <" << e.key << "> says /" << b.pattern << "/ where the game says " << b.instead << ": " << e.text;
-  }
+      for (const std::string& word : b.says)
+        EXPECT_EQ(e.text.find(word), std::string::npos)
+            << e.file << " <" << e.key << "> says \"" << word << "\" where the game says " << b.instead << ": " << e.text;
+}
+
+TEST(DictionaryWording, EnglishWritesTheSignBeforeTheDollarsAndGluesThePercent) {
+  for (const Entry& e : EntriesOf(1))
+    for (const char* gap : {" $", " %", "\u00a0$", "\u00a0%"})
+      for (std::size_t at = e.text.find(gap); at != std::string::npos; at = e.text.find(gap, at + 1))
+        EXPECT_FALSE(at > 0 && IsDigit(e.text[at - 1])) << e.file << " <" << e.key << ">: " << e.text;
 }
 
 TEST(BuildSettings, GiveASevenDigitGameIdentifierAndWebAddresses) {

@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
+#include <utility>
 #include <sstream>
 
 #include "ocean_fixture.h"
@@ -84,6 +85,22 @@ bool IsUnder(const SceneObject* o, const SceneObject* ancestor) {
   return false;
 }
 
+// "Pollution −8" as ("Pollution", -8): a label, a non-breaking space, a sign and a whole number.
+std::optional<std::pair<std::string, int>> LabelAndValue(const std::string& part) {
+  const std::string gap = "\u00a0";
+  std::size_t at = part.rfind(gap);
+  if (at == std::string::npos || at == 0) return std::nullopt;
+  std::string value = part.substr(at + gap.size());
+  int sign = 0;
+  for (auto [text, s] : {std::pair<std::string, int>{"+", 1}, {"−", -1}})
+    if (value.rfind(text, 0) == 0) {
+      sign = s;
+      value = value.substr(text.size());
+    }
+  if (sign == 0 || value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::pair{part.substr(0, at), sign * std::stoi(value)};
+}
+
 // The effect line of a simple or influence action ("Faune +6 · Entreprises −2") names each
 // gauge the purchase moves, with the catalogue's own value, and no other.
 TEST_F(OceanTest, EachPlainEffectLineNamesExactlyTheCatalogueValues) {
@@ -101,7 +118,6 @@ TEST_F(OceanTest, EachPlainEffectLineNamesExactlyTheCatalogueValues) {
       {{"Entreprises", "Companies"}, o.ActionInfluenceEntreprises},
       {{"Opinion publique", "Public opinion"}, o.ActionInfluenceCivil},
   };
-  const std::regex item("^(.+)\u00a0(\\+|−)([0-9]+)$");
   int lines = 0;
   for (std::size_t n = 0; n < o.BoutonsActions.size(); ++n) {
     if (IsUnder(o.BoutonsActions[n], o.RisquéContent)) continue;  // risky outcomes are drawn, not listed
@@ -114,10 +130,10 @@ TEST_F(OceanTest, EachPlainEffectLineNamesExactlyTheCatalogueValues) {
       std::map<std::string, int> said;
       for (std::size_t from = 0, to = 0; from <= line.size(); from = to + std::string(" · ").size()) {
         to = std::min(line.find(" · ", from), line.size());
-        std::smatch m;
         std::string part = line.substr(from, to - from);
-        ASSERT_TRUE(std::regex_match(part, m, item)) << "action " << n << ", language " << language << ": " << part;
-        said[m[1]] = (m[2] == "+" ? 1 : -1) * std::stoi(m[3]);
+        std::optional<std::pair<std::string, int>> item = LabelAndValue(part);
+        ASSERT_TRUE(item) << "action " << n << ", language " << language << ": " << part;
+        said[item->first] = item->second;
       }
       std::map<std::string, int> done;
       for (const Gauge& g : gauges)
