@@ -87,8 +87,18 @@ int Run(const Options& options) {
   std::filesystem::path prefs_dir =
       options.dataDir ? std::filesystem::path(*options.dataDir) : bv::Preferences::DefaultDirectory();
   std::unique_ptr<bv::Preferences> prefs;
+  // What the store had to repair, told to the player in the window once the game is up.
+  std::string store_notices;
   try {
-    prefs = bv::Preferences::Open(prefs_dir, [](const std::string& w) { bv::Log::Warning(w); });
+    prefs = bv::Preferences::Open(prefs_dir, [&](const std::string& w) {
+      bv::Log::Warning(w);
+      store_notices += (store_notices.empty() ? "" : "\n") + w;
+    });
+  } catch (const bv::PreferencesInUse& e) {
+    // A second launch from the desktop would otherwise end without a word.
+    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
+    if (!options.headless) bv::ShowSystemMessageBox("Bleu & Vert", InBothLanguages(bv::platform_texts::kAnotherInstance) + "\n\n" + e.what());
+    return 1;
   } catch (const bv::PreferencesError& e) {
     std::fprintf(stderr, "bleu-vert: %s\n", e.what());
     return 1;
@@ -137,7 +147,18 @@ int Run(const Options& options) {
     std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\n", first.c_str());
     return 1;
   }
-  engine.LoadSceneNow(first);
+  try {
+    engine.LoadSceneNow(first);
+  } catch (const bv::ContentError& e) {
+    std::fprintf(stderr, "bleu-vert: content error: %s\n", e.what());
+    if (options.headless) return 1;
+    engine.ShowMessage(InBothLanguages(bv::platform_texts::kContentError), e.what(), bv::MessageButton::Quit);
+    engine.Run(0, {});
+    return 1;
+  }
+  if (!store_notices.empty() && !options.headless) {
+    engine.ShowMessage(InBothLanguages(bv::platform_texts::kStoreNotice), store_notices, bv::MessageButton::GoOn);
+  }
   long frames = options.frames;
   if (script && frames == 0 && options.headless) frames = script->LastFrame() + 1;
   engine.Run(frames, [&](long frame) {

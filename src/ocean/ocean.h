@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "currency/ad_rewards.h"
+#include "ocean/ocean_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/catalogue_view.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
@@ -23,6 +25,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   BV_BEHAVIOUR(Ocean)
 
  public:
+  Ocean();
   void OnLoad() override;
   void OnFirstFrame() override;
 
@@ -88,23 +91,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void EchangeOrContreDollar();
   Routine PasAssezOr();
 
-  // Game state.
-  float Influence = 0;
-  float Océan = 0;
-  float OpinionPublic = 30;
-  float ONG = 60;
-  float Entreprise = 1;
-  int DernièreAction = 0;
-  float Faune = 48;
-  float Polution = 65;
-  float FacteurHumain = 70;
-  float Pêche = 70;
-  float PlastiqueEnMoins = 5;
-  float température = 17.5f;
-  float EmissionDeCo2 = 80;
-  float FacteurDifficulté = 0;
-  int Jour = 0;
-  int Dollar = 12;
+  // The running game: the gauges, the day and the dollars.
+  OceanState state;
 
   // Counters and flags.
   int NbrDAction = 0;
@@ -159,25 +147,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   // Loss and information panels.
   PanelSet panneaux;
 
-  // Catalogue.
-  SceneObject* Panel = nullptr;
-  SceneObject* Acheters = nullptr;
-  Text* GTitre = nullptr;
-  Text* GDescription = nullptr;
-  Text* GPrix = nullptr;
-  SceneObject* PasAssez = nullptr;
-  SceneObject* Simple = nullptr;
-  SceneObject* Risqué = nullptr;
-  SceneObject* Influ = nullptr;
-  SceneObject* SimpleContent = nullptr;
-  SceneObject* RisquéContent = nullptr;
-  SceneObject* InfluContent = nullptr;
-  Scrollbar* ScrBarre = nullptr;
-  std::vector<SceneObject*> BoutonsActions;
-  SceneObject* Selected = nullptr;
-  SceneObject* DéjaAchetéModèle = nullptr;
-  std::vector<SceneObject*> go_DéjaAcheté;
-
+  // Catalogue: the simple, risky and influence tabs.
+  CatalogueView catalogue;
   // Risky actions.
   SceneObject* Go_AcheterRisqué = nullptr;
   SceneObject* Go_VeuxAcheterRisqué = nullptr;
@@ -225,10 +196,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   std::string T(const std::string& key) const { return langue.Lookup(key); }
   bool Acheté(int n) const;
   void TutorialHook();
-  void ChooseTab(SceneObject* tab, SceneObject* content);
-  void ColourTabs(SceneObject* selected);
-  void PlaceSelected(int Reférence);
-  void ShowDescription();
+  void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
   void ApplyRiskyOutcome(int Coeff);

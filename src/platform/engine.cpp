@@ -17,6 +17,7 @@ namespace bv {
 
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 20.0;
+constexpr double kNoticeSeconds = 8;
 }
 
 struct Engine::PendingLoad {
@@ -102,7 +103,15 @@ void Engine::ProcessSceneLoads() {
   }
   PendingLoad* load = loads_.front().get();
   if (!load->scene) {
-    load->scene = LoadSceneFile(SceneFilePath(load->name), load->name, config_.dataDir);
+    try {
+      load->scene = LoadSceneFile(SceneFilePath(load->name), load->name, config_.dataDir);
+    } catch (const ContentError& e) {
+      // The player stays where they were and is told, rather than the game closing.
+      Log::Error(std::string("Content error: ") + e.what() + "; staying in \"" + scene_name_ + "\"");
+      loads_.clear();
+      ShowMessage(InBothLanguages(platform_texts::kContentError), e.what(), MessageButton::GoOn);
+      return;
+    }
     load->status->progress = 0.9f;
     return;  // the old scene runs one more frame while the new one waits to switch
   }
@@ -367,6 +376,7 @@ void Engine::Frame(double real_seconds) {
     if (auto* a = o.Get<Animator>()) a->Advance(clock_.deltaTime());
   });
   routines_.RunDue(clock_.gameTime(), clock_.realTime());
+  ExpireNotice();
   ProcessRemovals();
   ProcessSceneLoads();
   if (presenter_) presenter_->Render(*this);
@@ -374,11 +384,59 @@ void Engine::Frame(double real_seconds) {
 }
 
 void Engine::Flush() {
+  SaveState state = SaveState::Saving;
+  std::string why;
   try {
     prefs_->Commit();
+  } catch (const PreferencesDiskFull& e) {
+    state = SaveState::DiskFull;
+    why = e.what();
   } catch (const std::exception& e) {
-    Log::Error(std::string("Could not save the preferences: ") + e.what());
+    state = SaveState::Failing;
+    why = e.what();
   }
+  if (state == save_state_) return;
+  save_state_ = state;
+  if (state == SaveState::Saving) {
+    Log::Warning("The preferences are saved again.");
+    ShowNotice(InBothLanguages(platform_texts::kSavedAgain), false);
+    return;
+  }
+  Log::Error("Could not save the preferences: " + why + " The writes are kept and tried again every frame.");
+  ShowNotice(InBothLanguages(state == SaveState::DiskFull ? platform_texts::kDiskFull : platform_texts::kNotSaved),
+             true);
+}
+
+void Engine::ShowMessage(const std::string& headline, const std::string& details, MessageButton button) {
+  auto screen = BuildMessageScreen(headline, details, button);
+  SceneObject& root = *screen;
+  Button& press = *root.FindPath("Panel/Button")->Get<Button>();
+  if (button == MessageButton::Quit) press.AddListener([this] { RequestQuit(); });
+  else press.AddListener([this, &root] { Remove(root); });
+  ShowAbove(std::move(screen));
+}
+
+void Engine::ShowNotice(const std::string& text, bool trouble) {
+  if (notice_) Remove(*notice_);
+  auto band = BuildNotice(text, trouble);
+  notice_ = band.get();
+  notice_until_ = clock_.realTime() + kNoticeSeconds;
+  ShowAbove(std::move(band));
+}
+
+// Kept across scenes and last in the tree, so it is drawn over the scene and catches the
+// pointer first.
+void Engine::ShowAbove(std::unique_ptr<SceneObject> root) {
+  root->ForEachInSubtree([](SceneObject& o) { o.kept_ = true; });
+  SceneObject& placed = *root;
+  kept_.push_back(std::move(root));
+  AttachSubtree(placed);
+}
+
+void Engine::ExpireNotice() {
+  if (!notice_ || clock_.realTime() < notice_until_) return;
+  Remove(*notice_);
+  notice_ = nullptr;
 }
 
 void Engine::Run(long max_frames, const std::function<void(long)>& before_frame) {

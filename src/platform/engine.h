@@ -10,6 +10,7 @@
 
 #include "platform/ads.h"
 #include "platform/clock.h"
+#include "platform/message_screen.h"
 #include "platform/random.h"
 #include "platform/routine_scheduler.h"
 #include "platform/scene_object.h"
@@ -133,8 +134,16 @@ class Engine {
   void Run(long max_frames, const std::function<void(long frame)>& before_frame);
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
-  // Commits the preferences (also done at the end of every frame).
+  // Commits the preferences (also done at the end of every frame). A failed commit keeps the
+  // writes for the next one; the player is told on screen when saving starts to fail and when
+  // it works again, never every frame.
   void Flush();
+
+  // A message over everything that the player must answer: its button quits the game or takes
+  // the message away. The headline is in both languages; the details say what happened.
+  void ShowMessage(const std::string& headline, const std::string& details, MessageButton button);
+  // A band along the top for a few seconds of real time; a new one replaces the last.
+  void ShowNotice(const std::string& text, bool trouble);
   // A behaviour added to an object already in the engine: it joins the frame loop and its
   // OnLoad runs at once.
   void AdoptBehaviour(Behaviour& behaviour);
@@ -153,6 +162,8 @@ class Engine {
   std::unique_ptr<SceneObject> TakeOut(SceneObject& object);
   void CompactBehaviours();
   std::filesystem::path SceneFilePath(const std::string& name) const;
+  void ShowAbove(std::unique_ptr<SceneObject> root);
+  void ExpireNotice();
 
   EngineConfig config_;
   Clock clock_;
@@ -183,6 +194,10 @@ class Engine {
   std::vector<std::unique_ptr<PendingLoad>> loads_;
   double fixed_accumulator_ = 0;
   bool quit_ = false;
+  SceneObject* notice_ = nullptr;  // owned by kept_, removed only here
+  double notice_until_ = 0;
+  enum class SaveState { Saving, DiskFull, Failing };
+  SaveState save_state_ = SaveState::Saving;
 };
 
 }  // namespace bv

@@ -81,7 +81,10 @@ std::unique_ptr<Preferences> Preferences::InMemory() {
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& dir,
                                                std::function<void(const std::string&)> warn) {
   EnsureDataDirectory(dir);
+  TightenToOwnerOnly(dir, warn);
   DirectoryLock lock = DirectoryLock::Acquire(dir);
+  for (const char* name : {"preferences.lock", "preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"})
+    TightenToOwnerOnly(dir / name, warn);
   Loaded loaded = LoadOrMoveAside(dir / "preferences.sqlite3", warn);
   WarnOfSetAside(dir / "preferences.sqlite3", loaded.setAside, warn);
   auto storage = std::make_unique<Storage>(Storage{std::move(lock), std::move(loaded.database)});

@@ -27,6 +27,18 @@ class PreferencesError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// The data directory is held by another running instance of the game.
+class PreferencesInUse : public PreferencesError {
+ public:
+  using PreferencesError::PreferencesError;
+};
+
+// A commit that failed because the disk (or the player's quota) is full.
+class PreferencesDiskFull : public PreferencesError {
+ public:
+  using PreferencesError::PreferencesError;
+};
+
 // The game's persistent key-value store. Reads and writes go to an in-memory map, so a read
 // always sees the latest write; Commit() saves every pending write in one transaction, so a
 // crash loses at most the writes made since the last Commit() and never half of them.

@@ -94,6 +94,11 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& file) {
   // holds every committed transaction and no part of an uncommitted one.
   database.ExecuteWhileOpening("PRAGMA journal_mode=WAL");
   database.ExecuteWhileOpening("PRAGMA synchronous=FULL");
+  // The log is folded into the database every 64 pages and cut back to 256 KiB after each
+  // fold, so a long session neither fills a small disk with it nor leaves a kill to a log
+  // holding the whole session.
+  database.ExecuteWhileOpening("PRAGMA wal_autocheckpoint=64");
+  database.ExecuteWhileOpening("PRAGMA journal_size_limit=262144");
   database.SetAside(rows);
   database.begin_ = database.Prepare("BEGIN IMMEDIATE");
   database.upsert_ = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?1, ?2, ?3)");
@@ -189,6 +194,9 @@ void PreferencesDatabase::Write(const std::map<std::string, PrefValue>& values,
   if (code == SQLITE_DONE) code = StepOnce(commit_.get());
   if (code == SQLITE_DONE) return;
   if (sqlite3_get_autocommit(db_.get()) == 0) StepOnce(rollback_.get());
+  if ((code & 0xff) == SQLITE_FULL) {
+    throw PreferencesDiskFull("The preferences could not be saved to " + Quoted(file_) + ": the disk is full.");
+  }
   throw PreferencesError("The preferences could not be saved to " + Quoted(file_) + " (" +
                          sqlite3_errstr(code) + ").");
 }

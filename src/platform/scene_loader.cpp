@@ -170,8 +170,11 @@ class Loader : public LoadContext {
     }
   }
 
-  std::unique_ptr<SceneObject> BuildObject(pugi::xml_node node, const SceneObject* parent) {
+  std::unique_ptr<SceneObject> BuildObject(pugi::xml_node node, const SceneObject* parent, int depth = 1) {
     current_ = node;
+    // The game's scenes nest five deep; a file nesting hundreds deep is a mistake, and every walk
+    // of the tree would pay for it.
+    if (depth > kMostNesting) Fail("objects nest deeper than " + std::to_string(kMostNesting) + " levels");
     CheckAttributes({"name", "rect", "pos", "size", "scale", "rotation", "shown", "tag", "order"});
     auto object = std::make_unique<SceneObject>(node.attribute("name").value());
     if (object->name.empty()) Fail("an <object> needs a name");
@@ -213,7 +216,7 @@ class Loader : public LoadContext {
       current_ = child;
       std::string tag = child.name();
       if (tag == "object") {
-        object->AddChild(BuildObject(child, object.get()));
+        object->AddChild(BuildObject(child, object.get(), depth + 1));
       } else {
         AddComponent(*object, child);
       }

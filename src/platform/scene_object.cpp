@@ -65,9 +65,12 @@ Vec2 SceneObject::WorldScale() const {
   return s;
 }
 
+// One walk up the ancestors: each one's scale applies to everything below it, then its own
+// position is added.
 Vec2 SceneObject::WorldPosition() const {
-  if (!parent_) return position;
-  return parent_->WorldPosition() + position * parent_->WorldScale();
+  Vec2 world = position;
+  for (const SceneObject* p = parent_; p; p = p->parent_) world = p->position + world * p->scale;
+  return world;
 }
 
 void SceneObject::SetWorldPosition(Vec2 world) {

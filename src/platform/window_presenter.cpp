@@ -12,6 +12,7 @@
 #include "platform/painter.h"
 #include "platform/scene_drawer.h"
 #include "platform/sdl_handles.h"
+#include "platform/svg_file.h"
 
 namespace bv {
 
@@ -217,15 +218,13 @@ namespace {
 
 // The game's emblem in the title bar and the task switcher; the window works without it.
 void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
-  SDL_RWops* file = SDL_RWFromFile(picture.c_str(), "rb");
-  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, 128, 128) : nullptr;
-  if (file) SDL_RWclose(file);
+  std::string why;
+  SdlPtr<SDL_Surface> icon = RasteriseSvgFile(picture, 128, 128, why);
   if (!icon) {
-    Log::Warning("No window icon: cannot draw " + picture.string());
+    Log::Warning("No window icon: " + why);
     return;
   }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window, icon.get());
 }
 
 constexpr int kMinimumWidth = 320;
@@ -335,5 +334,9 @@ Vec2 WindowPresenter::WindowToCanvas(Vec2 window_point) const { return impl_->Wi
 const std::string& WindowPresenter::rendererName() const { return impl_->rendererName; }
 
 long WindowPresenter::framesDrawn() const { return impl_->framesDrawn; }
+
+bool ShowSystemMessageBox(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
 
 }  // namespace bv

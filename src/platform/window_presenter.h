@@ -54,4 +54,8 @@ class WindowPresenter : public Presenter {
   std::unique_ptr<Impl> impl_;
 };
 
+// A message box of the system, without a window of the game (a second launch that cannot
+// start). False when no display is there to show it.
+bool ShowSystemMessageBox(const std::string& title, const std::string& text);
+
 }  // namespace bv

@@ -1,6 +1,8 @@
 #include "scenery/foret_animation.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -65,6 +67,11 @@ void Tint(SceneObject& object, Color color) {
   if (Sprite* sprite = PictureOf(object)) sprite->color = color;
 }
 
+template <class T>
+bool AllSet(const std::vector<T*>& references) {
+  return std::all_of(references.begin(), references.end(), [](const T* r) { return r != nullptr; });
+}
+
 // Removes every entry still in the scene, skipping those that already removed themselves.
 void RemoveAll(Engine& engine, std::vector<HeldObject>& list) {
   for (const HeldObject& held : list)
@@ -83,22 +90,18 @@ bool ForetAnimation::SceneIsComplete() const {
   auto need = [&missing](bool present, const char* what) {
     if (!present) missing += std::string(missing.empty() ? "" : ", ") + what;
   };
-  need(DécorSecteut.size() == kSectors, "twelve DécorSecteut");
-  for (SceneObject* decor : DécorSecteut) need(decor, "DécorSecteut");
+  need(DécorSecteut.size() == kSectors && AllSet(DécorSecteut), "twelve DécorSecteut");
   need(Loading, "Loading");
   need(HerbeForêt, "HerbeForêt");
   need(FleurRouge, "FleurRouge");
   need(FleurViolette, "FleurViolette");
   need(Spawn_Herbe, "Spawn_Herbe");
-  need(Secteurs.size() == kSectors, "twelve Secteurs");
-  for (Image* tile : Secteurs) need(tile, "Secteurs");
+  need(Secteurs.size() == kSectors && AllSet(Secteurs), "twelve Secteurs");
   need(ImagesVuDuCiel.size() == kAerialPictures, "21 ImagesVuDuCiel");
-  need(!Lapins.empty(), "Lapins");
-  for (SceneObject* rabbit : Lapins) need(rabbit, "Lapins");
+  need(!Lapins.empty() && AllSet(Lapins), "Lapins");
   need(Lapin_Spawn, "Lapin_Spawn");
   need(Sanglier, "Sanglier");
-  need(!Arbres.empty(), "Arbres");
-  for (SceneObject* tree : Arbres) need(tree, "Arbres");
+  need(!Arbres.empty() && AllSet(Arbres), "Arbres");
   need(SpawnArbre, "SpawnArbre");
   need(Voiture, "Voiture");
   need(Champs, "Champs");
@@ -228,6 +231,9 @@ Routine ForetAnimation::SpawnAnimal(float faunaDivisor, float shift, bool boar) 
     const SceneObject& kind = boar ? *Sanglier : *Lapins[random.Range(0, static_cast<int>(Lapins.size()))];
     Vec2 at = UnitsFrom(object().WorldPosition(), Lapin_Spawn->WorldPosition());
     SceneObject& animal = CreateAt(kind, at.x + shift, at.y + random.Range(0.1f, 1.1f));
+    // Animals that crossed the view and removed themselves leave the list here, so it does not
+    // grow for as long as the player stays on one sector.
+    std::erase_if(Inventaire, [](const HeldObject& held) { return !held.Exists(); });
     Inventaire.push_back(HeldObject::Of(animal));
   }
 }

@@ -119,8 +119,9 @@ TEST_F(OceanTest, EachPlainEffectLineNamesExactlyTheCatalogueValues) {
       {{"Opinion publique", "Public opinion"}, o.ActionInfluenceCivil},
   };
   int lines = 0;
-  for (std::size_t n = 0; n < o.BoutonsActions.size(); ++n) {
-    if (IsUnder(o.BoutonsActions[n], o.RisquéContent)) continue;  // risky outcomes are drawn, not listed
+  for (std::size_t n = 0; n < o.Coût.size(); ++n) {
+    // Risky outcomes are drawn, not listed.
+    if (IsUnder(&h.Object("Action_" + std::to_string(n)), &h.Object("RisquéContent"))) continue;
     ++lines;
     for (int language : {0, 1}) {
       o.langue.currentLanguage = language;

@@ -182,6 +182,37 @@ TEST(PreferencesFile, DirectoriesAndFilesAreCreatedForTheOwnerOnly) {
   }
 }
 
+// A directory or file that others may read (made by hand, or by a copy that kept loose modes)
+// is made the player's alone, and that is said once.
+TEST(PreferencesFile, LooseDirectoriesAndFilesAreMadeOwnerOnlyAndThatIsSaidOnce) {
+  const TempDir dir;
+  const fs::path data = dir.path() / "bleu-vert";
+  {
+    const auto store = Preferences::Open(data, nullptr);
+    store->SetInt("Or", 1);
+    store->Commit();
+  }
+  ASSERT_EQ(::chmod(data.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((data / "preferences.sqlite3").c_str(), 0664), 0);
+  ASSERT_EQ(::chmod((data / "preferences.lock").c_str(), 0604), 0);
+  std::vector<std::string> warnings;
+  const auto warn = [&](const std::string& w) { warnings.push_back(w); };
+  {
+    const auto store = Preferences::Open(data, warn);
+    EXPECT_EQ(store->GetInt("Or"), 1);
+  }
+  EXPECT_EQ(Mode(data), 0700u);
+  EXPECT_EQ(Mode(data / "preferences.sqlite3"), 0600u);
+  EXPECT_EQ(Mode(data / "preferences.lock"), 0600u);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_THAT(warnings[0], HasSubstr("\"" + data.string() + "\""));
+  EXPECT_THAT(warnings[1], HasSubstr("preferences.lock"));
+  EXPECT_THAT(warnings[2], HasSubstr("preferences.sqlite3"));
+  warnings.clear();
+  Preferences::Open(data, warn);
+  EXPECT_TRUE(warnings.empty()) << "said once";
+}
+
 // Another program holding the database's write lock makes a commit fail.
 TEST(PreferencesFile, FailedCommitKeepsTheWritesPendingForTheNextOne) {
   const TempDir dir;
@@ -247,6 +278,7 @@ TEST(PreferencesFile, CorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpt
     const TempDir dir;
     const fs::path file = dir.path() / "preferences.sqlite3";
     c.spoil(dir.path(), file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);  // only the damage is told
     const std::string spoiled = ReadFile(file);
 
     std::vector<std::string> warnings;

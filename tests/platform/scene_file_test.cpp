@@ -132,6 +132,64 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A file nesting objects one inside the next, each line one level deeper.
+std::string NestedScene(int depth) {
+  std::string xml = "<scene>\n";
+  for (int level = 1; level <= depth; ++level) xml += "<object name=\"L" + std::to_string(level) + "\" pos=\"10 0\">\n";
+  for (int level = 1; level <= depth; ++level) xml += "</object>";
+  return xml + "</scene>\n";
+}
+
+struct Nesting {
+  const char* name;
+  int depth;
+  bool loads;
+};
+
+class SceneNestingTest : public ::testing::TestWithParam<Nesting> {};
+
+TEST_P(SceneNestingTest, DeeperThanTheLimitIsAContentErrorAtTheFirstLevelTooDeep) {
+  std::filesystem::path file = std::filesystem::temp_directory_path() / ("bv-nesting-" + std::string(GetParam().name) + ".xml");
+  std::ofstream(file) << NestedScene(GetParam().depth);
+  try {
+    LoadedScene scene = LoadSceneFile(file, "Deep", FixtureDataDir());
+    EXPECT_TRUE(GetParam().loads);
+    const SceneObject* deepest = scene.roots.at(0).get();
+    while (!deepest->children().empty()) deepest = deepest->children()[0].get();
+    EXPECT_EQ(deepest->name, "L" + std::to_string(GetParam().depth));
+    EXPECT_FLOAT_EQ(deepest->WorldPosition().x, 10.0f * static_cast<float>(GetParam().depth));
+  } catch (const ContentError& e) {
+    EXPECT_FALSE(GetParam().loads) << e.what();
+    const std::string where = file.string() + ":" + std::to_string(kMostNesting + 2) + ":";
+    EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("nest deeper than 32 levels"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SceneNestingTest,
+                         ::testing::Values(Nesting{"AtTheLimit", kMostNesting, true},
+                                           Nesting{"OneTooDeep", kMostNesting + 1, false},
+                                           Nesting{"TenThousand", 10000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneObjectPlace, WorldPositionAppliesEveryAncestorsScaleToWhatLiesBelowIt) {
+  SceneObject root("root");
+  root.position = {100, 200};
+  root.scale = {2, 3};
+  SceneObject& middle = root.AddChild(std::make_unique<SceneObject>("middle"));
+  middle.position = {10, 10};
+  middle.scale = {0.5f, -1};
+  SceneObject& leaf = middle.AddChild(std::make_unique<SceneObject>("leaf"));
+  leaf.position = {4, 6};
+  // 100 + 10 * 2 + 4 * 0.5 * 2 = 124; 200 + 10 * 3 + 6 * -1 * 3 = 212.
+  EXPECT_FLOAT_EQ(leaf.WorldPosition().x, 124);
+  EXPECT_FLOAT_EQ(leaf.WorldPosition().y, 212);
+  leaf.SetWorldPosition({130, 200});
+  EXPECT_FLOAT_EQ(leaf.position.x, 10);
+  EXPECT_FLOAT_EQ(leaf.position.y, 10);
+}
+
 TEST(SceneFileErrors, EveryGameSceneFileLoadsAndResolves) {
   if (!std::filesystem::is_directory(DataDir() / "scenes")) GTEST_SKIP() << "no scene files yet";
   int loaded = 0;
