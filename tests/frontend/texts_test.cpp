@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,15 @@ bool StartsWithLowerCase(std::string_view s) {
   if (s[0] >= 'a' && s[0] <= 'z') return true;
   return s.size() > 1 && static_cast<unsigned char>(s[0]) == 0xC3 && static_cast<unsigned char>(s[1]) >= 0xA0;
 }
+// What a number counts starts the text ("arbres", "fois"), not a word that links it to more
+// ("10 et 60", "de 30 à 150", "30 au plus").
+bool StartsWithWhatIsCounted(std::string_view s) {
+  if (!StartsWithLowerCase(s)) return false;
+  std::string_view word = s.substr(0, std::min(s.find_first_of(" ,.;:!?)"), s.find("\u00a0")));
+  for (std::string_view link : {"et", "ou", "à", "au", "aux", "de", "du", "des", "en", "ni", "sur"})
+    if (word == link) return false;
+  return true;
+}
 
 // Why French keeps the two sides of the plain space at `at` together, or nothing when a line
 // may break there.
@@ -136,7 +146,7 @@ std::string FrenchKeepsTogether(std::string_view text, std::size_t at) {
     if (after.size() >= 3 && IsDigit(after[0]) && IsDigit(after[1]) && IsDigit(after[2]) &&
         (after.size() == 3 || !IsDigit(after[3])))
       return "between the thousands of a number";
-    if (StartsWithLowerCase(after)) return "between a number and what it counts";
+    if (StartsWithWhatIsCounted(after)) return "between a number and what it counts";
   }
   bool signed_value = StartsWithAny(after, {"+", "−", "×"}) && after.find_first_of("0123456789") ==
                                                                      after.find_first_not_of("+−×");
@@ -169,6 +179,7 @@ TEST(FrenchTypography, FindsEachPlainSpaceThatFrenchKeepsTogether) {
       {"à 10 %", "between a number and its unit"},
       {"13 000 arbres", "between the thousands of a number"},
       {"en 2022, près de 200\u00a0pays", ""},
+      {"de 30 à 150\u00a0ans, 10 et 60\u00a0entreprises", ""},
       {"contre 5 dollars", "between a number and what it counts"},
       {"Opinion publique +20", "between a label and its value"},
       {"Pollution −8", "between a label and its value"},
