@@ -12,6 +12,7 @@
 #include "shared/money_panel.h"
 #include "shared/panels.h"
 #include "shared/speed_control.h"
+#include "shared/tutorial_runner.h"
 #include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
@@ -21,7 +22,7 @@ class Tutoriel;
 
 // The main script of the ocean game scene: the whole running game, from the new or resumed
 // game through the day tick, the catalogue, risky actions and initiatives to the win.
-class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, public TutorialHost {
   BV_BEHAVIOUR(Ocean)
 
  public:
@@ -35,12 +36,16 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void Save();
   void DemandeSauvegarde();
   void LancerCoroutineDate();
+  // The tutorial's hooks: its second chapter starts the days; its end starts them if they have
+  // not started yet, and lifts the tutorial's limits.
+  void StartPlay() override;
+  void EndTutorial() override;
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
   void Calcul();
-  void Pause();
-  void Vitesse1();
+  void Pause() override;
+  void Vitesse1() override;
   void Vitesse2();
   void Informations(const std::string& refTitre, const std::string& refText);
   void CacherInformation();
@@ -202,6 +207,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void ApplyRiskyOutcome(int Coeff);
 
   bool gagné_ = false;
+  bool joursLancés_ = false;
 };
 
 }  // namespace bv

@@ -102,12 +102,13 @@ struct WindowPresenter::Impl {
     int h = 1;
     OutputSize(w, h);
     painter->BeginFrame(w, h);
+    painter->texts().SetTextScale(engine.textScale());
     drawer->Draw(engine, engine.ui(), pointer);
     if (engine.ads().Showing()) {
-      bool french = engine.systemLanguage() == SystemLanguage::French;
+      const AdOverlayTexts& texts = engine.ads().overlayTexts();
       auto* local = dynamic_cast<LocalAdService*>(&engine.ads());
-      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), french, pointer);
-      else DrawAdCover(*painter, french);
+      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), texts, pointer);
+      else DrawAdCover(*painter, texts);
     }
     painter->EndFrame();
     ++framesDrawn;
@@ -301,6 +302,12 @@ void WindowPresenter::PumpInput(Engine& engine) {
   if (impl_->headless) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->Handle(engine, e);
+}
+
+void WindowPresenter::SetFullscreen(bool on) {
+  if (!impl_->window) return;
+  if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning(std::string("The window cannot change its size: ") + SDL_GetError());
 }
 
 void WindowPresenter::Render(Engine& engine) {
