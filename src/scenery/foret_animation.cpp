@@ -1,12 +1,12 @@
 #include "scenery/foret_animation.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "scenery/missing_references.h"
 #include "scenery/scene_units.h"
 
 namespace bv {
@@ -67,11 +67,6 @@ void Tint(SceneObject& object, Color color) {
   if (Sprite* sprite = PictureOf(object)) sprite->color = color;
 }
 
-template <class T>
-bool AllSet(const std::vector<T*>& references) {
-  return std::all_of(references.begin(), references.end(), [](const T* r) { return r != nullptr; });
-}
-
 // Removes every entry still in the scene, skipping those that already removed themselves.
 void RemoveAll(Engine& engine, std::vector<HeldObject>& list) {
   for (const HeldObject& held : list)
@@ -83,31 +78,24 @@ void RemoveAll(Engine& engine, std::vector<HeldObject>& list) {
 
 // ---- scene load and first frame -----------------------------------------------------------
 
-// A scene that leaves a reference out gets an error line and a still forest, rather than a
-// crash in the middle of play.
 bool ForetAnimation::SceneIsComplete() const {
-  std::string missing;
-  auto need = [&missing](bool present, const char* what) {
-    if (!present) missing += std::string(missing.empty() ? "" : ", ") + what;
-  };
-  need(DécorSecteut.size() == kSectors && AllSet(DécorSecteut), "twelve DécorSecteut");
-  need(Loading, "Loading");
-  need(HerbeForêt, "HerbeForêt");
-  need(FleurRouge, "FleurRouge");
-  need(FleurViolette, "FleurViolette");
-  need(Spawn_Herbe, "Spawn_Herbe");
-  need(Secteurs.size() == kSectors && AllSet(Secteurs), "twelve Secteurs");
-  need(ImagesVuDuCiel.size() == kAerialPictures, "21 ImagesVuDuCiel");
-  need(!Lapins.empty() && AllSet(Lapins), "Lapins");
-  need(Lapin_Spawn, "Lapin_Spawn");
-  need(Sanglier, "Sanglier");
-  need(!Arbres.empty() && AllSet(Arbres), "Arbres");
-  need(SpawnArbre, "SpawnArbre");
-  need(Voiture, "Voiture");
-  need(Champs, "Champs");
-  if (missing.empty()) return true;
-  Log::Error("ForetAnimation on \"" + object().name + "\" lacks " + missing + ": the forest stays still");
-  return false;
+  MissingReferences check;
+  check.Need(DécorSecteut.size() == kSectors && MissingReferences::AllSet(DécorSecteut), "twelve DécorSecteut");
+  check.Need(Loading, "Loading");
+  check.Need(HerbeForêt, "HerbeForêt");
+  check.Need(FleurRouge, "FleurRouge");
+  check.Need(FleurViolette, "FleurViolette");
+  check.Need(Spawn_Herbe, "Spawn_Herbe");
+  check.Need(Secteurs.size() == kSectors && MissingReferences::AllSet(Secteurs), "twelve Secteurs");
+  check.Need(ImagesVuDuCiel.size() == kAerialPictures, "21 ImagesVuDuCiel");
+  check.Need(!Lapins.empty() && MissingReferences::AllSet(Lapins), "Lapins");
+  check.Need(Lapin_Spawn, "Lapin_Spawn");
+  check.Need(Sanglier, "Sanglier");
+  check.Need(!Arbres.empty() && MissingReferences::AllSet(Arbres), "Arbres");
+  check.Need(SpawnArbre, "SpawnArbre");
+  check.Need(Voiture, "Voiture");
+  check.Need(Champs, "Champs");
+  return check.Complete("ForetAnimation", object(), "the forest stays still");
 }
 
 void ForetAnimation::OnLoad() { complete_ = SceneIsComplete(); }

@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "platform/data_paths.h"
 
 extern char** environ;
@@ -161,6 +163,36 @@ TEST(PackagingFiles, NameTheVersionBeingBuilt) {
   std::string changelog = Slurp(source / "debian/changelog");
   EXPECT_EQ(changelog.rfind("bleu-vert (", 0), 0u);
   EXPECT_EQ(Between(changelog, "bleu-vert (", ")"), version) << "the first entry of debian/changelog";
+}
+
+// Whether a bold line of the manual (an option's heading) names the option, given as the manual
+// writes it, with escaped dashes.
+bool ManualHeads(const std::string& manual, const std::string& escaped) {
+  std::istringstream lines(manual);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t at = line.find(" " + escaped);
+    if (line.rfind(".B", 0) != 0 || at == std::string::npos) continue;
+    std::size_t end = at + 1 + escaped.size();
+    if (end == line.size() || line[end] == ' ' || line[end] == '"' || line[end] == ',') return true;
+  }
+  return false;
+}
+
+// The manual page is written by hand beside the built-in help; an option missing from it is
+// an option a packaged game's users cannot look up.
+TEST(PackagingFiles, TheManualPageHasAHeadingForEveryOptionOfTheHelp) {
+  std::string manual = Slurp(fs::path(BV_SOURCE_DIR) / "packaging/bleu-vert.6");
+  std::istringstream help(bv::app::Usage());
+  int options = 0;
+  for (std::string word; help >> word;) {
+    if (word.rfind("--", 0) != 0 || word.size() < 3 || !std::isalpha(static_cast<unsigned char>(word[2]))) continue;
+    word = word.substr(0, word.find_first_of("=,.)"));
+    std::string escaped;
+    for (char c : word) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_TRUE(ManualHeads(manual, escaped)) << word;
+    ++options;
+  }
+  EXPECT_GT(options, 10) << "the help's options were not found";
 }
 
 }  // namespace

@@ -38,14 +38,14 @@ TEST_F(ForestViewTest, ASectorBeyondTheTwelveIsReportedAndTheViewStays) {
   EXPECT_EQ(View().SecteurActuel, 0);
   EXPECT_EQ(Named("Herbe Forêt").size(), 1u);
   EXPECT_EQ(Trees(), 1u);
-  EXPECT_TRUE(h.Object("Vue Secteur/Décor 0").shownSelf());
+  EXPECT_TRUE(h.Object("Sector View/Décor 0").shownSelf());
 }
 
 TEST_F(ForestViewTest, DeletAndDestroyObjectRemoveTheirOwnObjectOnly) {
   Load({{.sector = 0, .fauna = 100}});
   RunTo(2.5);
   std::vector<SceneObject*> boars = Named("Sanglier");
-  SceneObject& field = h.Object("Vue Secteur/Champs");
+  SceneObject& field = h.Object("Sector View/Champs");
   ASSERT_FALSE(boars.empty());
   ASSERT_FALSE(field.children().empty());
   SceneObject& car = *field.children().front();

@@ -10,9 +10,10 @@
 namespace bv::test {
 namespace {
 
-std::string TilePicture(Harness& h, int sector) {
-  return h.Object("Carte/Secteur " + std::to_string(sector)).Get<Image>()->picture.path;
-}
+// The map's tiles are numbered from 1 for the player.
+Image& Tile(Harness& h, int sector) { return *h.Object("Secteur " + std::to_string(sector + 1)).Get<Image>(); }
+
+std::string TilePicture(Harness& h, int sector) { return Tile(h, sector).picture.path; }
 
 std::string Aerial(int k) { return "forest/aerial-" + std::to_string(k) + ".svg"; }
 
@@ -27,7 +28,7 @@ TEST_F(ForestViewTest, EachTileShowsOneAerialStepPer5000TreesUpToTwenty) {
                               {504999, 20}, {505000, -1},   {2000000, -1},   {-30000, 0}};
   for (int i = 0; i < 12; ++i) SaveTrees(i, cases[i].trees);
   Load();
-  for (int i = 0; i < 12; ++i) h.Object("Carte/Secteur " + std::to_string(i)).Get<Image>()->picture = {"forest/sector.svg"};
+  for (int i = 0; i < 12; ++i) Tile(h, i).picture = {"forest/sector.svg"};
   h.Frames(1);
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(TilePicture(h, i), cases[i].picture < 0 ? "forest/sector.svg" : Aerial(cases[i].picture))
@@ -53,10 +54,10 @@ TEST_F(ForestViewTest, AFelledSectorLosesOneTreeEveryTwoSecondsFromTheLastOne) {
   SceneObject* first = View().ArbresPlantés.front().object;
   SaveTrees(0, 333320);  // twenty trees' worth
   for (int pass = 1; pass <= 10; ++pass) {
-    SceneObject* last = View().ArbresPlantés.back().object;
+    HeldObject last = View().ArbresPlantés.back();
     RunTo(0.05 + 2.0 * pass + 0.01);
     EXPECT_EQ(View().ArbresPlantés.size(), 30u - pass) << "after pass " << pass;
-    EXPECT_TRUE(last->removalPending()) << "pass " << pass << " takes the newest tree";
+    EXPECT_FALSE(last.Exists()) << "pass " << pass << " takes the newest tree";
   }
   RunTo(30);
   EXPECT_EQ(View().ArbresPlantés.size(), 20u);
@@ -72,7 +73,7 @@ TEST_F(ForestViewTest, MissingTreesAllComeBackInOnePassDrawnBehind) {
   RunTo(2.1);
   const std::vector<HeldObject>& trees = View().ArbresPlantés;
   ASSERT_EQ(trees.size(), 8u);
-  Vec2 spawn = Units("Vue Secteur/Spawn Arbre");
+  Vec2 spawn = Units("Sector View/Spawn Arbre");
   for (int k = 4; k < 8; ++k) {
     SCOPED_TRACE("tree " + std::to_string(k));
     EXPECT_EQ(trees[k].object->drawOrder, -5) << "every tree added later is drawn behind";
@@ -150,7 +151,7 @@ TEST_F(ForestViewTest, AnimalsComeFromTheirSpawnPointAndRemoveThemselvesAtTheEnd
   std::vector<SceneObject*> boars = Named("Sanglier");
   ASSERT_EQ(rabbits.size(), 1u);
   ASSERT_EQ(boars.size(), 1u);
-  Vec2 spawn = Units("Vue Secteur/Spawn Lapin");
+  Vec2 spawn = Units("Sector View/Spawn Lapin");
   EXPECT_NEAR(Units(*rabbits[0]).x, spawn.x, 0.1);
   EXPECT_NEAR(Units(*rabbits[0]).y, spawn.y + 0.6f, 1e-3);
   EXPECT_NEAR(Units(*boars[0]).y, spawn.y + 0.1f, 1e-3);
@@ -188,7 +189,7 @@ TEST_F(ForestViewTest, CarsTakeAColourDriveUnderTheFieldAndLeave) {
   h.Frames(1);
   h.random().ScriptInts({3});
   RunTo(0.6);
-  SceneObject& field = h.Object("Vue Secteur/Champs");
+  SceneObject& field = h.Object("Sector View/Champs");
   ASSERT_EQ(field.children().size(), 1u);
   SceneObject& car = *field.children().front();
   const DestroyCar& script = *car.Get<DestroyCar>();
