@@ -124,6 +124,8 @@ void Ocean::LoadLastGame() {
   state.Jour = std::clamp(state.Jour, 0, kMostStored);
   state.Dollar = std::clamp(state.Dollar, -kMostStored, kMostStored);
   state.DernièreAction = std::clamp(state.DernièreAction, 0, 8);
+  // A resumed game is never in the tutorial, not even for the first day that ending it runs.
+  TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
 }
 

@@ -199,6 +199,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
+  // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
+  void MontrerDeNouveau();
+  static bool EstRisquée(int n);
   void ApplyRiskyOutcome(int Coeff);
 
   bool gagné_ = false;

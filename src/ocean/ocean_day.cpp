@@ -101,12 +101,14 @@ Routine Ocean::Date() {
       }
     }
   }
-  if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;
   StartRoutine(Date());
 }
 
 void Ocean::Calcul() {
   Preferences& p = engine().prefs();
+  // The tutorial keeps the player able to buy. Every change of the dollars comes through here,
+  // so applying it first means the screen and the save show what the game holds.
+  if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;
   state.FacteurHumain = std::max(state.FacteurHumain, 0.0f);
   state.Pêche = std::max(state.Pêche, 0.0f);
   state.ONG = std::clamp(state.ONG, 0.0f, 100.0f);
@@ -135,7 +137,6 @@ void Ocean::Calcul() {
   langue.ChangerText("Text_Température", txt_AcheterSimple);
   Save();
   if (state.Océan >= 100) Gagner();
-  if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;
 }
 
 }  // namespace bv

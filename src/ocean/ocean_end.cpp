@@ -71,7 +71,8 @@ void Ocean::Récompense(int score, int espèces) {
 
 void Ocean::AdWinDollars() {
   argent.Reward(*this, state.Dollar, [this] { Calcul(); });
-  Click(Ref);
+  // The action on display is shown again as it was, a risky one with its own buy button.
+  MontrerDeNouveau();
 }
 
 Routine Ocean::Rewarding() { return argent.Rewarding(); }

@@ -12,4 +12,9 @@ std::string WrittenNumber(std::string number, int language);
 // as one), the plural word otherwise: "1 jour", "41 days".
 std::string Counted(int count, const std::string& one, const std::string& many, int language);
 
+// Every signed number of a text ("+12", "−8", the minus sign or a hyphen) multiplied by a
+// factor and written to one decimal in the language: ScaledSignedNumbers("Faune +8", 1.2f, 0)
+// is "Faune +9,6". Unsigned numbers and everything else stay as they are.
+std::string ScaledSignedNumbers(const std::string& text, float factor, int language);
+
 }  // namespace bv
