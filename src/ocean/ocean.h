@@ -11,6 +11,7 @@
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
+#include "shared/pause_menu.h"
 #include "shared/speed_control.h"
 #include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
@@ -28,6 +29,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Ocean();
   void OnLoad() override;
   void OnFirstFrame() override;
+  // Escape opens the in-game menu; Space pauses or resumes the speed last chosen.
+  bool OnKey(const std::string& key) override;
 
   // Game set-up and save.
   void NewGame();
@@ -61,6 +64,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void AfficherMenu();
   void CacherMenuDéroulant();
   void GoHelp();
+  void GoSetting();
   void GoMenu();
 
   // Risky actions.
@@ -168,8 +172,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Text* txt_VeuxPlusDollar = nullptr;
   Text* txt_PasAssezDollar = nullptr;
 
-  // Drop-down menu.
-  SceneObject* Go_Menu_Déroulant = nullptr;
+  // The in-game menu: it pauses, and closing it resumes the speed that ran.
+  PauseMenu menuPause;
   Text* txt_Help = nullptr;
   Text* txt_Menu = nullptr;
   Text* txt_Sauvegarder = nullptr;
@@ -204,6 +208,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   static bool EstRisquée(int n);
   void ApplyRiskyOutcome(int Coeff);
 
+  bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;
 };
 
