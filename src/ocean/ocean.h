@@ -198,6 +198,10 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
 
  private:
   std::string T(const std::string& key) const { return langue.Lookup(key); }
+  // A number, a share or a price written as the player's language writes it.
+  std::string Nombre(const std::string& number) const;
+  std::string Pourcent(float value) const;
+  std::string EnDollars(int amount) const;
   bool Acheté(int n) const;
   void TutorialHook();
   void ChooseTab(std::size_t tab);

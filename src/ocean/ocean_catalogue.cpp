@@ -88,7 +88,7 @@ void Ocean::Affichage() {
   std::string effet = langue.Lookup(Numbered("Act_Effet_", Ref));
   if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, langue.currentLanguage);
   catalogue.ShowAction(langue, Ref, effet);
-  Put(catalogue.prix, T("Buy") + std::to_string(Prix) + "$");
+  Put(catalogue.prix, T("Buy") + EnDollars(Prix));
 }
 
 void Ocean::ShowNotEnough() {
@@ -144,7 +144,7 @@ void Ocean::ShowRisky(int Reférence) {
   catalogue.ShowAction(langue, Ref);
   Show(Go_AcheterRisqué, true);
   if (SceneObject* label = Go_AcheterRisqué ? Go_AcheterRisqué->Child("Text") : nullptr)
-    if (Text* t = label->Get<Text>()) t->text = T("Buy") + std::to_string(Prix) + "$";
+    if (Text* t = label->Get<Text>()) t->text = T("Buy") + EnDollars(Prix);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 

@@ -54,6 +54,10 @@ std::string ScaledSignedNumbers(const std::string& text, float factor, int langu
   return out;
 }
 
+std::string Dollars(int amount, int language) {
+  return language == kFrench ? std::to_string(amount) + "\u00a0$" : "$" + std::to_string(amount);
+}
+
 std::string Counted(int count, const std::string& one, const std::string& many, int language) {
   bool singular = language == kFrench ? std::abs(count) <= 1 : std::abs(count) == 1;
   return std::to_string(count) + " " + (singular ? one : many);

@@ -37,6 +37,12 @@ TEST(ScaledSignedNumbers, ScalesEachSignedValueAndLeavesTheRestAlone) {
     EXPECT_EQ(bv::ScaledSignedNumbers(c.text, c.factor, c.language), c.scaled) << c.text;
 }
 
+TEST(Dollars, FrenchWritesTheSignAfterEnglishBefore) {
+  EXPECT_EQ(bv::Dollars(4, 0), "4\u00a0$");
+  EXPECT_EQ(bv::Dollars(4, 1), "$4");
+  EXPECT_EQ(bv::Dollars(-2, 1), "$-2");
+}
+
 TEST(Counted, OneTakesTheSingularAndFrenchCountsZeroAsOne) {
   struct Case {
     int count;
