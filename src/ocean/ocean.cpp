@@ -137,6 +137,17 @@ void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text");
 
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
+void Ocean::StartPlay() {
+  LancerCoroutineDate();
+  joursLancés_ = true;
+}
+
+void Ocean::EndTutorial() {
+  if (!joursLancés_) StartPlay();
+  TutoEnCours = false;
+  ScriptTuto = nullptr;
+}
+
 void Ocean::Pause() { vitesse.Pause(engine().clock()); }
 void Ocean::Vitesse1() {
   timeCoroutineDate = vitesse.Normal(engine().clock());

@@ -13,6 +13,7 @@
 #include "shared/panels.h"
 #include "shared/pause_menu.h"
 #include "shared/speed_control.h"
+#include "shared/tutorial_runner.h"
 #include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
@@ -22,7 +23,7 @@ class Tutoriel;
 
 // The main script of the ocean game scene: the whole running game, from the new or resumed
 // game through the day tick, the catalogue, risky actions and initiatives to the win.
-class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, public TutorialHost {
   BV_BEHAVIOUR(Ocean)
 
  public:
@@ -38,12 +39,16 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void Save();
   void DemandeSauvegarde();
   void LancerCoroutineDate();
+  // The tutorial's hooks: its second chapter starts the days; its end starts them if they have
+  // not started yet, and lifts the tutorial's limits.
+  void StartPlay() override;
+  void EndTutorial() override;
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
   void Calcul();
-  void Pause();
-  void Vitesse1();
+  void Pause() override;
+  void Vitesse1() override;
   void Vitesse2();
   void Informations(const std::string& refTitre, const std::string& refText);
   void CacherInformation();
@@ -214,6 +219,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
 
   bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;
+  bool joursLancés_ = false;
 };
 
 }  // namespace bv
