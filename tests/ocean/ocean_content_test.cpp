@@ -74,7 +74,7 @@ TEST_F(OceanTest, TheBuyButtonKeepsItsLabelWhileTheHiddenTemperatureCaptionFollo
   Ocean& o = Load();
   o.Action();
   o.Click(0);
-  EXPECT_EQ(h.TextOf("GPrix"), "Acheter 3$");
+  EXPECT_EQ(h.TextOf("GPrix"), "Acheter 3\u00a0$");
   EXPECT_EQ(h.TextOf("txt_AcheterSimple"), "Eau\u00a0: ");
   EXPECT_FALSE(h.Object("txt_AcheterSimple").shownSelf());
 }
