@@ -18,12 +18,12 @@ void Ocean::TutorialHook() {
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
   Clean();
-  langue.currentLanguage = engine().prefs().GetInt(keys::kLangue);
-  langue.Références = Références;
-  langue.families.clear();
+  texts.currentLanguage = engine().prefs().GetInt(keys::kLangue);
+  texts.Références = Références;
+  texts.families.clear();
   if (NbrDAction >= 0)
-    langue.families.push_back({{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false});
-  langue.Read(dictionary);
+    texts.families.push_back({{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false});
+  texts.Read(dictionary);
 
   const std::pair<Text*, const char*> labels[] = {
       {txt_ActSimp, "AS"},         {txt_ActRisq, "AR"},
@@ -36,13 +36,13 @@ void Ocean::OnLoad() {
       {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
-  for (const auto& [control, key] : labels) langue.ChangerText(key, control);
+  for (const auto& [control, key] : labels) texts.ChangerText(key, control);
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
-  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
+  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) texts.ChangerText(LibellésClés[i], Libellés[i]);
   for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
     if (SceneObject* label = catalogue.BoutonsActions[n] ? catalogue.BoutonsActions[n]->Child("Text") : nullptr)
-      langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
+      texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
 
   str_jour = T("Jour");
   str_ChooseAction = T("ChooseAct");
@@ -56,8 +56,8 @@ void Ocean::OnLoad() {
 }
 
 void Ocean::OnFirstFrame() {
-  langue.ChangerText("VeuxPlusDollar", txt_VeuxPlusDollar);
-  langue.ChangerText("PlusDollar", txt_PasAssezDollar);
+  texts.ChangerText("VeuxPlusDollar", txt_VeuxPlusDollar);
+  texts.ChangerText("PlusDollar", txt_PasAssezDollar);
   catalogue.ClearMarkers(NbrDAction);
   SimplePushed();
   Show(catalogue.acheter, false);
@@ -149,7 +149,7 @@ void Ocean::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
 void Ocean::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
 
 void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
-  panneaux.information.Open(langue, refTitre, refText);
+  panneaux.information.Open(texts, refTitre, refText);
   Pause();
 }
 
@@ -160,7 +160,7 @@ void Ocean::CacherInformation() {
 }
 
 void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
-  panneaux.Lose(langue, engine().prefs(), refTitre, refText);
+  panneaux.Lose(texts, engine().prefs(), refTitre, refText);
   Pause();
 }
 

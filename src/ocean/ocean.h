@@ -127,7 +127,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   TextAsset dictionary;
   std::string LanguageName;
   std::vector<std::string> Références;
-  LanguageReader langue;
+  LanguageReader texts;
   std::string str_jour;
   std::string str_ChooseAction;
   std::string str_CorpsChooseAction;
@@ -198,13 +198,12 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_Fermer_Info = nullptr;
 
  private:
-  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  std::string T(const std::string& key) const { return texts.Lookup(key); }
   bool Acheté(int n) const;
   void TutorialHook();
   void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
-  void ApplyRiskyOutcome(int Coeff);
 
   bool gagné_ = false;
   bool joursLancés_ = false;

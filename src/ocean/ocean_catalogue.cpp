@@ -76,7 +76,7 @@ void Ocean::Click(int Reférence) {
 }
 
 void Ocean::Affichage() {
-  catalogue.ShowAction(langue, Ref);
+  catalogue.ShowAction(texts, Ref);
   Put(catalogue.prix, T("Buy") + std::to_string(Prix) + "$");
 }
 
@@ -129,7 +129,7 @@ void Ocean::AfficherRisqué(int Reférence) {
 void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
   Prix = At(Coût, Reférence);
-  catalogue.ShowAction(langue, Ref);
+  catalogue.ShowAction(texts, Ref);
   Show(Go_AcheterRisqué, true);
   if (SceneObject* label = Go_AcheterRisqué ? Go_AcheterRisqué->Child("Text") : nullptr)
     if (Text* t = label->Get<Text>()) t->text = T("Buy") + std::to_string(Prix) + "$";

@@ -132,7 +132,7 @@ void Ocean::Calcul() {
   for (Text* coin : {Coin, Coin2})
     if (coin) coin->text = std::to_string(state.Dollar);
   if (txt_Température) txt_Température->text = T("Text_Température") + OneDecimal(state.température) + " °C";
-  langue.ChangerText("Text_Température", txt_AcheterSimple);
+  texts.ChangerText("Text_Température", txt_AcheterSimple);
   Save();
   if (state.Océan >= 100) Gagner();
   if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;

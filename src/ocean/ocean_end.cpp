@@ -35,7 +35,7 @@ void Ocean::Gagner() {
       T("Gagné_Réchauffement") + TwoDecimals(warming) + "°C;",
       T("Gagné_PireFaune") + std::to_string(espèces) + ";",
   };
-  if (auto level = WinPanel::DifficultyLine(langue, difficulty)) stats.push_back(*level);
+  if (auto level = WinPanel::DifficultyLine(texts, difficulty)) stats.push_back(*level);
   victoire.SetStats(stats);
 
   const float W = std::trunc(pireOcéan);
@@ -45,9 +45,9 @@ void Ocean::Gagner() {
   Score = RoundHalfEven(s);
 
   StartRoutine(Étoile(Score));
-  victoire.RecordBest(langue, p, keys::kBestOceanScore, Score);
+  victoire.RecordBest(texts, p, keys::kBestOceanScore, Score);
   p.SetString(keys::kCharger, keys::kFalse);
-  victoire.SetScore(langue, Score);
+  victoire.SetScore(texts, Score);
   Show(Go_Initiative, false);
   panneaux.information.Close();
   p.SetInt(keys::kPartieOcéanGagnée, p.GetInt(keys::kPartieOcéanGagnée) + 1);
