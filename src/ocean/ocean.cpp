@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -76,26 +77,8 @@ void Ocean::NewGame() {
   if (p.GetInt(keys::kPartieOcéanLancée) >= 5) p.SetString("Bonus_Océan_5", keys::kTrue);
   p.SetString(keys::kCharger, keys::kOcéan);
 
-  struct Start {
-    float facteur, opinion, ong, entreprise, faune, polution, humain, plastique, co2;
-  };
-  static const Start kEasy{0.8f, 50, 60, 20, 60, 65, 75, 10, 70};
-  static const Start kNormal{1.0f, 30, 60, 1, 50, 65, 75, 5, 75};
-  static const Start kHard{1.3f, 20, 50, 0, 45, 70, 78, 2, 85};
-  int difficulty = p.GetInt(keys::kDificulté);
-  const Start& s = difficulty == 0 ? kEasy : difficulty == 2 ? kHard : kNormal;
-  state.FacteurDifficulté = s.facteur;
-  state.OpinionPublic = s.opinion;
-  state.ONG = s.ong;
-  state.Entreprise = s.entreprise;
-  state.Faune = s.faune;
-  state.Polution = s.polution;
-  state.FacteurHumain = s.humain;
-  state.PlastiqueEnMoins = s.plastique;
-  state.EmissionDeCo2 = s.co2;
-  state.DernièreAction = 0;
-  state.Pêche = 75;
-  state.température = 17.5f;
+  // The day and the dollars keep the scene's starting values, as the table leaves them.
+  state = OceanStart(p.GetInt(keys::kDificulté));
 
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
   Calcul();
@@ -105,14 +88,7 @@ void Ocean::NewGame() {
   p.SetFloat(keys::kPireEtatOcéan, 100);
   p.SetFloat(keys::kPireEtatFaune, 100);
 
-  if (p.GetInt(keys::kBonusOcéanActuel) == 1) state.Entreprise += 70;
-  if (p.GetInt(keys::kBonusOcéanActuel) == 3) state.Pêche *= 0.5f;
-  if (p.GetInt(keys::kBonusOcéanActuel) == 5) {
-    state.OpinionPublic += 3;
-    state.ONG += 3;
-    state.Entreprise += 3;
-  }
-  if (p.GetInt(keys::kBonusOcéanActuel) == 6 || p.GetInt(keys::kBonusOcéanActuel) == 7) state.FacteurHumain *= 0.8f;
+  ApplyStartBonus(state, p.GetInt(keys::kBonusOcéanActuel));
 }
 
 void Ocean::LoadLastGame() {
