@@ -129,12 +129,16 @@ std::string RandomCommand(Dice& dice, const Bindings& here, const Bindings& all,
   return at + "ad " + dice.Pick(kResults);
 }
 
-std::string MakeScript(Dice& dice, const Controls& c, const std::string& scene, const Settings& s) {
+// Headless runs draw only for a screenshot, so one is taken now and then to play the drawing
+// too; the census checks the live objects every second of play.
+std::string MakeScript(Dice& dice, const Controls& c, const std::string& scene, const Settings& s,
+                       const fs::path& shot) {
   std::ostringstream out;
   for (long frame = 0; frame < s.frames; ++frame) {
     std::string line = RandomCommand(dice, c.byScene.at(scene), c.all, frame);
     if (!line.empty()) out << line << "\n";
     if (frame % 20 == 19) out << frame << " census " << s.mostObjects << "\n";
+    if (frame % 1000 == 999) out << frame << " shot " << shot.string() << "\n";
   }
   return out.str();
 }
@@ -253,7 +257,7 @@ int main(int argc, char** argv) {
       const std::uint64_t seed = s.seed * 1000003u + static_cast<std::uint64_t>(round) * 101u + i;
       Dice dice(seed);
       const fs::path script = work / "soak.txt";
-      std::ofstream(script) << MakeScript(dice, controls, scene, s);
+      std::ofstream(script) << MakeScript(dice, controls, scene, s, work / "soak.png");
       const Outcome outcome = Play(s, work, data, scene, seed, script);
       if (const std::string fault = Fault(outcome, s); !fault.empty()) {
         std::cerr << "soak: \"" << scene << "\", round " << round << ", seed " << seed << ": " << fault << "\n"
