@@ -4,7 +4,10 @@
 // peak memory above the ceiling. Every run is reproducible from the seed it prints.
 //
 //   bv_soak --binary build-sanitize/bleu-vert [--seed 1] [--rounds 2] [--frames 1200]
-//           [--most-objects 1500] [--most-memory-mib 1500] [--keep DIR]
+//           [--most-objects 1500] [--most-memory-mib 1500] [--keep DIR] [--kills N]
+//
+// With --kills, it instead kills the game N times at a random moment of random play, and after
+// each kill opens the store as the next launch would: it must open without a repair.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -14,6 +17,8 @@
 #include <fcntl.h>
 
 #include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +27,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -29,6 +35,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 
 extern char** environ;
 
@@ -44,6 +51,7 @@ struct Settings {
   int mostObjects = 1500;
   long mostMemoryMiB = 1500;  // the sanitizers' shadow memory is part of it
   fs::path keep;
+  long kills = 0;
 };
 
 // The bindings of the buttons, sliders and lists of one scene, or of all of them.
@@ -158,8 +166,10 @@ struct Outcome {
   std::string log;
 };
 
+// Plays the script to its end, or until it is killed after `kill_after` seconds when that is
+// above zero.
 Outcome Play(const Settings& s, const fs::path& work, const fs::path& data, const std::string& scene,
-             std::uint64_t seed, const fs::path& script) {
+             std::uint64_t seed, const fs::path& script, double kill_after = 0) {
   const fs::path log = work / "run.log";
   std::vector<std::string> args = {s.binary.string(), "--headless", "--quiet", "--scene", scene, "--data-dir",
                                    data.string(), "--seed", std::to_string(seed), "--script", script.string(),
@@ -187,6 +197,10 @@ Outcome Play(const Settings& s, const fs::path& work, const fs::path& data, cons
     return outcome;
   }
   posix_spawn_file_actions_destroy(&files);
+  if (kill_after > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kill_after));
+    ::kill(pid, SIGKILL);
+  }
   rusage usage{};
   wait4(pid, &outcome.status, 0, &usage);
   outcome.peakMiB = usage.ru_maxrss / 1024;
@@ -230,9 +244,41 @@ bool ReadSettings(int argc, char** argv, Settings& s) {
     else if (flag == "--frames") s.frames = n;
     else if (flag == "--most-objects") s.mostObjects = static_cast<int>(n);
     else if (flag == "--most-memory-mib") s.mostMemoryMiB = n;
+    else if (flag == "--kills") s.kills = n;
     else return false;
   }
   return argc % 2 == 1 && !s.binary.empty();
+}
+
+// Kills the game mid-play again and again on one store; after each kill the store must open
+// as the next launch would, with nothing to repair.
+int Kills(const Settings& s, const Controls& controls, const fs::path& work) {
+  const fs::path data = work / "data-kills";
+  Dice dice(s.seed);
+  long killed = 0;  // runs that were still playing when the kill came
+  for (long kill = 0; kill < s.kills; ++kill) {
+    const std::string& scene = dice.Pick(controls.scenes);
+    const fs::path script = work / "soak.txt";
+    std::ofstream(script) << MakeScript(dice, controls, scene, s, work / "soak.png");
+    const double after = dice.Between(0.05f, 0.6f);
+    const Outcome outcome = Play(s, work, data, scene, s.seed + static_cast<std::uint64_t>(kill), script, after);
+    killed += WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL;
+    std::vector<std::string> repairs;
+    try {
+      bv::Preferences::Open(data, [&](const std::string& w) { repairs.push_back(w); });
+    } catch (const bv::PreferencesError& e) {
+      repairs.push_back(e.what());
+    }
+    if (!repairs.empty()) {
+      std::cerr << "soak: kill " << kill + 1 << " (\"" << scene << "\" after " << after << " s): " << repairs[0] << "\n"
+                << Tail(outcome.log, 20);
+      return 1;
+    }
+  }
+  std::cout << "soak: " << killed << " kills in the middle of play survived (of " << s.kills
+            << " runs), the store opened without a repair after each\n";
+  if (s.keep.empty()) fs::remove_all(work);
+  return 0;
 }
 
 }  // namespace
@@ -241,12 +287,13 @@ int main(int argc, char** argv) {
   Settings s;
   if (!ReadSettings(argc, argv, s)) {
     std::cerr << "usage: bv_soak --binary PATH [--seed N] [--rounds N] [--frames N] [--most-objects N]"
-                 " [--most-memory-mib N] [--keep DIR]\n";
+                 " [--most-memory-mib N] [--keep DIR] [--kills N]\n";
     return 2;
   }
   const Controls controls = CollectControls();
   const fs::path work = s.keep.empty() ? fs::temp_directory_path() / ("bv-soak-" + std::to_string(::getpid())) : s.keep;
   fs::create_directories(work);
+  if (s.kills > 0) return Kills(s, controls, work);
   long frames = 0;
   long peak = 0;
   for (int round = 0; round < s.rounds; ++round) {
