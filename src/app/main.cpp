@@ -19,6 +19,8 @@
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/window_presenter.h"
+#include "shared/display_settings.h"
+#include "shared/stored_keys.h"
 
 namespace {
 
@@ -123,8 +125,9 @@ int Run(const Options& options) {
   bv::Engine engine(config);
   engine.SetPreferences(std::move(prefs));
   std::string why_no_window;
+  if (options.fullscreen) engine.prefs().SetString(bv::keys::kPleinÉcran, bv::keys::kTrue);
   bv::WindowSettings window;
-  window.fullscreen = options.fullscreen;
+  window.fullscreen = bv::FlagSet(engine.prefs(), bv::keys::kPleinÉcran);
   window.headless = options.headless;
   window.fitScreen = options.windowWidth == 0;
   if (!window.fitScreen) {
@@ -137,6 +140,7 @@ int Run(const Options& options) {
     return 1;
   }
   engine.SetPresenter(std::move(presenter));
+  bv::ApplyDisplaySettings(engine);
   engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
   engine.SetAdService(MakeAdService(options));
   if (options.seed) engine.random().Seed(*options.seed);

@@ -29,22 +29,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Day", &Ocean::Day)
       .Field("Coin", &Ocean::Coin)
       .Field("Coin2", &Ocean::Coin2)
-      .Field("Panel", &Ocean::Panel)
-      .Field("Acheters", &Ocean::Acheters)
-      .Field("GTitre", &Ocean::GTitre)
-      .Field("GDescription", &Ocean::GDescription)
-      .Field("GPrix", &Ocean::GPrix)
-      .Field("PasAssez", &Ocean::PasAssez)
-      .Field("Simple", &Ocean::Simple)
-      .Field("Risqué", &Ocean::Risqué)
-      .Field("Influ", &Ocean::Influ)
-      .Field("SimpleContent", &Ocean::SimpleContent)
-      .Field("RisquéContent", &Ocean::RisquéContent)
-      .Field("InfluContent", &Ocean::InfluContent)
-      .Field("ScrBarre", &Ocean::ScrBarre)
-      .Field("BoutonsActions", &Ocean::BoutonsActions)
-      .Field("Selected", &Ocean::Selected)
-      .Field("DéjaAchetéModèle", &Ocean::DéjaAchetéModèle)
       .Field("Go_AcheterRisqué", &Ocean::Go_AcheterRisqué)
       .Field("Go_VeuxAcheterRisqué", &Ocean::Go_VeuxAcheterRisqué)
       .Field("Go_Initiative", &Ocean::Go_Initiative)
@@ -75,6 +59,15 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
   SpeedControl::Describe(c.Part(&Ocean::vitesse));
   MoneyPanel::Describe(c.Part(&Ocean::argent));
   WinPanel::Describe(c.Part(&Ocean::victoire));
+  CatalogueView::Describe(c.Part(&Ocean::catalogue),
+                          {.titre = "GTitre",
+                           .description = "GDescription",
+                           .prix = "GPrix",
+                           .acheter = "Acheters",
+                           .selected = "Selected",
+                           .pasAssez = "PasAssez",
+                           .modèle = "DéjaAchetéModèle",
+                           .onglets = {{{"Simple", "SimpleContent"}, {"Risqué", "RisquéContent"}, {"Influ", "InfluContent"}}}});
   MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
   MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::loss), "GO", "PerduTitre", "PerduText");
   c.Op("DemandeSauvegarde", &Ocean::DemandeSauvegarde)

@@ -18,17 +18,17 @@ void Ocean::Gagner() {
   StopAllRoutines();
   Vitesse1();
 
-  const std::string I1 = OneDecimal(Influence);
+  const std::string I1 = OneDecimal(state.Influence);
   if (txt_Influence) txt_Influence->text = I1 + " %";
 
-  const float warming = température - 17.5f;
+  const float warming = state.température - 17.5f;
   const float pireFaune = p.GetFloat(keys::kPireEtatFaune);
   const float pireOcéan = p.GetFloat(keys::kPireEtatOcéan);
   const int espèces = RoundHalfEven(warming * (80.0f - pireFaune) / 3.0f);
   const int difficulty = p.GetInt(keys::kDificulté);
 
   std::vector<std::string> stats = {
-      T("Gagné_Temp") + std::to_string(Jour) + " " + str_jour,
+      T("Gagné_Temp") + std::to_string(state.Jour) + " " + str_jour,
       T("Influ") + ": " + I1 + "% ;",
       T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
       T("Gagné_PireEtat") + ShortestFloat(pireOcéan) + "%;",
@@ -39,7 +39,7 @@ void Ocean::Gagner() {
   victoire.SetStats(stats);
 
   const float W = std::trunc(pireOcéan);
-  float raw = static_cast<float>(200 - espèces) + std::max(Influence / 2.1f + static_cast<float>(350 - Jour), 10.0f) + W +
+  float raw = static_cast<float>(200 - espèces) + std::max(state.Influence / 2.1f + static_cast<float>(350 - state.Jour), 10.0f) + W +
               (warming * -50.0f + 180.0f);
   const float s = WinPanel::ScaleByDifficulty(std::max(raw, 10.0f), difficulty);
   Score = RoundHalfEven(s);
@@ -64,13 +64,13 @@ void Ocean::Récompense(int score, int espèces) {
   if (won >= 25) unlock(1);
   if (won >= 100) unlock(2);
   if (espèces >= 100) unlock(3);
-  if (température - 17.5f <= 1.5f) unlock(4);
+  if (state.température - 17.5f <= 1.5f) unlock(4);
   if (score >= 400 && p.GetInt(keys::kDificulté) == 2) unlock(6);
-  if (Jour <= 125) unlock(7);
+  if (state.Jour <= 125) unlock(7);
 }
 
 void Ocean::AdWinDollars() {
-  argent.Reward(*this, Dollar, [this] { Calcul(); });
+  argent.Reward(*this, state.Dollar, [this] { Calcul(); });
   Click(Ref);
 }
 
@@ -86,7 +86,7 @@ void Ocean::CacherPlusArgent() {
   Vitesse1();
 }
 
-void Ocean::EchangeOrContreDollar() { argent.Exchange(*this, Dollar, TutoEnCours, [this] { Calcul(); }); }
+void Ocean::EchangeOrContreDollar() { argent.Exchange(*this, state.Dollar, TutoEnCours, [this] { Calcul(); }); }
 
 Routine Ocean::PasAssezOr() { return argent.PasAssezOr(); }
 

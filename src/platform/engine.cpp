@@ -49,6 +49,16 @@ void Engine::SetAdService(std::unique_ptr<AdService> ads) { ads_ = std::move(ads
 void Engine::SetPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
 void Engine::SetPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
 
+void Engine::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
+  if (presenter_) presenter_->SetFullscreen(on);
+  if (fullscreen_listener_) fullscreen_listener_(on);
+}
+
+// A stored value the game cannot use (out of range, not a number) leaves texts at their size.
+void Engine::SetTextScale(float scale) { text_scale_ = scale >= 1 && scale <= 2 ? scale : 1; }
+
 std::string Engine::ReadDataFile(const std::string& relative_path) const {
   std::ifstream in(config_.dataDir / relative_path, std::ios::binary);
   if (!in) throw ContentError((config_.dataDir / relative_path).string() + ": cannot read the data file");

@@ -40,6 +40,8 @@ class Presenter {
   virtual void Render(Engine& engine) = 0;
   // Writes a PNG of the window as last drawn; false with a reason when it cannot.
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+  // Fills the screen with the window, or gives it back its size. Without a window: nothing.
+  virtual void SetFullscreen(bool /*on*/) {}
 };
 
 // Physics for the fixed steps, built by the presentation layer.
@@ -81,6 +83,16 @@ class Engine {
   void SetPresenter(std::unique_ptr<Presenter> presenter);
   Presenter* presenter() { return presenter_.get(); }
   void SetPhysics(std::unique_ptr<PhysicsWorld> physics);
+
+  // The window filling the screen. The listener hears every change (to keep it for the next
+  // launch); setting the state it already has changes nothing.
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool on);
+  void OnFullscreenChange(std::function<void(bool)> listener) { fullscreen_listener_ = std::move(listener); }
+  // Every text is drawn this many times larger (1 to 2); a text that would no longer fit its
+  // box shrinks, but never below its size at 1.
+  float textScale() const { return text_scale_; }
+  void SetTextScale(float scale);
 
   // Scenes, by their exact names ("Océan 4").
   void RegisterScene(const std::string& name, const std::string& file);
@@ -196,6 +208,9 @@ class Engine {
   std::vector<std::unique_ptr<PendingLoad>> loads_;
   double fixed_accumulator_ = 0;
   bool quit_ = false;
+  bool fullscreen_ = false;
+  std::function<void(bool)> fullscreen_listener_;
+  float text_scale_ = 1;
   SceneObject* notice_ = nullptr;  // owned by kept_, removed only here
   double notice_until_ = 0;
   enum class SaveState { Saving, DiskFull, Failing };

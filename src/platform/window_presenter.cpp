@@ -12,6 +12,7 @@
 #include "platform/painter.h"
 #include "platform/scene_drawer.h"
 #include "platform/sdl_handles.h"
+#include "platform/svg_file.h"
 
 namespace bv {
 
@@ -101,12 +102,13 @@ struct WindowPresenter::Impl {
     int h = 1;
     OutputSize(w, h);
     painter->BeginFrame(w, h);
+    painter->texts().SetTextScale(engine.textScale());
     drawer->Draw(engine, engine.ui(), pointer);
     if (engine.ads().Showing()) {
-      bool french = engine.systemLanguage() == SystemLanguage::French;
+      const AdOverlayTexts& texts = engine.ads().overlayTexts();
       auto* local = dynamic_cast<LocalAdService*>(&engine.ads());
-      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), french, pointer);
-      else DrawAdCover(*painter, french);
+      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), texts, pointer);
+      else DrawAdCover(*painter, texts);
     }
     painter->EndFrame();
     ++framesDrawn;
@@ -217,15 +219,13 @@ namespace {
 
 // The game's emblem in the title bar and the task switcher; the window works without it.
 void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
-  SDL_RWops* file = SDL_RWFromFile(picture.c_str(), "rb");
-  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, 128, 128) : nullptr;
-  if (file) SDL_RWclose(file);
+  std::string why;
+  SdlPtr<SDL_Surface> icon = RasteriseSvgFile(picture, 128, 128, why);
   if (!icon) {
-    Log::Warning("No window icon: cannot draw " + picture.string());
+    Log::Warning("No window icon: " + why);
     return;
   }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window, icon.get());
 }
 
 constexpr int kMinimumWidth = 320;
@@ -302,6 +302,12 @@ void WindowPresenter::PumpInput(Engine& engine) {
   if (impl_->headless) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->Handle(engine, e);
+}
+
+void WindowPresenter::SetFullscreen(bool on) {
+  if (!impl_->window) return;
+  if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning(std::string("The window cannot change its size: ") + SDL_GetError());
 }
 
 void WindowPresenter::Render(Engine& engine) {

@@ -38,6 +38,7 @@ class WindowPresenter : public Presenter {
   void PumpInput(Engine& engine) override;
   void Render(Engine& engine) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
+  void SetFullscreen(bool on) override;
 
   // Where a point of the window (in window coordinates, as the mouse reports them) falls on
   // the canvas.

@@ -1,10 +1,12 @@
 #include "scenery/foret_animation.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "scenery/missing_references.h"
 #include "scenery/scene_units.h"
 
 namespace bv {
@@ -66,9 +68,9 @@ void Tint(SceneObject& object, Color color) {
 }
 
 // Removes every entry still in the scene, skipping those that already removed themselves.
-void RemoveAll(Engine& engine, std::vector<HeldObject>& list) {
-  for (const HeldObject& held : list)
-    if (held.Exists()) engine.Remove(*held.object);
+void RemoveAll(Engine& engine, std::vector<ObjectRef>& list) {
+  for (const ObjectRef& held : list)
+    if (held.Exists()) engine.Remove(*held.Get());
   list.clear();
 }
 
@@ -76,35 +78,24 @@ void RemoveAll(Engine& engine, std::vector<HeldObject>& list) {
 
 // ---- scene load and first frame -----------------------------------------------------------
 
-// A scene that leaves a reference out gets an error line and a still forest, rather than a
-// crash in the middle of play.
 bool ForetAnimation::SceneIsComplete() const {
-  std::string missing;
-  auto need = [&missing](bool present, const char* what) {
-    if (!present) missing += std::string(missing.empty() ? "" : ", ") + what;
-  };
-  need(DécorSecteut.size() == kSectors, "twelve DécorSecteut");
-  for (SceneObject* decor : DécorSecteut) need(decor, "DécorSecteut");
-  need(Loading, "Loading");
-  need(HerbeForêt, "HerbeForêt");
-  need(FleurRouge, "FleurRouge");
-  need(FleurViolette, "FleurViolette");
-  need(Spawn_Herbe, "Spawn_Herbe");
-  need(Secteurs.size() == kSectors, "twelve Secteurs");
-  for (Image* tile : Secteurs) need(tile, "Secteurs");
-  need(ImagesVuDuCiel.size() == kAerialPictures, "21 ImagesVuDuCiel");
-  need(!Lapins.empty(), "Lapins");
-  for (SceneObject* rabbit : Lapins) need(rabbit, "Lapins");
-  need(Lapin_Spawn, "Lapin_Spawn");
-  need(Sanglier, "Sanglier");
-  need(!Arbres.empty(), "Arbres");
-  for (SceneObject* tree : Arbres) need(tree, "Arbres");
-  need(SpawnArbre, "SpawnArbre");
-  need(Voiture, "Voiture");
-  need(Champs, "Champs");
-  if (missing.empty()) return true;
-  Log::Error("ForetAnimation on \"" + object().name + "\" lacks " + missing + ": the forest stays still");
-  return false;
+  MissingReferences check;
+  check.Need(DécorSecteut.size() == kSectors && MissingReferences::AllSet(DécorSecteut), "twelve DécorSecteut");
+  check.Need(Loading, "Loading");
+  check.Need(HerbeForêt, "HerbeForêt");
+  check.Need(FleurRouge, "FleurRouge");
+  check.Need(FleurViolette, "FleurViolette");
+  check.Need(Spawn_Herbe, "Spawn_Herbe");
+  check.Need(Secteurs.size() == kSectors && MissingReferences::AllSet(Secteurs), "twelve Secteurs");
+  check.Need(ImagesVuDuCiel.size() == kAerialPictures, "21 ImagesVuDuCiel");
+  check.Need(!Lapins.empty() && MissingReferences::AllSet(Lapins), "Lapins");
+  check.Need(Lapin_Spawn, "Lapin_Spawn");
+  check.Need(Sanglier, "Sanglier");
+  check.Need(!Arbres.empty() && MissingReferences::AllSet(Arbres), "Arbres");
+  check.Need(SpawnArbre, "SpawnArbre");
+  check.Need(Voiture, "Voiture");
+  check.Need(Champs, "Champs");
+  return check.Complete("ForetAnimation", object(), "the forest stays still");
 }
 
 void ForetAnimation::OnLoad() { complete_ = SceneIsComplete(); }
@@ -161,7 +152,7 @@ void ForetAnimation::AddGrass(int count) {
   Vec2 at = UnitsFrom(object().WorldPosition(), Spawn_Herbe->WorldPosition());
   for (int i = 0; i < count; ++i) {
     SceneObject& tuft = CreateAt(*HerbeForêt, at.x + random.Range(-3.2f, 3.8f), at.y);
-    Inventaire.push_back(HeldObject::Of(tuft));
+    Inventaire.push_back(tuft.Ref());
     tuft.rotation = static_cast<float>(random.Range(-40, 40));
     float s = random.Range(0.1111f, 0.2222f);
     tuft.scale = {s, s};
@@ -178,7 +169,7 @@ void ForetAnimation::AddFlowers(int count) {
     float right = at.x + random.Range(-3.2f, 3.8f);
     float up = at.y - 2 + random.Range(0.0f, 1.1f);
     SceneObject& flower = CreateAt(kind, right, up);
-    Inventaire.push_back(HeldObject::Of(flower));
+    Inventaire.push_back(flower.Ref());
     flower.rotation = static_cast<float>(random.Range(-20, 20));
     float s = random.Range(0.08f, 0.15f);
     flower.scale = {s, s};
@@ -201,7 +192,7 @@ void ForetAnimation::PlantTree(int k, int drawOrder) {
   SceneObject& tree = CreateAt(kind, right, up);
   tree.drawOrder = drawOrder;
   Tint(tree, k < kFrontRow ? kBright : kDark);
-  ArbresPlantés.push_back(HeldObject::Of(tree));
+  ArbresPlantés.push_back(tree.Ref());
 }
 
 // ---- timed routines -----------------------------------------------------------------------
@@ -228,7 +219,10 @@ Routine ForetAnimation::SpawnAnimal(float faunaDivisor, float shift, bool boar) 
     const SceneObject& kind = boar ? *Sanglier : *Lapins[random.Range(0, static_cast<int>(Lapins.size()))];
     Vec2 at = UnitsFrom(object().WorldPosition(), Lapin_Spawn->WorldPosition());
     SceneObject& animal = CreateAt(kind, at.x + shift, at.y + random.Range(0.1f, 1.1f));
-    Inventaire.push_back(HeldObject::Of(animal));
+    // Animals that crossed the view and removed themselves leave the list here, so it does not
+    // grow for as long as the player stays on one sector.
+    std::erase_if(Inventaire, [](const ObjectRef& held) { return !held.Exists(); });
+    Inventaire.push_back(animal.Ref());
   }
 }
 
@@ -244,7 +238,7 @@ Routine ForetAnimation::RegulateTrees() {
     // Missing trees all come back at once; a felled sector thins out one tree per pass.
     for (int k = count; k < target; ++k) PlantTree(k, kBackOrder);
     if (count <= target) continue;
-    if (ArbresPlantés.back().Exists()) engine().Remove(*ArbresPlantés.back().object);
+    if (ArbresPlantés.back().Exists()) engine().Remove(*ArbresPlantés.back().Get());
     ArbresPlantés.pop_back();
   }
 }

@@ -42,13 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ForestViewTest, TheFirstFrameShowsSectorZeroWithItsOwnDecor) {
   Load({{.sector = 0, .adultTrees = 40000, .trees = 16666}});
-  EXPECT_FALSE(h.Object("Vue Secteur/Décor 0").shownSelf()) << "the scene leaves every decor hidden";
+  EXPECT_FALSE(h.Object("Sector View/Décor 0").shownSelf()) << "the scene leaves every decor hidden";
   h.Frames(1);
   EXPECT_EQ(Named("Herbe Forêt").size(), 1u);
   EXPECT_EQ(Trees(), 1u);
   for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(h.Object("Vue Secteur/Décor " + std::to_string(i)).shownSelf(), i == 0) << "decor " << i;
-  EXPECT_FALSE(h.Object("Vue Secteur/Chargement").shownSelf()) << "the loading indicator is hidden once the view is built";
+    EXPECT_EQ(h.Object("Sector View/Décor " + std::to_string(i)).shownSelf(), i == 0) << "decor " << i;
+  EXPECT_FALSE(h.Object("Sector View/Chargement").shownSelf()) << "the loading indicator is hidden once the view is built";
 }
 
 TEST_F(ForestViewTest, ASectorChangeSwapsTheDecorAndReplacesGrassTreesAndAnimals) {
@@ -58,8 +58,8 @@ TEST_F(ForestViewTest, ASectorChangeSwapsTheDecorAndReplacesGrassTreesAndAnimals
   ASSERT_GT(Animals(), 0u);
   std::vector<SceneObject*> old_grass = Named("Herbe Forêt");
   View().NewSecteurClique(5);
-  EXPECT_FALSE(h.Object("Vue Secteur/Décor 0").shownSelf());
-  EXPECT_TRUE(h.Object("Vue Secteur/Décor 5").shownSelf());
+  EXPECT_FALSE(h.Object("Sector View/Décor 0").shownSelf());
+  EXPECT_TRUE(h.Object("Sector View/Décor 5").shownSelf());
   for (SceneObject* tuft : old_grass) EXPECT_TRUE(tuft->removalPending());
   EXPECT_EQ(Animals(), 0u) << "the animals of the old view go with it";
   EXPECT_EQ(Named("Herbe Forêt").size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(ForestViewTest, GrassDrawsPlaceTurnScaleAndGreyATuftInThatOrder) {
   h.Frames(1);
   std::vector<SceneObject*> tufts = Named("Herbe Forêt");
   ASSERT_EQ(tufts.size(), 1u);
-  Vec2 spawn = Units("Vue Secteur/Spawn Herbe");
+  Vec2 spawn = Units("Sector View/Spawn Herbe");
   EXPECT_NEAR(Units(*tufts[0]).x, spawn.x + 1.0f, 1e-3);
   EXPECT_NEAR(Units(*tufts[0]).y, spawn.y, 1e-3);
   EXPECT_FLOAT_EQ(tufts[0]->rotation, -40);
@@ -93,7 +93,7 @@ TEST_F(ForestViewTest, FlowerDrawsPickTheKindThenPlaceTurnAndScaleIt) {
   std::vector<SceneObject*> violet = Named("Fleur Violette");
   ASSERT_EQ(red.size(), 1u);
   ASSERT_EQ(violet.size(), 1u);
-  Vec2 spawn = Units("Vue Secteur/Spawn Herbe");
+  Vec2 spawn = Units("Sector View/Spawn Herbe");
   EXPECT_NEAR(Units(*red[0]).x, spawn.x - 1.0f, 1e-3);
   EXPECT_NEAR(Units(*red[0]).y, spawn.y - 2 + 0.7f, 1e-3);
   EXPECT_FLOAT_EQ(red[0]->rotation, -20);
@@ -135,16 +135,16 @@ TEST_F(ForestViewTest, SixBrightTreesStepUpAndBackAndTheRestStandDarkInTheBackRo
   h.random().ScriptInts({0, 1, 2, 0, 1, 2, 1});
   h.random().ScriptFloats({-5.0f, 5.1f, 0, 1, 2, 3, -4});
   h.Frames(1);
-  const std::vector<HeldObject>& trees = View().ArbresPlantés;
+  const std::vector<ObjectRef>& trees = View().ArbresPlantés;
   ASSERT_EQ(trees.size(), 7u);
-  Vec2 spawn = Units("Vue Secteur/Spawn Arbre");
+  Vec2 spawn = Units("Sector View/Spawn Arbre");
   ASSERT_LT(spawn.y + 1.25f, kBackRow) << "the fixture's front row lies below the back row";
   const char* kinds[] = {"Arbre Feuillu", "Arbre Pin", "Arbre Bouleau", "Arbre Feuillu", "Arbre Pin", "Arbre Bouleau",
                          "Arbre Pin"};
   const float xs[] = {-5.0f, 5.1f, 0, 1, 2, 3, -4};
   for (int k = 0; k < 7; ++k) {
     SCOPED_TRACE("tree " + std::to_string(k));
-    SceneObject& tree = *trees[k].object;
+    SceneObject& tree = *trees[k].Get();
     EXPECT_EQ(tree.name, kinds[k]);
     EXPECT_NEAR(Units(tree).x, spawn.x + xs[k], 1e-3);
     if (k < 6) {
@@ -170,12 +170,12 @@ class TreeReferencePointTest : public ForestViewTest, public ::testing::WithPara
 TEST_P(TreeReferencePointTest, NoTreeStandsAboveTheBackRow) {
   const ReferenceCase& c = GetParam();
   Load({{.sector = 0, .trees = 116662}});
-  SceneObject& spawn = h.Object("Vue Secteur/Spawn Arbre");
+  SceneObject& spawn = h.Object("Sector View/Spawn Arbre");
   spawn.SetWorldPosition(CanvasFrom(View().object().WorldPosition(), {Units(spawn).x, c.spawnHeight}));
   h.Frames(1);
   ASSERT_EQ(View().ArbresPlantés.size(), c.heights.size());
   for (std::size_t k = 0; k < c.heights.size(); ++k)
-    EXPECT_NEAR(Units(*View().ArbresPlantés[k].object).y, c.heights[k], 1e-3) << "tree " << k;
+    EXPECT_NEAR(Units(*View().ArbresPlantés[k].Get()).y, c.heights[k], 1e-3) << "tree " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(

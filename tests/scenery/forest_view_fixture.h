@@ -36,7 +36,7 @@ class ForestViewTest : public ::testing::Test {
   }
   void SaveTrees(int sector, int trees) { h.prefs().SetInt("nombreArbreSecteur_" + std::to_string(sector), trees); }
 
-  ForetAnimation& View() { return h.Behaviour<ForetAnimation>("Vue Secteur/ForetAnimation"); }
+  ForetAnimation& View() { return h.Behaviour<ForetAnimation>("Sector View/ForetAnimation"); }
   // Runs frames until the game clock reads `seconds` (the first frame ends at 0.05).
   void RunTo(double seconds) { h.GameSeconds(seconds - h.engine().clock().gameTime()); }
 

@@ -29,7 +29,7 @@ inline int Shoot(const std::filesystem::path& file, const std::string& name, dou
   config.headless = true;
   Engine engine(config);
   std::string why;
-  auto presenter = WindowPresenter::Open({1920, 1080, false, true}, config.dataDir, why);
+  auto presenter = WindowPresenter::Open({.width = 1920, .height = 1080, .headless = true}, config.dataDir, why);
   if (!presenter) {
     std::fprintf(stderr, "%s\n", why.c_str());
     return 1;
