@@ -41,6 +41,17 @@ std::uint32_t Pack(Color c) {
          Channel(c.a);
 }
 
+bool Opaque(SDL_Surface& s) {
+  SDL_LockSurface(&s);
+  bool opaque = true;
+  for (int y = 0; y < s.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    opaque = std::all_of(row, row + s.w, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+  }
+  SDL_UnlockSurface(&s);
+  return opaque;
+}
+
 std::size_t BytesOf(const SDL_Surface& s) { return static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4; }
 
 // A copy of ARGB pixels with each channel multiplied by the tint's.
@@ -122,6 +133,7 @@ PictureCache::Raster* PictureCache::Rasterise(const std::string& path, Source& s
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   ++rasterisations_;
   std::size_t bytes = BytesOf(*surface);
+  bool opaque = Opaque(*surface);
   if (!source.vector) {
     // A bitmap is made once, at its own size.
     source.naturalW = surface->w;
@@ -131,7 +143,7 @@ PictureCache::Raster* PictureCache::Rasterise(const std::string& path, Source& s
   if (!bake_tints_) surface.reset();
   bytes_ += bytes;
   KeepWithinBudget();
-  source.rasters.push_back({w, h, std::move(texture), std::move(surface), {}, frame_, bytes});
+  source.rasters.push_back({w, h, std::move(texture), std::move(surface), {}, opaque, frame_, bytes});
   return &source.rasters.back();
 }
 
@@ -149,22 +161,24 @@ PictureCache::Raster* PictureCache::Find(const std::string& path, Source& source
 
 PictureCache::Drawable PictureCache::Tint(Raster& raster, Color tint) {
   std::uint32_t rgba = Pack(tint);
-  if (!bake_tints_ || !raster.pixels || rgba == 0xFFFFFFFFu) return {raster.texture.get(), false};
+  bool opaque = raster.opaque && (rgba & 0xFF) == 0xFF;
+  Drawable plain{raster.texture.get(), false, opaque};
+  if (!bake_tints_ || !raster.pixels || rgba == 0xFFFFFFFFu) return plain;
   for (Tinted& t : raster.tints) {
     if (t.rgba != rgba) continue;
     t.lastUsed = frame_;
-    return {t.texture.get(), true};
+    return {t.texture.get(), true, opaque};
   }
-  if (tints_this_frame_ >= kTintsPerFrame) return {raster.texture.get(), false};
+  if (tints_this_frame_ >= kTintsPerFrame) return plain;
   ++tints_this_frame_;
   SdlPtr<SDL_Surface> pixels = TintedCopy(*raster.pixels, rgba);
   SdlPtr<SDL_Texture> texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
-  if (!texture) return {raster.texture.get(), false};
+  if (!texture) return plain;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   raster.bytes += BytesOf(*pixels);
   bytes_ += BytesOf(*pixels);
   raster.tints.push_back({rgba, std::move(texture), frame_});
-  return {raster.tints.back().texture.get(), true};
+  return {raster.tints.back().texture.get(), true, opaque};
 }
 
 PictureCache::Drawable PictureCache::Get(const std::string& path, int pixel_width, int pixel_height, Color tint) {

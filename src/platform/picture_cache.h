@@ -29,6 +29,7 @@ class PictureCache {
   struct Drawable {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
     bool tinted = false;             // the tint is in its pixels already
+    bool opaque = false;             // every pixel covers what lies beneath
   };
   // A texture for drawing the picture in a box of that many pixels with that tint.
   Drawable Get(const std::string& path, int pixel_width, int pixel_height, Color tint = {});
@@ -53,6 +54,7 @@ class PictureCache {
     SdlPtr<SDL_Texture> texture;
     SdlPtr<SDL_Surface> pixels;  // kept for tinting
     std::vector<Tinted> tints;
+    bool opaque;
     long lastUsed;
     std::size_t bytes;  // of the texture and its tinted copies
   };

@@ -93,9 +93,12 @@ struct WindowPresenter::Impl {
     if (painter) return;
     painter = std::make_unique<Painter>(renderer.get(), artDir);
     drawer = std::make_unique<SceneDrawer>(*painter);
+    // A window shows every frame, so what stays still is worth keeping drawn.
+    painter->KeepLayers(!headless && SDL_RenderTargetSupported(renderer.get()));
   }
 
-  void Draw(Engine& engine) {
+  // Draws the engine's scene; false when it looks as it did and was left on the output.
+  bool Draw(Engine& engine) {
     MakePainter();
     int w = 1;
     int h = 1;
@@ -108,8 +111,9 @@ struct WindowPresenter::Impl {
       if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), french, pointer);
       else DrawAdCover(*painter, french);
     }
-    painter->EndFrame();
+    if (!painter->EndFrame()) return false;
     ++framesDrawn;
+    return true;
   }
 
   void PointerDown(Engine& engine, Vec2 at) {
@@ -140,6 +144,8 @@ struct WindowPresenter::Impl {
       case SDL_QUIT: engine.RequestQuit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.RequestQuit();
+        // What the window showed may be gone: the next frame is drawn whole.
+        if (painter) painter->Invalidate();
         // The mouse left the window: nothing stays hovered (a press in progress keeps going).
         if (e.window.event == SDL_WINDOWEVENT_LEAVE && !engine.ui().pressed()) {
           pointer = {-1, -1};
@@ -289,8 +295,7 @@ void WindowPresenter::PumpInput(Engine& engine) {
 void WindowPresenter::Render(Engine& engine) {
   impl_->latest = &engine;
   if (impl_->headless) return;
-  impl_->Draw(engine);
-  SDL_RenderPresent(impl_->renderer.get());
+  if (impl_->Draw(engine)) SDL_RenderPresent(impl_->renderer.get());
 }
 
 bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
@@ -300,6 +305,8 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
   }
   // A window's picture is read back before it is shown, so the last frame is drawn once more;
   // headless, this is the one time it is drawn at all.
+  impl_->MakePainter();
+  impl_->painter->Invalidate();
   impl_->Draw(*impl_->latest);
   if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
   SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
