@@ -67,6 +67,22 @@ Painter::Painter(SDL_Renderer* renderer, std::filesystem::path art_dir)
 Painter::~Painter() = default;
 
 void Painter::BeginFrame(int pixel_width, int pixel_height) {
+  SetOutput(pixel_width, pixel_height);
+  commands_.clear();
+}
+
+void Painter::Prepare(int pixel_width, int pixel_height, const std::vector<PictureUse>& uses, const std::string& what) {
+  SetOutput(pixel_width, pixel_height);
+  std::vector<PictureCache::Wanted> wanted;
+  for (const PictureUse& use : uses) {
+    PixelBox box = PictureBox(use.box);
+    if (!box.Empty()) wanted.push_back({use.path, box.w, box.h});
+  }
+  pictures_.Prepare(wanted, what);
+  texts_.hasFont();  // finds the font now rather than on the first frame
+}
+
+void Painter::SetOutput(int pixel_width, int pixel_height) {
   output_w_ = std::max(1, pixel_width);
   output_h_ = std::max(1, pixel_height);
   scale_ = std::min(static_cast<float>(output_w_) / kCanvasWidth, static_cast<float>(output_h_) / kCanvasHeight);
@@ -76,7 +92,6 @@ void Painter::BeginFrame(int pixel_width, int pixel_height) {
   int y0 = static_cast<int>(std::lround(offset_.y));
   clips_ = {{x0, y0, static_cast<int>(std::lround(offset_.x + kCanvasWidth * scale_)) - x0,
              static_cast<int>(std::lround(offset_.y + kCanvasHeight * scale_)) - y0}};
-  commands_.clear();
 }
 
 bool Painter::EndFrame() {
@@ -159,7 +174,10 @@ void Painter::DrawText(const void* owner, int slot, const std::string& text, con
 }
 
 void Painter::CoverOutput(Color color) {
-  commands_.push_back({CoverCall{color}, {0, 0, output_w_, output_h_}});
+  // Outside every clip: the bars too.
+  clips_.push_back({0, 0, output_w_, output_h_});
+  Record(CoverCall{color});
+  clips_.pop_back();
 }
 
 void Painter::Copy(SDL_Texture* texture, const Rect& dst, Color color, float rotation) {

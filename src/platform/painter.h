@@ -45,6 +45,14 @@ class Painter {
 
   // Starts a frame on an output of that many pixels, cleared to black.
   void BeginFrame(int pixel_width, int pixel_height);
+  // A picture a scene will draw, and the canvas box it is drawn in.
+  struct PictureUse {
+    std::string path;
+    Rect box;
+  };
+  // Starts making ahead, on other threads, the pictures a scene about to be shown will draw on
+  // an output of that many pixels; `what` names them in the debug log.
+  void Prepare(int pixel_width, int pixel_height, const std::vector<PictureUse>& uses, const std::string& what);
   // Draws the frame; false when it asked for the picture already on the output, which is then
   // left as it is.
   bool EndFrame();
@@ -154,6 +162,7 @@ class Painter {
     long lastUsed = 0;
   };
 
+  void SetOutput(int pixel_width, int pixel_height);
   void Record(Call call);
   void Execute(const Command& command);
   void Draw(const RectCall& c);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -21,10 +25,31 @@ namespace bv {
 // Drawing in software, tinting a texture while copying it costs about three times a plain
 // copy, so with `bake_tints` the cache also keeps tinted copies of its textures, a few new
 // ones a frame at most.
+//
+// Rasterising takes time: the pictures a scene will draw can be made ahead, on other threads,
+// while the scene loads; and with a folder on disk, what was rasterised once is read back from
+// there on later runs (by the file's content and the size), not rasterised again.
 class PictureCache {
  public:
   PictureCache(SDL_Renderer* renderer, std::filesystem::path art_dir, bool bake_tints = false);
   ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  void KeepOnDisk(std::filesystem::path dir) { disk_dir_ = std::move(dir); }
+
+  struct Wanted {
+    std::string path;
+    int width;  // pixels of the box it will be drawn in
+    int height;
+  };
+  // Starts making the textures for these pictures away from the drawing thread (after finishing
+  // what an earlier call started). `what` names them in the debug line told when all are in.
+  void Prepare(const std::vector<Wanted>& wanted, const std::string& what);
+  // Takes in the pictures made so far; true once all that Prepare asked for are in.
+  bool Ready();
+  // Waits for all that Prepare asked for and takes them in.
+  void FinishPreparing();
 
   struct Drawable {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
@@ -40,6 +65,7 @@ class PictureCache {
   void EndFrame();
 
   std::size_t rasterisations() const { return rasterisations_; }
+  std::size_t readFromDisk() const { return read_from_disk_; }
   std::size_t textureCount() const;
 
  private:
@@ -67,9 +93,25 @@ class PictureCache {
     int naturalH = -1;
   };
 
+  // A picture being made on another thread.
+  struct Job {
+    std::string path;
+    std::string bytes;
+    bool vector;
+    int width;
+    int height;
+    SdlPtr<SDL_Surface> made;
+    bool fromDisk = false;
+  };
+
   Source& Load(const std::string& path);
   Raster* Find(const std::string& path, Source& source, int w, int h);
+  Raster* Near(Source& source, int w, int h);
   Raster* Rasterise(const std::string& path, Source& source, int w, int h);
+  // Makes the texture of a surface made for a box and keeps it.
+  Raster* Adopt(const std::string& path, Source& source, int w, int h, SdlPtr<SDL_Surface> surface);
+  void RunJobs();
+  void TakeJobs();
   Drawable Tint(Raster& raster, Color tint);
   void Forget(Raster& raster);
   void KeepWithinBudget();
@@ -81,7 +123,14 @@ class PictureCache {
   long frame_ = 0;
   int tints_this_frame_ = 0;
   std::size_t rasterisations_ = 0;
+  std::size_t read_from_disk_ = 0;
   std::size_t bytes_ = 0;
+  std::optional<std::filesystem::path> disk_dir_;
+  std::vector<Job> jobs_;
+  std::atomic<std::size_t> next_job_{0};
+  std::vector<std::future<void>> workers_;
+  std::string preparing_;
+  std::chrono::steady_clock::time_point prepare_start_;
 };
 
 }  // namespace bv

@@ -9,8 +9,10 @@
 #include "platform/ad_clip_drawer.h"
 #include "platform/local_ads.h"
 #include "platform/log.h"
+#include "platform/components.h"
 #include "platform/painter.h"
 #include "platform/scene_drawer.h"
+#include "platform/scene_loader.h"
 #include "platform/sdl_handles.h"
 
 namespace bv {
@@ -34,6 +36,7 @@ struct WindowPresenter::Impl {
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> drawer;
   std::filesystem::path artDir;
+  std::optional<std::filesystem::path> pictureCache;
   std::string rendererName;
   // The engine of the last frame. Headless, nobody looks at the frames: one is drawn only when
   // a screenshot asks for it.
@@ -93,6 +96,7 @@ struct WindowPresenter::Impl {
     if (painter) return;
     painter = std::make_unique<Painter>(renderer.get(), artDir);
     drawer = std::make_unique<SceneDrawer>(*painter);
+    if (pictureCache) painter->pictures().KeepOnDisk(*pictureCache);
     // A window shows every frame, so what stays still is worth keeping drawn.
     painter->KeepLayers(!headless && SDL_RenderTargetSupported(renderer.get()));
   }
@@ -319,10 +323,54 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
   return true;
 }
 
+namespace {
+
+// The pictures a scene's objects and templates draw, with their boxes as the file lays them out.
+std::vector<Painter::PictureUse> PicturesOf(const LoadedScene& scene) {
+  std::vector<Painter::PictureUse> uses;
+  auto add = [&](SceneObject& o) {
+    const Image* image = o.Get<Image>();
+    const Sprite* sprite = o.Get<Sprite>();
+    const Picture* picture = image ? &image->picture : sprite ? &sprite->picture : nullptr;
+    Rect box = o.WorldRect();
+    if (picture && !picture->empty() && box.w > 0 && box.h > 0) uses.push_back({picture->path, box});
+  };
+  for (const auto* list : {&scene.roots, &scene.templates})
+    for (const auto& root : *list) root->ForEachInSubtree(add);
+  return uses;
+}
+
+}  // namespace
+
+void WindowPresenter::Prepare(const LoadedScene& scene) {
+  if (impl_->headless) return;
+  impl_->MakePainter();
+  int w = 1;
+  int h = 1;
+  impl_->OutputSize(w, h);
+  impl_->painter->Prepare(w, h, PicturesOf(scene), "\"" + scene.name + "\"");
+}
+
+void WindowPresenter::KeepPicturesIn(const std::filesystem::path& dir) {
+  impl_->pictureCache = dir;
+  if (impl_->painter) impl_->painter->pictures().KeepOnDisk(dir);
+}
+
+bool WindowPresenter::Prepared(bool wait) {
+  if (!impl_->painter) return true;
+  if (!wait) return impl_->painter->pictures().Ready();
+  impl_->painter->pictures().FinishPreparing();
+  return true;
+}
+
 Vec2 WindowPresenter::WindowToCanvas(Vec2 window_point) const { return impl_->WindowToCanvas(window_point); }
 
 const std::string& WindowPresenter::rendererName() const { return impl_->rendererName; }
 
 long WindowPresenter::framesDrawn() const { return impl_->framesDrawn; }
+
+const PictureCache* WindowPresenter::pictures() const {
+  return impl_->painter ? &impl_->painter->pictures() : nullptr;
+}
 
 }  // namespace bv
