@@ -1,8 +1,10 @@
 // The game's entry point: reads the command line, opens the preferences store, starts the
 // engine in the first scene and runs frames until the player quits.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -18,6 +20,8 @@
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/window_presenter.h"
+#include "shared/display_settings.h"
+#include "shared/stored_keys.h"
 
 namespace {
 
@@ -75,7 +79,7 @@ std::unique_ptr<bv::AdService> MakeAdService(const Options& o) {
   return std::make_unique<bv::LocalAdService>(settings);
 }
 
-int Run(const Options& options, const std::filesystem::path& executable) {
+int Run(const Options& options) {
   std::optional<bv::InputScript> script;
   if (options.script) {
     std::ifstream in(*options.script);
@@ -94,8 +98,18 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   std::filesystem::path prefs_dir =
       options.dataDir ? std::filesystem::path(*options.dataDir) : bv::Preferences::DefaultDirectory();
   std::unique_ptr<bv::Preferences> prefs;
+  // What the store had to repair, told to the player in the window once the game is up.
+  std::string store_notices;
   try {
-    prefs = bv::Preferences::Open(prefs_dir, [](const std::string& w) { bv::Log::Warning(w); });
+    prefs = bv::Preferences::Open(prefs_dir, [&](const std::string& w) {
+      bv::Log::Warning(w);
+      store_notices += (store_notices.empty() ? "" : "\n") + w;
+    });
+  } catch (const bv::PreferencesInUse& e) {
+    // A second launch from the desktop would otherwise end without a word.
+    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
+    if (!options.headless) bv::ShowSystemMessageBox("Bleu & Vert", InBothLanguages(bv::platform_texts::kAnotherInstance) + "\n\n" + e.what());
+    return 1;
   } catch (const bv::PreferencesError& e) {
     std::fprintf(stderr, "bleu-vert: %s\n", e.what());
     return 1;
@@ -103,30 +117,40 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences)) return 1;
   if (OnlyStoreWork(options)) return options.exportPreferences ? ExportPreferences(*prefs, *options.exportPreferences) : 0;
 
-  std::optional<std::filesystem::path> data_dir = bv::FindDataDirectory(executable);
-  if (!data_dir) {
-    std::fprintf(stderr, "bleu-vert: cannot find the game's data (scenes, texts, pictures) beside %s\n",
-                 executable.c_str());
+  bv::DataSearch found = bv::FindDataDirectory(bv::ExecutableDirectory(), bv::ConfiguredDataDirectory());
+  if (found.directory.empty()) {
+    std::fprintf(stderr, "bleu-vert: %s\n", found.error.c_str());
     return 1;
   }
+  bv::Log::Debug("Data folder: " + found.directory.string());
+  const std::filesystem::path& data_dir = found.directory;
   bv::EngineConfig config;
-  config.dataDir = *data_dir;
+  config.dataDir = data_dir;
   config.headless = options.headless;
   config.systemLocale = options.systemLanguage;
   // The music outlives the engine: the last scene's objects may stop it as they go.
   std::optional<bv::MusicOutput> music;
-  if (!options.headless) music.emplace(*data_dir);
+  if (!options.headless) music.emplace(data_dir);
   bv::Engine engine(config);
   engine.SetPreferences(std::move(prefs));
   std::string why_no_window;
-  bv::WindowSettings window{options.windowWidth, options.windowHeight, options.fullscreen, options.headless};
-  std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, *data_dir, why_no_window);
+  if (options.fullscreen) engine.prefs().SetString(bv::keys::kPleinÉcran, bv::keys::kTrue);
+  bv::WindowSettings window;
+  window.fullscreen = bv::FlagSet(engine.prefs(), bv::keys::kPleinÉcran);
+  window.headless = options.headless;
+  window.fitScreen = options.windowWidth == 0;
+  if (!window.fitScreen) {
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+  }
+  std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, data_dir, why_no_window);
   if (!presenter) {
     std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());
     return 1;
   }
   if (!options.headless) presenter->KeepPicturesIn(PictureCacheDirectory());
   engine.SetPresenter(std::move(presenter));
+  bv::ApplyDisplaySettings(engine);
   engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
   engine.SetAdService(MakeAdService(options));
   if (options.seed) engine.random().Seed(*options.seed);
@@ -139,7 +163,18 @@ int Run(const Options& options, const std::filesystem::path& executable) {
     std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\n", first.c_str());
     return 1;
   }
-  engine.LoadSceneNow(first);
+  try {
+    engine.LoadSceneNow(first);
+  } catch (const bv::ContentError& e) {
+    std::fprintf(stderr, "bleu-vert: content error: %s\n", e.what());
+    if (options.headless) return 1;
+    engine.ShowMessage(InBothLanguages(bv::platform_texts::kContentError), e.what(), bv::MessageButton::Quit);
+    engine.Run(0, {});
+    return 1;
+  }
+  if (!store_notices.empty() && !options.headless) {
+    engine.ShowMessage(InBothLanguages(bv::platform_texts::kStoreNotice), store_notices, bv::MessageButton::GoOn);
+  }
   long frames = options.frames;
   if (script && frames == 0 && options.headless) frames = script->LastFrame() + 1;
   engine.Run(frames, [&](long frame) {
@@ -158,6 +193,16 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   return status;
 }
 
+// Help and version go to standard output; a write that fails (a full disk, a closed pipe) must
+// not look like success to the script that asked.
+int Print(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "bleu-vert: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,20 +210,14 @@ int main(int argc, char** argv) {
   std::string error;
   std::optional<Options> options = bv::app::ParseOptions(args, error);
   if (!options) {
-    std::fprintf(stderr, "bleu-vert: %s\n\n%s", error.c_str(), bv::app::Usage());
+    std::fprintf(stderr, "bleu-vert: %s\nTry 'bleu-vert --help' for more information.\n", error.c_str());
     return 2;
   }
-  if (options->help) {
-    std::fputs(bv::app::Usage(), stdout);
-    return 0;
-  }
-  if (options->version) {
-    std::printf("bleu-vert %s\n", bv::GameVersion());
-    return 0;
-  }
+  if (options->help) return Print(bv::app::Usage());
+  if (options->version) return Print(bv::app::VersionText());
   bv::Log::SetPrintDebug(!options->quiet);
   try {
-    return Run(*options, argv[0]);
+    return Run(*options);
   } catch (const bv::ContentError& e) {
     std::fprintf(stderr, "bleu-vert: content error: %s\n", e.what());
     return 1;

@@ -1,12 +1,16 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string_view>
+
+#include "platform/data_paths.h"
 
 namespace bv::app {
 
 const char* Usage() {
   return R"(Usage: bleu-vert [OPTION]...
 Bleu & Vert: an educational management game for the ocean and the forest.
+An option's value follows it as the next argument or after '=' (--seed=7).
 
   --data-dir DIR            keep the preferences (settings, saved game, scores) in DIR
                             (default: $XDG_DATA_HOME/bleu-vert or ~/.local/share/bleu-vert)
@@ -17,7 +21,8 @@ Bleu & Vert: an educational management game for the ocean and the forest.
   --frames N                stop after N frames
   --script FILE             play the input script FILE (one command a line, at a frame number)
   --screenshot FILE         write a PNG of the last frame to FILE
-  --window WxH              open a window of W by H pixels (default 1280x720)
+  --window WxH              open a window of W by H pixels (default: about two thirds of the
+                            screen; 1280x720 with --headless)
   --fullscreen              open full screen
   --ad-failures SHARE       make that share (0 to 1) of the rewarded videos fail
   --export-preferences FILE write every stored key, sorted, to FILE ("-" for standard output)
@@ -26,14 +31,118 @@ Bleu & Vert: an educational management game for the ocean and the forest.
   --quiet                   do not print debug lines
   --version                 print the version and exit
   --help                    print this help and exit
+
+Report bugs to: <https://bleu-vert.example.org/bugs>
+Bleu & Vert home page: <https://bleu-vert.example.org/>
 )";
+}
+
+std::string VersionText() {
+  return std::string("bleu-vert (Bleu & Vert) ") + GameVersion() +
+         "\n"
+         "Copyright (C) 2026 the Bleu & Vert authors.\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "The pictures, the music and the texts are under CC BY-SA 4.0\n"
+         "<https://creativecommons.org/licenses/by-sa/4.0/>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 namespace {
 
-bool ToNumber(const std::string& s, long long& out) {
+bool ToNumber(std::string_view s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// Each reads its value into the options, or says what is wrong with it.
+using Setter = bool (*)(Options&, const std::string& value, std::string& error);
+
+struct ValueOption {
+  std::string_view name;
+  Setter set;
+};
+
+bool SetAdFailures(Options& o, const std::string& v, std::string& error) {
+  double share = -1;
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), share);
+  if (ec != std::errc() || p != v.data() + v.size() || !(share >= 0 && share <= 1)) {
+    error = "--ad-failures needs a share from 0 to 1, such as 0.25, not \"" + v + "\"";
+    return false;
+  }
+  o.adFailures = share;
+  return true;
+}
+
+bool SetSeed(Options& o, const std::string& v, std::string& error) {
+  long long n = 0;
+  if (!ToNumber(v, n) || n < 0) {
+    error = "--seed needs a whole number of 0 or more, not \"" + v + "\"";
+    return false;
+  }
+  o.seed = static_cast<unsigned long long>(n);
+  return true;
+}
+
+bool SetFrames(Options& o, const std::string& v, std::string& error) {
+  long long n = 0;
+  if (!ToNumber(v, n) || n <= 0) {
+    error = "--frames needs a whole number above 0, not \"" + v + "\"";
+    return false;
+  }
+  o.frames = static_cast<long>(n);
+  return true;
+}
+
+bool SetWindow(Options& o, const std::string& v, std::string& error) {
+  std::size_t x = v.find('x');
+  long long w = 0;
+  long long h = 0;
+  if (x == std::string::npos || !ToNumber(std::string_view(v).substr(0, x), w) ||
+      !ToNumber(std::string_view(v).substr(x + 1), h) || w < 160 || h < 90 || w > 16384 || h > 16384) {
+    error = "--window needs WIDTHxHEIGHT, such as 1280x720, not \"" + v + "\"";
+    return false;
+  }
+  o.windowWidth = static_cast<int>(w);
+  o.windowHeight = static_cast<int>(h);
+  return true;
+}
+
+template <std::optional<std::string> Options::*field>
+bool SetText(Options& o, const std::string& v, std::string&) {
+  o.*field = v;
+  return true;
+}
+
+constexpr ValueOption kValueOptions[] = {
+    {"--data-dir", SetText<&Options::dataDir>},
+    {"--scene", SetText<&Options::scene>},
+    {"--system-language", SetText<&Options::systemLanguage>},
+    {"--script", SetText<&Options::script>},
+    {"--screenshot", SetText<&Options::screenshot>},
+    {"--export-preferences", SetText<&Options::exportPreferences>},
+    {"--import-preferences", SetText<&Options::importPreferences>},
+    {"--seed", SetSeed},
+    {"--frames", SetFrames},
+    {"--window", SetWindow},
+    {"--ad-failures", SetAdFailures},
+};
+
+struct FlagOption {
+  std::string_view name;
+  bool Options::*field;
+};
+
+constexpr FlagOption kFlags[] = {
+    {"--help", &Options::help},         {"-h", &Options::help},      {"--version", &Options::version},
+    {"--headless", &Options::headless}, {"--quiet", &Options::quiet}, {"--fullscreen", &Options::fullscreen},
+};
+
+template <class Table>
+auto Find(const Table& table, std::string_view name) -> decltype(&table[0]) {
+  for (const auto& entry : table)
+    if (entry.name == name) return &entry;
+  return nullptr;
 }
 
 }  // namespace
@@ -41,74 +150,30 @@ bool ToNumber(const std::string& s, long long& out) {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) {
-        error = "option " + a + " needs a value";
+    std::string name = args[i];
+    std::optional<std::string> attached;
+    if (std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      attached = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    if (const FlagOption* flag = Find(kFlags, name)) {
+      if (attached) {
+        error = "option '" + name + "' doesn't allow an argument";
         return std::nullopt;
       }
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--quiet") {
-      o.quiet = true;
-    } else if (a == "--data-dir" || a == "--scene" || a == "--system-language" || a == "--script" ||
-               a == "--screenshot" || a == "--export-preferences" || a == "--import-preferences" || a == "--seed" ||
-               a == "--frames" || a == "--window" || a == "--ad-failures") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (a == "--data-dir") o.dataDir = *v;
-      else if (a == "--scene") o.scene = *v;
-      else if (a == "--system-language") o.systemLanguage = *v;
-      else if (a == "--script") o.script = *v;
-      else if (a == "--screenshot") o.screenshot = *v;
-      else if (a == "--export-preferences") o.exportPreferences = *v;
-      else if (a == "--import-preferences") o.importPreferences = *v;
-      else if (a == "--ad-failures") {
-        double share = -1;
-        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), share);
-        if (ec != std::errc() || p != v->data() + v->size() || share < 0 || share > 1) {
-          error = "--ad-failures needs a share from 0 to 1, such as 0.25, not \"" + *v + "\"";
-          return std::nullopt;
-        }
-        o.adFailures = share;
-      } else if (a == "--seed") {
-        long long n = 0;
-        if (!ToNumber(*v, n) || n < 0) {
-          error = "--seed needs a whole number of 0 or more, not \"" + *v + "\"";
-          return std::nullopt;
-        }
-        o.seed = static_cast<unsigned long long>(n);
-      } else if (a == "--frames") {
-        long long n = 0;
-        if (!ToNumber(*v, n) || n <= 0) {
-          error = "--frames needs a whole number above 0, not \"" + *v + "\"";
-          return std::nullopt;
-        }
-        o.frames = static_cast<long>(n);
-      } else {
-        std::size_t x = v->find('x');
-        long long w = 0;
-        long long h = 0;
-        if (x == std::string::npos || !ToNumber(v->substr(0, x), w) || !ToNumber(v->substr(x + 1), h) || w < 160 ||
-            h < 90 || w > 16384 || h > 16384) {
-          error = "--window needs WIDTHxHEIGHT, such as 1280x720, not \"" + *v + "\"";
-          return std::nullopt;
-        }
-        o.windowWidth = static_cast<int>(w);
-        o.windowHeight = static_cast<int>(h);
-      }
-    } else {
-      error = "unknown option \"" + a + "\"";
+      o.*(flag->field) = true;
+      continue;
+    }
+    const ValueOption* option = Find(kValueOptions, name);
+    if (!option) {
+      error = "unrecognized option '" + args[i] + "'";
       return std::nullopt;
     }
+    if (!attached && i + 1 >= args.size()) {
+      error = "option '" + name + "' requires an argument";
+      return std::nullopt;
+    }
+    if (!option->set(o, attached ? *attached : args[++i], error)) return std::nullopt;
   }
   return o;
 }

@@ -15,8 +15,8 @@ struct Options {
   long frames = 0;
   std::optional<std::string> script;
   std::optional<std::string> screenshot;
-  int windowWidth = 1280;
-  int windowHeight = 720;
+  int windowWidth = 0;  // 0: no --window, the size comes from the screen
+  int windowHeight = 0;
   bool fullscreen = false;
   double adFailures = 0;  // the share of rewarded videos that fail, 0 to 1
   bool version = false;
@@ -29,5 +29,7 @@ struct Options {
 // Reads the command line. On a fault, `error` says what is wrong and the result is empty.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 const char* Usage();
+// What --version prints: the version, the copyright and the licences.
+std::string VersionText();
 
 }  // namespace bv::app

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "shared/video_texts.h"
 
 namespace bv {
 
@@ -22,7 +23,10 @@ void RewardedVideoButton::OnRemove() {
   listening_ = false;
 }
 
-void RewardedVideoButton::ShowRewardedVideo() { engine().ads().Show(myPlacementId); }
+void RewardedVideoButton::ShowRewardedVideo() {
+  UseVideoTexts(engine());
+  engine().ads().Show(myPlacementId);
+}
 
 void RewardedVideoButton::OnAdReady(const std::string& placement) {
   if (placement != myPlacementId) return;

@@ -31,8 +31,7 @@ class RewardedVideoButton : public Behaviour, public AdListener {
   // The scene-set fields every kind of button has.
   template <class T>
   static void DescribeButton(ClassBuilder<T>& c) {
-    c.template Field<std::string>("myPlacementId", &RewardedVideoButton::myPlacementId)
-        .template Field<SceneObject*>("MainScript", &RewardedVideoButton::MainScript);
+    c.Field("myPlacementId", &RewardedVideoButton::myPlacementId).Field("MainScript", &RewardedVideoButton::MainScript);
   }
 
  protected:

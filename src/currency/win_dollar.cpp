@@ -1,7 +1,6 @@
 #include "currency/win_dollar.h"
 
 #include "currency/ad_rewards.h"
-#include "ocean/ocean.h"
 
 namespace bv {
 
@@ -15,26 +14,28 @@ void WinDollar::Describe(ClassBuilder<WinDollar>& c) {
 void WinDollar::Reward() {
   SceneObject* main = GameScript();
   if (!main) return;
-  if (Mode == 0) {
-    if (Ocean* ocean = main->Get<Ocean>()) ocean->AdWinDollars();
-    return;
-  }
-  // The forest game script: the receiver on the main script object that is not the ocean's.
   for (AdDollarReceiver* receiver : main->GetAll<AdDollarReceiver>())
-    if (!dynamic_cast<Ocean*>(receiver)) {
+    if (receiver->AnswersMode(Mode)) {
       receiver->AdWinDollars();
       return;
     }
 }
 
-BV_REGISTER_BEHAVIOUR(ReduceRisk, "ReduceRisk")
-
 // Its placement is fixed: only the object that receives the reward is set in the scene.
-void ReduceRisk::Describe(ClassBuilder<ReduceRisk>& c) { c.Field<SceneObject*>("MainScript", &RewardedVideoButton::MainScript); }
+template <class T>
+void DescribeRiskButton(ClassBuilder<T>& c) {
+  c.Field("MainScript", &RewardedVideoButton::MainScript);
+}
+
+BV_REGISTER_BEHAVIOUR(ReduceRisk, "ReduceRisk")
+void ReduceRisk::Describe(ClassBuilder<ReduceRisk>& c) { DescribeRiskButton(c); }
+
+BV_REGISTER_BEHAVIOUR(ForêtReduceRisk, "ForêtReduceRisk")
+void ForêtReduceRisk::Describe(ClassBuilder<ForêtReduceRisk>& c) { DescribeRiskButton(c); }
 
 void ReduceRisk::Reward() {
   if (SceneObject* main = GameScript())
-    if (Ocean* ocean = main->Get<Ocean>()) ocean->PubRisqué();
+    if (AdRiskReceiver* receiver = main->Get<AdRiskReceiver>()) receiver->PubRisqué();
 }
 
 }  // namespace bv

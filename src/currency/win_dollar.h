@@ -17,7 +17,8 @@ class WinDollar : public RewardedVideoButton {
   void Reward() override;
 };
 
-// The video of the ocean's risky confirmation: the selected risky action with halved risk.
+// The video of a risky confirmation: the selected risky action with halved risk. Both games
+// use the same placement.
 class ReduceRisk : public RewardedVideoButton {
   BV_BEHAVIOUR(ReduceRisk)
 
@@ -26,6 +27,11 @@ class ReduceRisk : public RewardedVideoButton {
 
  protected:
   void Reward() override;
+};
+
+// The forest scene's risk video: the same button under the forest's name.
+class ForêtReduceRisk : public ReduceRisk {
+  BV_BEHAVIOUR(ForêtReduceRisk)
 };
 
 }  // namespace bv

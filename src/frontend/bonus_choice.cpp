@@ -40,9 +40,15 @@ void BonusChoice::ShowDetail(const std::string& title_key, const std::string& bo
   Put(TextOn(Go_Choose, "Text (1)"), texts.Lookup(body_key));
 }
 
+void BonusChoice::Outline(int selected) {
+  for (int i = 0; i < static_cast<int>(Go_Bonus.size()); ++i)
+    if (Go_Bonus[i]) Show(Go_Bonus[i]->Child("Contour"), i == selected);
+}
+
 void BonusChoice::Clean() {
   ActuellementChoisi = -1;
   ShowDetail("Choose", "Choose_Corps");
+  Outline(-1);
 }
 
 // A locked bonus cannot be selected, and pressing one drops any earlier selection.
@@ -53,6 +59,12 @@ void BonusChoice::Click(int Ref) {
   }
   ShowDetail(BonusKey(Ref, "_Title"), BonusKey(Ref, "_Des"));
   ActuellementChoisi = Ref;
+  Outline(Ref);
+}
+
+void BonusChoice::GoMenu() {
+  engine().prefs().SetString(bv::keys::kModePartie, bv::keys::kFalse);
+  engine().LoadScene("Menu");
 }
 
 void BonusChoice::ChargerScene() {
@@ -64,17 +76,12 @@ BV_REGISTER_BEHAVIOUR(ChoixBonus, "ChoixBonus")
 
 void ChoixBonus::Describe(bv::ClassBuilder<ChoixBonus>& c) {
   DescribeCommon(c);
-  c.Field("txt_Jouer", &ChoixBonus::txt_Jouer).Op("GoMenu", &ChoixBonus::GoMenu);
+  c.Field("txt_Jouer", &ChoixBonus::txt_Jouer);
 }
 
 void ChoixBonus::OnLoad() {
   BonusChoice::OnLoad();
   Put(txt_Jouer, texts.Lookup("Play"));
-}
-
-void ChoixBonus::GoMenu() {
-  engine().prefs().SetString(bv::keys::kModePartie, bv::keys::kFalse);
-  engine().LoadScene("Menu");
 }
 
 BV_REGISTER_BEHAVIOUR(ChoisBonusForêt, "ChoisBonusForêt")

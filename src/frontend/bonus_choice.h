@@ -37,6 +37,8 @@ class BonusChoice : public bv::Behaviour {
   void Click(int Ref);
   void ChargerScene();
   void Clean();
+  // Back to the menu: no mode is being chosen any more.
+  void GoMenu();
 
  protected:
   explicit BonusChoice(std::string mode) : Mode(std::move(mode)) {}
@@ -49,6 +51,8 @@ class BonusChoice : public bv::Behaviour {
   bool Unlocked(int index) const;
   std::string ChoiceKey() const;
   void ShowDetail(const std::string& title_key, const std::string& body_key);
+  // Outlines the selected panel (none for -1), so the choice does not rest on the detail alone.
+  void Outline(int selected);
 };
 
 template <class Self>
@@ -64,7 +68,8 @@ void BonusChoice::DescribeCommon(bv::ClassBuilder<Self>& c) {
       .template Field<bv::TextAsset>("dictionary", &Self::dictionary)
       .Op("Click", &Self::Click)
       .Op("ChargerScene", &Self::ChargerScene)
-      .Op("Clean", &Self::Clean);
+      .Op("Clean", &Self::Clean)
+      .Op("GoMenu", &Self::GoMenu);
 }
 
 // The ocean bonus scene "Choix Bonus", with a back button and a labelled play button.
@@ -77,11 +82,10 @@ class ChoixBonus : public BonusChoice {
   bv::Text* txt_Jouer = nullptr;
 
   void OnLoad() override;
-  void GoMenu();
 };
 
-// The forest bonus scene "Choix Bonus Forêt". It has no back button; its mode word comes from
-// the scene, which replaces the placeholder.
+// The forest bonus scene "Choix Bonus Forêt". Its mode word comes from the scene, which
+// replaces the placeholder.
 class ChoisBonusForêt : public BonusChoice {
   BV_BEHAVIOUR(ChoisBonusForêt)
 

@@ -34,7 +34,7 @@ void Magasin::ShowGold() { Put(txt_Or, std::to_string(engine().prefs().GetInt(bv
 void Magasin::WinDollars() {
   if (!Récompense) return;
   bv::Preferences& prefs = engine().prefs();
-  prefs.SetInt(bv::keys::kOr, prefs.GetInt(bv::keys::kOr) + 1);
+  prefs.AddInt(bv::keys::kOr, 1);
   Récompense = false;
   StartRoutine(Wait());
   ShowGold();

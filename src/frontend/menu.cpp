@@ -20,6 +20,9 @@ void Menu::Describe(bv::ClassBuilder<Menu>& c) {
       .Field("ChargerPartie", &Menu::ChargerPartie)
       .Field("ChargerDernièrePartie", &Menu::ChargerDernièrePartie)
       .Field("Nouveau", &Menu::Nouveau)
+      .Field("txt_Quitter", &Menu::txt_Quitter)
+      .Field("txt_Garder", &Menu::txt_Garder)
+      .Field("txt_Abandonner", &Menu::txt_Abandonner)
       .Field("Transparence", &Menu::Transparence)
       .Field("loading", &Menu::loading)
       .Field("dictionary", &Menu::dictionary)
@@ -27,6 +30,8 @@ void Menu::Describe(bv::ClassBuilder<Menu>& c) {
       .Op("Charger", &Menu::Charger)
       .Op("ChargerPartieExistante", &Menu::ChargerPartieExistante)
       .Op("NePasCharger", &Menu::NePasCharger)
+      .Op("FermerPartieTrouvée", &Menu::FermerPartieTrouvée)
+      .Op("Quitter", &Menu::Quitter)
       .Op("GoSetting", &Menu::GoSetting)
       .Op("GoShop", &Menu::GoShop);
 }
@@ -38,10 +43,13 @@ void Menu::OnLoad() {
 void Menu::OnFirstFrame() {
   // A game scene may have left the game paused or sped up.
   engine().clock().SetTimeScale(1);
-  texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle"};
+  texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle", "Quitter"};
   texts.Reader(engine().prefs(), dictionary);
   Put(ChargerDernièrePartie, texts.Lookup("Load"));
   Put(Nouveau, texts.Lookup("New"));
+  Put(txt_Garder, texts.Lookup("Load"));
+  Put(txt_Abandonner, texts.Lookup("New"));
+  Put(txt_Quitter, texts.Lookup("Quitter"));
   Put(InfoPartieTrouvée, texts.Lookup("Trouvé"));
   Put(PartieTrouvéeTitle, texts.Lookup("TrouvéTitle"));
   Show(Chargement, false);
@@ -80,6 +88,10 @@ void Menu::NePasCharger() {
   Show(PartieTrouvé, false);
   GoChoixMode();
 }
+
+void Menu::FermerPartieTrouvée() { Show(PartieTrouvé, false); }
+
+void Menu::Quitter() { engine().RequestQuit(); }
 
 void Menu::Charger() {
   std::string saved = engine().prefs().GetString(bv::keys::kCharger);

@@ -28,6 +28,9 @@ class Menu : public bv::Behaviour {
   bv::SceneObject* ChargerPartie = nullptr;
   bv::Text* ChargerDernièrePartie = nullptr;
   bv::Text* Nouveau = nullptr;
+  bv::Text* txt_Quitter = nullptr;
+  bv::Text* txt_Garder = nullptr;
+  bv::Text* txt_Abandonner = nullptr;
   bv::Color Transparence{1, 1, 1, 0.35f};
   bv::SceneObject* loading = nullptr;
   std::string PageACharger = "null";
@@ -41,6 +44,9 @@ class Menu : public bv::Behaviour {
   void Charger();
   void ChargerPartieExistante();
   void NePasCharger();
+  // Puts the saved-game prompt away: the saved game stays, nothing else changes.
+  void FermerPartieTrouvée();
+  void Quitter();
   void GoSetting();
   void GoShop();
 

@@ -2,6 +2,8 @@
 
 #include "frontend/build_settings.h"
 #include "frontend/musique.h"
+#include "shared/display_settings.h"
+#include "shared/side_scenes.h"
 #include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -10,6 +12,11 @@
 #include "platform/system.h"
 
 BV_REGISTER_BEHAVIOUR(Paramètres, "Paramètres")
+
+namespace {
+const bv::Color kChosen{0.071f, 0.204f, 0.302f, 1};
+const bv::Color kOffered{0.122f, 0.435f, 0.659f, 1};
+}  // namespace
 
 void Paramètres::Describe(bv::ClassBuilder<Paramètres>& c) {
   c.Field("SlideVolume", &Paramètres::SlideVolume)
@@ -25,6 +32,10 @@ void Paramètres::Describe(bv::ClassBuilder<Paramètres>& c) {
       .Field("txt_Dons_Titre", &Paramètres::txt_Dons_Titre)
       .Field("txt_Dons_Corps", &Paramètres::txt_Dons_Corps)
       .Field("txt_Dons_Fermer", &Paramètres::txt_Dons_Fermer)
+      .Field("txt_PleinÉcran", &Paramètres::txt_PleinÉcran)
+      .Field("txt_TailleTexte", &Paramètres::txt_TailleTexte)
+      .Field("BoutonsTaille", &Paramètres::BoutonsTaille)
+      .Field("txt_FaireDon", &Paramètres::txt_FaireDon)
       .Field("Références", &Paramètres::Références)
       .Field("dictionary", &Paramètres::dictionary)
       .Op("ChangeLanguage", &Paramètres::ChangeLanguage)
@@ -34,10 +45,18 @@ void Paramètres::Describe(bv::ClassBuilder<Paramètres>& c) {
       .Op("OpenURL", &Paramètres::OpenURL)
       .Op("openDons", &Paramètres::openDons)
       .Op("CloseDons", &Paramètres::CloseDons)
-      .Op("GoMenu", &Paramètres::GoMenu);
+      .Op("GoMenu", &Paramètres::GoMenu)
+      .Op("ChangerPleinÉcran", &Paramètres::ChangerPleinÉcran)
+      .Op("ChangerTailleTexte", &Paramètres::ChangerTailleTexte);
 }
 
 void Paramètres::OnLoad() { SetUp(); }
+
+bool Paramètres::OnKey(const std::string& key) {
+  if (key != "F11") return false;
+  ChangerPleinÉcran();
+  return true;
+}
 
 // Run again when the language panel closes. The dictionary is read once more, which appends
 // a second set of tables; the lookups keep using the first ones, in the language now stored.
@@ -52,7 +71,33 @@ void Paramètres::SetUp() {
   Put(txt_Dons_Fermer, texts.Lookup("Fermer"));
   Put(txt_Dons_Corps, texts.Lookup("Dons"));
   Put(txt_Dons_Titre, texts.Lookup("Dons_Titre"));
+  Put(txt_TailleTexte, texts.Lookup("TailleTexte"));
+  Put(txt_FaireDon, texts.Lookup("FaireDon"));
   Show(Go_Langue, false);
+  ShowDisplaySettings();
+}
+
+// The state is told by a mark and the weight of the chosen size's button, not by colour alone.
+void Paramètres::ShowDisplaySettings() {
+  Put(txt_PleinÉcran, std::string(engine().fullscreen() ? "☑ " : "☐ ") + texts.Lookup("PleinÉcran"));
+  int chosen = bv::StoredTextSize(engine().prefs());
+  for (std::size_t i = 0; i < BoutonsTaille.size() && i < std::size(bv::kTextSizes); ++i) {
+    bool selected = bv::kTextSizes[i] == chosen;
+    std::string label = std::to_string(bv::kTextSizes[i]) + "\u00a0%";  // never broken apart
+    Put(bv::TextOn(BoutonsTaille[i], "Text"), selected ? "✓ " + label : label);
+    if (auto* image = BoutonsTaille[i] ? BoutonsTaille[i]->Get<bv::Image>() : nullptr)
+      image->color = selected ? kChosen : kOffered;
+  }
+}
+
+void Paramètres::ChangerPleinÉcran() {
+  engine().SetFullscreen(!engine().fullscreen());
+  ShowDisplaySettings();
+}
+
+void Paramètres::ChangerTailleTexte(int pourcentage) {
+  bv::SetTextSize(engine(), pourcentage);
+  ShowDisplaySettings();
 }
 
 void Paramètres::ChangeLanguage() {
@@ -91,4 +136,5 @@ void Paramètres::openDons() { Show(go_dons, true); }
 
 void Paramètres::CloseDons() { Show(go_dons, false); }
 
-void Paramètres::GoMenu() { engine().LoadScene("Menu"); }
+// Back to the game that opened the settings, resumed from its save, or else to the menu.
+void Paramètres::GoMenu() { engine().LoadScene(bv::SideSceneReturn(engine().prefs())); }

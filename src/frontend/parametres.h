@@ -33,11 +33,18 @@ class Paramètres : public bv::Behaviour {
   bv::Text* txt_Dons_Titre = nullptr;
   bv::Text* txt_Dons_Corps = nullptr;
   bv::Text* txt_Dons_Fermer = nullptr;
+  bv::Text* txt_PleinÉcran = nullptr;
+  bv::Text* txt_TailleTexte = nullptr;
+  // One button per offered text size, smallest first.
+  std::vector<bv::SceneObject*> BoutonsTaille;
+  bv::Text* txt_FaireDon = nullptr;
   std::vector<std::string> Références;
   bv::TextAsset dictionary;
   bv::LanguageReader texts;
 
   void OnLoad() override;
+  // F11 here also refreshes the full-screen line.
+  bool OnKey(const std::string& key) override;
 
   void ChangeLanguage();
   void DrpChangeCheck();
@@ -47,7 +54,10 @@ class Paramètres : public bv::Behaviour {
   void openDons();
   void CloseDons();
   void GoMenu();
+  void ChangerPleinÉcran();
+  void ChangerTailleTexte(int pourcentage);
 
  private:
   void SetUp();
+  void ShowDisplaySettings();
 };

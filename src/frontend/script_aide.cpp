@@ -1,5 +1,6 @@
 #include "frontend/script_aide.h"
 
+#include "shared/side_scenes.h"
 #include "shared/ui_helpers.h"
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -12,10 +13,12 @@ void ScriptAide::Describe(bv::ClassBuilder<ScriptAide>& c) {
       .Field("Titre", &ScriptAide::Titre)
       .Field("NameProblème", &ScriptAide::NameProblème)
       .Field("SolutionProblème", &ScriptAide::SolutionProblème)
+      .Field("txt_Touches", &ScriptAide::txt_Touches)
       .Field("nombresSection", &ScriptAide::nombresSection)
       .Field("Références", &ScriptAide::Références)
       .Field("dictionary", &ScriptAide::dictionary)
       .Op("Click", &ScriptAide::Click)
+      .Op("AfficherTouches", &ScriptAide::AfficherTouches)
       .Op("GoMenu", &ScriptAide::GoMenu);
 }
 
@@ -29,6 +32,12 @@ void ScriptAide::OnLoad() {
     Put(TextOn(Content, ("Bonus (" + std::to_string(i) + ")/Text").c_str()), texts.Lookup(bv::Numbered("Problème_", i)));
   Put(NameProblème, texts.Lookup("NameProb"));
   Put(SolutionProblème, "");
+  Put(txt_Touches, texts.Lookup("Touches"));
+}
+
+void ScriptAide::AfficherTouches() {
+  Put(NameProblème, texts.Lookup("Touches_Titre"));
+  Put(SolutionProblème, texts.Lookup("Touches_Liste"));
 }
 
 void ScriptAide::Click(int Ref) {
@@ -36,4 +45,5 @@ void ScriptAide::Click(int Ref) {
   Put(SolutionProblème, texts.Lookup(bv::Numbered("Solution_", Ref)));
 }
 
-void ScriptAide::GoMenu() { engine().LoadScene("Menu"); }
+// Back to the game that opened the help, resumed from its save, or else to the menu.
+void ScriptAide::GoMenu() { engine().LoadScene(bv::SideSceneReturn(engine().prefs())); }

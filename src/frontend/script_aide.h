@@ -23,6 +23,7 @@ class ScriptAide : public bv::Behaviour {
   bv::Text* Titre = nullptr;
   bv::Text* NameProblème = nullptr;
   bv::Text* SolutionProblème = nullptr;
+  bv::Text* txt_Touches = nullptr;
   int nombresSection = 8;
   std::vector<std::string> Références;
   bv::TextAsset dictionary;
@@ -31,5 +32,7 @@ class ScriptAide : public bv::Behaviour {
   void OnLoad() override;
 
   void Click(int Ref);
+  // Lists the keyboard keys in the detail area.
+  void AfficherTouches();
   void GoMenu();
 };

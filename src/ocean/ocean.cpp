@@ -1,5 +1,7 @@
 #include "ocean/ocean.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -7,15 +9,7 @@
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-Text* Ocean::TextOn(SceneObject* o) {
-  if (!o) return nullptr;
-  if (Text* t = o->Get<Text>()) return t;
-  for (const auto& c : o->children())
-    if (Text* t = c->Get<Text>()) return t;
-  return nullptr;
-}
-
-bool Ocean::Acheté(int n) const { return engine().prefs().GetString(Numbered("Action_", n)) == "Ok"; }
+bool Ocean::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
 
 void Ocean::TutorialHook() {
   if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
@@ -38,7 +32,7 @@ void Ocean::OnLoad() {
       {txt_EtatInfluence, "EtatInflu"}, {txt_RisquéTitre, "RisquéTitre"},
       {txt_RisquéCorps, "RisquéCorps"}, {txt_RisquéAcheter, "RisquéAcheter"},
       {txt_RisquéPub, "RisquéPub"}, {txt_TryAgain, "TryAgain"},
-      {TextOn(Go_PlusArgent_PasAssez), "PasOr"}, {txt_Gagné_Titre, "Gagné_Titre"},
+      {LabelOf(argent.Go_PlusArgent_PasAssez), "PasOr"}, {victoire.txt_Gagné_Titre, "Gagné_Titre"},
       {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
@@ -46,8 +40,8 @@ void Ocean::OnLoad() {
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
   for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
-  for (std::size_t n = 0; n < BoutonsActions.size(); ++n)
-    if (SceneObject* label = BoutonsActions[n] ? BoutonsActions[n]->Child("Text") : nullptr)
+  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
+    if (SceneObject* label = catalogue.BoutonsActions[n] ? catalogue.BoutonsActions[n]->Child("Text") : nullptr)
       langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
 
   str_jour = T("Jour");
@@ -64,21 +58,21 @@ void Ocean::OnLoad() {
 void Ocean::OnFirstFrame() {
   langue.ChangerText("VeuxPlusDollar", txt_VeuxPlusDollar);
   langue.ChangerText("PlusDollar", txt_PasAssezDollar);
-  go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
+  catalogue.ClearMarkers(NbrDAction);
   SimplePushed();
-  Show(Acheters, false);
-  Show(Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
+  Show(catalogue.acheter, false);
+  Show(victoire.Go_Gagner, gagné_);  // a resumed game can be won by its first day, during the scene load
   CacherPlusArgent();
-  ColourTabs(Simple);
+  catalogue.ColourTabs(0);
   Vitesse1();
   CacherBoutonActionOk();
   SimplePushed();
-  if (Day) Day->text = str_jour + std::to_string(Jour);
+  if (Day) Day->text = str_jour + std::to_string(state.Jour);
 }
 
 void Ocean::NewGame() {
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kPartieOcéanLancée, p.GetInt(keys::kPartieOcéanLancée) + 1);
+  p.AddInt(keys::kPartieOcéanLancée, 1);
   if (p.GetInt(keys::kPartieOcéanLancée) >= 5) p.SetString("Bonus_Océan_5", keys::kTrue);
   p.SetString(keys::kCharger, keys::kOcéan);
 
@@ -90,124 +84,87 @@ void Ocean::NewGame() {
   static const Start kHard{1.3f, 20, 50, 0, 45, 70, 78, 2, 85};
   int difficulty = p.GetInt(keys::kDificulté);
   const Start& s = difficulty == 0 ? kEasy : difficulty == 2 ? kHard : kNormal;
-  FacteurDifficulté = s.facteur;
-  OpinionPublic = s.opinion;
-  ONG = s.ong;
-  Entreprise = s.entreprise;
-  Faune = s.faune;
-  Polution = s.polution;
-  FacteurHumain = s.humain;
-  PlastiqueEnMoins = s.plastique;
-  EmissionDeCo2 = s.co2;
-  DernièreAction = 0;
-  Pêche = 75;
-  température = 17.5f;
+  state.FacteurDifficulté = s.facteur;
+  state.OpinionPublic = s.opinion;
+  state.ONG = s.ong;
+  state.Entreprise = s.entreprise;
+  state.Faune = s.faune;
+  state.Polution = s.polution;
+  state.FacteurHumain = s.humain;
+  state.PlastiqueEnMoins = s.plastique;
+  state.EmissionDeCo2 = s.co2;
+  state.DernièreAction = 0;
+  state.Pêche = 75;
+  state.température = 17.5f;
 
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
   Calcul();
-  p.SetFloat("FacteurDifficulté", FacteurDifficulté);
+  p.SetFloat(kFacteurDifficultéKey, state.FacteurDifficulté);
   for (int n = 0; n <= 4; ++n) p.SetString(Numbered("Initiative_", n), keys::kFalse);
   p.SetInt(keys::kDollarDépensés, 0);
   p.SetFloat(keys::kPireEtatOcéan, 100);
   p.SetFloat(keys::kPireEtatFaune, 100);
 
-  if (p.GetInt(keys::kBonusOcéanActuel) == 1) Entreprise += 70;
-  if (p.GetInt(keys::kBonusOcéanActuel) == 3) Pêche *= 0.5f;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 1) state.Entreprise += 70;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 3) state.Pêche *= 0.5f;
   if (p.GetInt(keys::kBonusOcéanActuel) == 5) {
-    OpinionPublic += 3;
-    ONG += 3;
-    Entreprise += 3;
+    state.OpinionPublic += 3;
+    state.ONG += 3;
+    state.Entreprise += 3;
   }
-  if (p.GetInt(keys::kBonusOcéanActuel) == 6 || p.GetInt(keys::kBonusOcéanActuel) == 7) FacteurHumain *= 0.8f;
+  if (p.GetInt(keys::kBonusOcéanActuel) == 6 || p.GetInt(keys::kBonusOcéanActuel) == 7) state.FacteurHumain *= 0.8f;
 }
 
 void Ocean::LoadLastGame() {
   const Preferences& p = engine().prefs();
-  Jour = p.GetInt("Jour");
-  Dollar = p.GetInt("Dollar");
-  DernièreAction = p.GetInt("DernièreAction");
-  FacteurDifficulté = p.GetFloat("FacteurDifficulté");
-  OpinionPublic = p.GetFloat("OpinionPublique");
-  ONG = p.GetFloat("ONG");
-  Entreprise = p.GetFloat("Entreprise");
-  Faune = p.GetFloat("Faune");
-  Polution = p.GetFloat("Polution");
-  FacteurHumain = p.GetFloat("FacteurHumain");
-  Pêche = p.GetFloat("Pêche");
-  PlastiqueEnMoins = p.GetFloat("PlastiqueEnMoins");
-  température = p.GetFloat("Température");
-  EmissionDeCo2 = p.GetFloat("EmissionDeCo2");
+  OceanRecord().Load(state, p);
+  state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
+  // A save edited by hand may hold any 32-bit number; the day's sums must not overflow.
+  constexpr int kMostStored = 1'000'000'000;
+  state.Jour = std::clamp(state.Jour, 0, kMostStored);
+  state.Dollar = std::clamp(state.Dollar, -kMostStored, kMostStored);
+  state.DernièreAction = std::clamp(state.DernièreAction, 0, 8);
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
 }
 
-void Ocean::Save() {
-  Preferences& p = engine().prefs();
-  p.SetInt("Jour", Jour);
-  p.SetInt("Dollar", Dollar);
-  p.SetInt("DernièreAction", DernièreAction);
-  p.SetFloat("OpinionPublique", OpinionPublic);
-  p.SetFloat("ONG", ONG);
-  p.SetFloat("Entreprise", Entreprise);
-  p.SetFloat("Faune", Faune);
-  p.SetFloat("Polution", Polution);
-  p.SetFloat("FacteurHumain", FacteurHumain);
-  p.SetFloat("Pêche", Pêche);
-  p.SetFloat("PlastiqueEnMoins", PlastiqueEnMoins);
-  p.SetFloat("Température", température);
-  p.SetFloat("EmissionDeCo2", EmissionDeCo2);
-}
+void Ocean::Save() { OceanRecord().Save(state, engine().prefs()); }
 
 void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
 
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
-void Ocean::PushSpeedButton(SceneObject* pushed) {
-  for (SceneObject* b : {go_Pause, go_Vitesse1, go_Vitesse2})
-    if (Image* image = b ? b->Get<Image>() : nullptr) image->color = b == pushed ? VertPushed : Vert;
+void Ocean::StartPlay() {
+  LancerCoroutineDate();
+  joursLancés_ = true;
 }
 
-void Ocean::Pause() {
-  engine().clock().SetTimeScale(0);
-  PushSpeedButton(go_Pause);
+void Ocean::EndTutorial() {
+  if (!joursLancés_) StartPlay();
+  TutoEnCours = false;
+  ScriptTuto = nullptr;
 }
 
-void Ocean::Vitesse1() {
-  engine().clock().SetTimeScale(1);
-  timeCoroutineDate = 1;
-  PushSpeedButton(go_Vitesse1);
-}
-
-void Ocean::Vitesse2() {
-  engine().clock().SetTimeScale(1);
-  timeCoroutineDate = 0.2f;
-  PushSpeedButton(go_Vitesse2);
-}
+void Ocean::Pause() { vitesse.Pause(engine().clock()); }
+void Ocean::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
+void Ocean::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
 
 void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
-  Show(Infos, true);
-  langue.ChangerText(refTitre, InfosTitre);
-  langue.ChangerText(refText, InfosText);
+  panneaux.information.Open(langue, refTitre, refText);
   Pause();
 }
 
 void Ocean::CacherInformation() {
-  Show(Infos, false);
+  panneaux.information.Close();
   Vitesse1();
   Back();
 }
 
 void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
-  Show(GO, true);
-  langue.ChangerText(refTitre, PerduTitre);
-  langue.ChangerText(refText, PerduText);
-  engine().prefs().SetString(keys::kCharger, keys::kFalse);
+  panneaux.Lose(langue, engine().prefs(), refTitre, refText);
   Pause();
 }
 
-Routine Ocean::Detruire() {
-  co_await WaitReal(2);
-  Show(PasAssez, false);
-}
+Routine Ocean::Detruire() { return Notice(catalogue.pasAssez, WaitReal(2)); }
 
 void Ocean::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
 void Ocean::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }

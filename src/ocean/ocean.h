@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "currency/ad_rewards.h"
+#include "ocean/ocean_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/catalogue_view.h"
 #include "shared/language_reader.h"
+#include "shared/money_panel.h"
+#include "shared/panels.h"
+#include "shared/speed_control.h"
+#include "shared/tutorial_runner.h"
+#include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
 namespace bv {
@@ -15,10 +22,11 @@ class Tutoriel;
 
 // The main script of the ocean game scene: the whole running game, from the new or resumed
 // game through the day tick, the catalogue, risky actions and initiatives to the win.
-class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, public TutorialHost {
   BV_BEHAVIOUR(Ocean)
 
  public:
+  Ocean();
   void OnLoad() override;
   void OnFirstFrame() override;
 
@@ -28,12 +36,16 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void Save();
   void DemandeSauvegarde();
   void LancerCoroutineDate();
+  // The tutorial's hooks: its second chapter starts the days; its end starts them if they have
+  // not started yet, and lifts the tutorial's limits.
+  void StartPlay() override;
+  void EndTutorial() override;
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
   void Calcul();
-  void Pause();
-  void Vitesse1();
+  void Pause() override;
+  void Vitesse1() override;
   void Vitesse2();
   void Informations(const std::string& refTitre, const std::string& refText);
   void CacherInformation();
@@ -77,29 +89,15 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
 
   // Dollars, gold and videos.
   void AdWinDollars() override;
+  bool AnswersMode(int Mode) const override { return Mode == 0; }
   Routine Rewarding();
   void AfficherPlusArgent();
   void CacherPlusArgent();
   void EchangeOrContreDollar();
   Routine PasAssezOr();
 
-  // Game state.
-  float Influence = 0;
-  float Océan = 0;
-  float OpinionPublic = 30;
-  float ONG = 60;
-  float Entreprise = 1;
-  int DernièreAction = 0;
-  float Faune = 48;
-  float Polution = 65;
-  float FacteurHumain = 70;
-  float Pêche = 70;
-  float PlastiqueEnMoins = 5;
-  float température = 17.5f;
-  float EmissionDeCo2 = 80;
-  float FacteurDifficulté = 0;
-  int Jour = 0;
-  int Dollar = 12;
+  // The running game: the gauges, the day and the dollars.
+  OceanState state;
 
   // Counters and flags.
   int NbrDAction = 0;
@@ -112,7 +110,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   int DernièreInitiative = 0;
   bool TutoEnCours = true;
   int nbr_deBack = 0;
-  bool CanRewardPlayer = true;
   int Score = 0;
 
   // The catalogue, set in the scene, indexed by action number.
@@ -139,8 +136,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   std::vector<Text*> Libellés;
   std::vector<std::string> LibellésClés;
 
-  Color Vert;
-  Color VertPushed;
+  // The three speed buttons: a day lasts 1 s at normal speed and 0.2 s when fast.
+  SpeedControl vitesse{1.0f, 0.2f};
 
   // Gauges and counters.
   Slider* Slide_Influence = nullptr;
@@ -151,37 +148,12 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Text* Day = nullptr;
   Text* Coin = nullptr;
   Text* Coin2 = nullptr;
-  SceneObject* go_Pause = nullptr;
-  SceneObject* go_Vitesse1 = nullptr;
-  SceneObject* go_Vitesse2 = nullptr;
 
   // Loss and information panels.
-  SceneObject* GO = nullptr;
-  Text* PerduTitre = nullptr;
-  Text* PerduText = nullptr;
-  SceneObject* Infos = nullptr;
-  Text* InfosTitre = nullptr;
-  Text* InfosText = nullptr;
+  PanelSet panneaux;
 
-  // Catalogue.
-  SceneObject* Panel = nullptr;
-  SceneObject* Acheters = nullptr;
-  Text* GTitre = nullptr;
-  Text* GDescription = nullptr;
-  Text* GPrix = nullptr;
-  SceneObject* PasAssez = nullptr;
-  SceneObject* Simple = nullptr;
-  SceneObject* Risqué = nullptr;
-  SceneObject* Influ = nullptr;
-  SceneObject* SimpleContent = nullptr;
-  SceneObject* RisquéContent = nullptr;
-  SceneObject* InfluContent = nullptr;
-  Scrollbar* ScrBarre = nullptr;
-  std::vector<SceneObject*> BoutonsActions;
-  SceneObject* Selected = nullptr;
-  SceneObject* DéjaAchetéModèle = nullptr;
-  std::vector<SceneObject*> go_DéjaAcheté;
-
+  // Catalogue: the simple, risky and influence tabs.
+  CatalogueView catalogue;
   // Risky actions.
   SceneObject* Go_AcheterRisqué = nullptr;
   SceneObject* Go_VeuxAcheterRisqué = nullptr;
@@ -194,21 +166,10 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   SceneObject* PasAssezIni = nullptr;
 
   // End of game.
-  SceneObject* Go_Gagner = nullptr;
-  SceneObject* Go_BestScore = nullptr;
-  Text* txt_Gagné_Stats = nullptr;
-  Text* txt_Gagné_Titre = nullptr;
-  Text* txt_Gagné_Score = nullptr;
-  Animator* Etoile1 = nullptr;
-  Animator* Etoile2 = nullptr;
-  Animator* Etoile3 = nullptr;
-  Animator* Etoile4 = nullptr;
-  Animator* Etoile5 = nullptr;
+  WinPanel victoire;
 
-  // More dollars.
-  SceneObject* Go_PlusArgent = nullptr;
-  SceneObject* Go_PlusArgent_PasAssez = nullptr;
-  Text* txt_NbrOr = nullptr;
+  // More dollars: the exchange is closed while the tutorial runs.
+  MoneyPanel argent{MoneyPanel::kClosedDuringTutorial};
   Text* txt_VeuxPlusDollar = nullptr;
   Text* txt_PasAssezDollar = nullptr;
 
@@ -240,18 +201,13 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   std::string T(const std::string& key) const { return langue.Lookup(key); }
   bool Acheté(int n) const;
   void TutorialHook();
-  void ChooseTab(SceneObject* tab, SceneObject* content);
-  void ColourTabs(SceneObject* selected);
-  void PushSpeedButton(SceneObject* pushed);
-  void PlaceSelected(int Reférence);
-  void ShowDescription();
+  void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
   void ApplyRiskyOutcome(int Coeff);
-  // The text control on an object or, for a control with a label, on its first child that has one.
-  static Text* TextOn(SceneObject* o);
 
   bool gagné_ = false;
+  bool joursLancés_ = false;
 };
 
 }  // namespace bv

@@ -21,8 +21,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Références", &Ocean::Références)
       .Field("Libellés", &Ocean::Libellés)
       .Field("LibellésClés", &Ocean::LibellésClés)
-      .Field("Vert", &Ocean::Vert)
-      .Field("VertPushed", &Ocean::VertPushed)
       .Field("Slide_Influence", &Ocean::Slide_Influence)
       .Field("Slide_Océan", &Ocean::Slide_Océan)
       .Field("txt_Influence", &Ocean::txt_Influence)
@@ -31,31 +29,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Day", &Ocean::Day)
       .Field("Coin", &Ocean::Coin)
       .Field("Coin2", &Ocean::Coin2)
-      .Field("go_Pause", &Ocean::go_Pause)
-      .Field("go_Vitesse1", &Ocean::go_Vitesse1)
-      .Field("go_Vitesse2", &Ocean::go_Vitesse2)
-      .Field("GO", &Ocean::GO)
-      .Field("PerduTitre", &Ocean::PerduTitre)
-      .Field("PerduText", &Ocean::PerduText)
-      .Field("Infos", &Ocean::Infos)
-      .Field("InfosTitre", &Ocean::InfosTitre)
-      .Field("InfosText", &Ocean::InfosText)
-      .Field("Panel", &Ocean::Panel)
-      .Field("Acheters", &Ocean::Acheters)
-      .Field("GTitre", &Ocean::GTitre)
-      .Field("GDescription", &Ocean::GDescription)
-      .Field("GPrix", &Ocean::GPrix)
-      .Field("PasAssez", &Ocean::PasAssez)
-      .Field("Simple", &Ocean::Simple)
-      .Field("Risqué", &Ocean::Risqué)
-      .Field("Influ", &Ocean::Influ)
-      .Field("SimpleContent", &Ocean::SimpleContent)
-      .Field("RisquéContent", &Ocean::RisquéContent)
-      .Field("InfluContent", &Ocean::InfluContent)
-      .Field("ScrBarre", &Ocean::ScrBarre)
-      .Field("BoutonsActions", &Ocean::BoutonsActions)
-      .Field("Selected", &Ocean::Selected)
-      .Field("DéjaAchetéModèle", &Ocean::DéjaAchetéModèle)
       .Field("Go_AcheterRisqué", &Ocean::Go_AcheterRisqué)
       .Field("Go_VeuxAcheterRisqué", &Ocean::Go_VeuxAcheterRisqué)
       .Field("Go_Initiative", &Ocean::Go_Initiative)
@@ -63,19 +36,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("Go_TextInitiative", &Ocean::Go_TextInitiative)
       .Field("Go_PrixInitiative", &Ocean::Go_PrixInitiative)
       .Field("PasAssezIni", &Ocean::PasAssezIni)
-      .Field("Go_Gagner", &Ocean::Go_Gagner)
-      .Field("Go_BestScore", &Ocean::Go_BestScore)
-      .Field("txt_Gagné_Stats", &Ocean::txt_Gagné_Stats)
-      .Field("txt_Gagné_Titre", &Ocean::txt_Gagné_Titre)
-      .Field("txt_Gagné_Score", &Ocean::txt_Gagné_Score)
-      .Field("Etoile1", &Ocean::Etoile1)
-      .Field("Etoile2", &Ocean::Etoile2)
-      .Field("Etoile3", &Ocean::Etoile3)
-      .Field("Etoile4", &Ocean::Etoile4)
-      .Field("Etoile5", &Ocean::Etoile5)
-      .Field("Go_PlusArgent", &Ocean::Go_PlusArgent)
-      .Field("Go_PlusArgent_PasAssez", &Ocean::Go_PlusArgent_PasAssez)
-      .Field("txt_NbrOr", &Ocean::txt_NbrOr)
       .Field("txt_VeuxPlusDollar", &Ocean::txt_VeuxPlusDollar)
       .Field("txt_PasAssezDollar", &Ocean::txt_PasAssezDollar)
       .Field("Go_Menu_Déroulant", &Ocean::Go_Menu_Déroulant)
@@ -96,6 +56,20 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_RisquéPub", &Ocean::txt_RisquéPub)
       .Field("txt_TryAgain", &Ocean::txt_TryAgain)
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
+  SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  MoneyPanel::Describe(c.Part(&Ocean::argent));
+  WinPanel::Describe(c.Part(&Ocean::victoire));
+  CatalogueView::Describe(c.Part(&Ocean::catalogue),
+                          {.titre = "GTitre",
+                           .description = "GDescription",
+                           .prix = "GPrix",
+                           .acheter = "Acheters",
+                           .selected = "Selected",
+                           .pasAssez = "PasAssez",
+                           .modèle = "DéjaAchetéModèle",
+                           .onglets = {{{"Simple", "SimpleContent"}, {"Risqué", "RisquéContent"}, {"Influ", "InfluContent"}}}});
+  MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
+  MessagePanel::Describe(c.Part(&Ocean::panneaux).Part(&PanelSet::loss), "GO", "PerduTitre", "PerduText");
   c.Op("DemandeSauvegarde", &Ocean::DemandeSauvegarde)
       .Op("LancerCoroutineDate", &Ocean::LancerCoroutineDate)
       .Op("Pause", &Ocean::Pause)

@@ -51,18 +51,18 @@ void Ocean::Initiative() {
 
 void Ocean::AcheterIntiative() {
   const InitiativeRow& row = kInitiatives[NuméroInitiative];
-  if (Dollar < row.price) {
+  if (state.Dollar < row.price) {
     StartRoutine(CachezPasAssezIni());
     return;
   }
-  Polution += row.funded.polution;
-  OpinionPublic += row.funded.opinion;
-  ONG += row.funded.ong;
-  Faune += row.funded.faune;
-  FacteurHumain += row.funded.humain;
-  Dollar -= row.price;
+  state.Polution += row.funded.polution;
+  state.OpinionPublic += row.funded.opinion;
+  state.ONG += row.funded.ong;
+  state.Faune += row.funded.faune;
+  state.FacteurHumain += row.funded.humain;
+  state.Dollar -= row.price;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + row.price);
+  p.AddInt(keys::kDollarDépensés, row.price);
   Show(Go_Initiative, false);
   Vitesse1();
   Informations("", Numbered("IniConséquences_", NuméroInitiative, "_1"));
@@ -73,18 +73,14 @@ void Ocean::CacherInitiative() {
   Show(Go_Initiative, false);
   Vitesse1();
   Informations("", Numbered("IniConséquences_", NuméroInitiative, "_2"));
-  Polution += row.refused.polution;
-  OpinionPublic += row.refused.opinion;
-  ONG += row.refused.ong;
-  Faune += row.refused.faune;
-  FacteurHumain += row.refused.humain;
+  state.Polution += row.refused.polution;
+  state.OpinionPublic += row.refused.opinion;
+  state.ONG += row.refused.ong;
+  state.Faune += row.refused.faune;
+  state.FacteurHumain += row.refused.humain;
   Calcul();
 }
 
-Routine Ocean::CachezPasAssezIni() {
-  Show(PasAssezIni, true);
-  co_await WaitGame(2);
-  Show(PasAssezIni, false);
-}
+Routine Ocean::CachezPasAssezIni() { return Notice(PasAssezIni, WaitGame(2)); }
 
 }  // namespace bv

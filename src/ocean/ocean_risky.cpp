@@ -49,13 +49,13 @@ void Ocean::CalculRisqué(int Coeff) {
   if (!row) return;
 
   auto apply = [this](const Changes& c) {
-    OpinionPublic += c.opinion;
-    ONG += c.ong;
-    Entreprise += c.entreprise;
-    Polution += c.polution;
-    FacteurHumain += c.humain;
-    EmissionDeCo2 += c.co2;
-    Dollar += c.dollar;
+    state.OpinionPublic += c.opinion;
+    state.ONG += c.ong;
+    state.Entreprise += c.entreprise;
+    state.Polution += c.polution;
+    state.FacteurHumain += c.humain;
+    state.EmissionDeCo2 += c.co2;
+    state.Dollar += c.dollar;
   };
   const std::string stem = Numbered("Résultat_", Ref, "_");
   bool failed = false;

@@ -62,7 +62,8 @@ void DrawButton(Painter& painter, const Rect& r, const std::string& label, Vec2 
 
 }  // namespace
 
-void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mode, bool french, Vec2 pointer) {
+void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mode, const AdOverlayTexts& texts,
+                Vec2 pointer) {
   painter.CoverOutput(kNight);
   painter.FillRoundedRect(kPanel, 40, clip.failing ? kDeepBlue : kBlue);
   if (!clip.failing) DrawBubbles(painter, clip.elapsed);
@@ -70,17 +71,14 @@ void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mo
   Rect title{kPanel.x + 80, kPanel.y + 200, kPanel.w - 160, 140};
   Rect subtitle{kPanel.x + 80, kPanel.y + 360, kPanel.w - 160, 90};
   if (clip.failing) {
-    painter.DrawText(&kClipTexts, kTitle, french ? "La vidéo n'a pas pu être lue" : "The video could not be played", title,
+    painter.DrawText(&kClipTexts, kTitle, texts.failedTitle, title,
                      Label(64, kWhite));
-    painter.DrawText(&kClipTexts, kSubtitle, french ? "Aucune récompense cette fois-ci" : "No reward this time", subtitle,
+    painter.DrawText(&kClipTexts, kSubtitle, texts.failedSubtitle, subtitle,
                      Label(40, {1, 1, 1, 0.8f}, TextAlign::Centre, false));
     return;
   }
-  painter.DrawText(&kClipTexts, kTitle, french ? "Vidéo récompensée" : "Rewarded video", title, Label(88, kWhite));
-  painter.DrawText(&kClipTexts, kSubtitle,
-                   french ? "Regardez jusqu'au bout pour gagner la récompense"
-                          : "Watch to the end to earn the reward",
-                   subtitle, Label(40, {1, 1, 1, 0.85f}, TextAlign::Centre, false));
+  painter.DrawText(&kClipTexts, kTitle, texts.title, title, Label(88, kWhite));
+  painter.DrawText(&kClipTexts, kSubtitle, texts.subtitle, subtitle, Label(40, {1, 1, 1, 0.85f}, TextAlign::Centre, false));
 
   float progress = clip.length > 0 ? static_cast<float>(std::min(1.0, clip.elapsed / clip.length)) : 1;
   painter.FillRoundedRect(kProgress, kProgress.h / 2, {1, 1, 1, 0.2f});
@@ -98,7 +96,7 @@ void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mo
     painter.DrawText(&kClipTexts, kCountdown, std::to_string(seconds), corner, Label(64, kWhite));
   }
   if (clip.canSkip && !clip.ended)
-    DrawButton(painter, LocalAdService::SkipButtonRect(), french ? "Passer ›" : "Skip ›", pointer, kSkip);
+    DrawButton(painter, LocalAdService::SkipButtonRect(), texts.skip, pointer, kSkip);
   if (test_mode) {
     Rect badge{60, 60, 200, 70};
     painter.FillRoundedRect(badge, 20, kRed);
@@ -106,10 +104,10 @@ void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mo
   }
 }
 
-void DrawAdCover(Painter& painter, bool french) {
+void DrawAdCover(Painter& painter, const AdOverlayTexts& texts) {
   painter.CoverOutput(kNight);
   painter.FillRoundedRect(kPanel, 40, kBlue);
-  painter.DrawText(&kClipTexts, kCoverLabel, french ? "Vidéo" : "Video", {kPanel.x, kPanel.y, kPanel.w, kPanel.h}, Label(88, kWhite));
+  painter.DrawText(&kClipTexts, kCoverLabel, texts.cover, {kPanel.x, kPanel.y, kPanel.w, kPanel.h}, Label(88, kWhite));
 }
 
 }  // namespace bv

@@ -9,10 +9,11 @@ class Painter;
 
 // The local video service's clip: a panel of drifting bubbles over the whole screen with a
 // progress bar and a countdown; the skip button once skipping is offered, the close button at
-// the end; a notice instead when the video fails. Labels in French or English.
-void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mode, bool french, Vec2 pointer);
+// the end; a notice instead when the video fails. The labels are the ones the game gave.
+void DrawAdClip(Painter& painter, const LocalAdService::Clip& clip, bool test_mode, const AdOverlayTexts& texts,
+                Vec2 pointer);
 
 // What covers the screen while another service's video plays (the scripted one of tests).
-void DrawAdCover(Painter& painter, bool french);
+void DrawAdCover(Painter& painter, const AdOverlayTexts& texts);
 
 }  // namespace bv

@@ -19,9 +19,22 @@ class AdListener {
   virtual void OnAdError(const std::string& message) = 0;
 };
 
+// The words the screen shows over a video, in the player's language; the game gives them.
+struct AdOverlayTexts {
+  std::string title = "Rewarded video";
+  std::string subtitle = "Watch to the end to earn the reward";
+  std::string skip = "Skip ›";
+  std::string failedTitle = "The video could not be played";
+  std::string failedSubtitle = "No reward this time";
+  std::string cover = "Video";
+};
+
 // The rewarded-video advertising service. Every registered listener receives every notification.
 class AdService {
  public:
+  const AdOverlayTexts& overlayTexts() const { return overlay_texts_; }
+  void SetOverlayTexts(AdOverlayTexts texts) { overlay_texts_ = std::move(texts); }
+
   virtual ~AdService() = default;
   virtual void Initialize(const std::string& game_id, bool test_mode) = 0;
   virtual bool IsReady(const std::string& placement) const = 0;
@@ -47,6 +60,7 @@ class AdService {
 
  private:
   std::vector<AdListener*> listeners_;
+  AdOverlayTexts overlay_texts_;
 };
 
 // A service driven by tests and input scripts: placements become ready when told, and a shown

@@ -32,6 +32,9 @@ class Behaviour : public Component {
   virtual void OnFixedStep() {}
   virtual void OnCollision(SceneObject& /*other*/) {}
   virtual void OnRemove() {}
+  // A key that no shown button is bound to ("Space", "1"...). True when the behaviour used it;
+  // the behaviours of shown objects are asked from the topmost down.
+  virtual bool OnKey(const std::string& /*key*/) { return false; }
 
   // The registered class of this behaviour (name, fields, operations).
   virtual const BehaviourClass& Class() const = 0;

@@ -17,6 +17,7 @@ namespace bv {
 
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 20.0;
+constexpr double kNoticeSeconds = 8;
 }
 
 struct Engine::PendingLoad {
@@ -47,6 +48,16 @@ void Engine::SetPreferences(std::unique_ptr<Preferences> prefs) { prefs_ = std::
 void Engine::SetAdService(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
 void Engine::SetPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
 void Engine::SetPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
+
+void Engine::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
+  if (presenter_) presenter_->SetFullscreen(on);
+  if (fullscreen_listener_) fullscreen_listener_(on);
+}
+
+// A stored value the game cannot use (out of range, not a number) leaves texts at their size.
+void Engine::SetTextScale(float scale) { text_scale_ = scale >= 1 && scale <= 2 ? scale : 1; }
 
 std::string Engine::ReadDataFile(const std::string& relative_path) const {
   std::ifstream in(config_.dataDir / relative_path, std::ios::binary);
@@ -98,11 +109,24 @@ void Engine::LoadSceneFileNow(const std::filesystem::path& file, const std::stri
 
 void Engine::ProcessSceneLoads() {
   if (loads_.empty()) return;
-  // A later request replaces earlier ones that have not switched yet.
-  std::unique_ptr<PendingLoad>& load = loads_.back();
-  if (loads_.size() > 1) loads_.erase(loads_.begin(), loads_.end() - 1);
+  // A later request replaces earlier ones that have not switched yet (a double click asks
+  // twice). The last is moved to the front before the others go, so nothing refers into the
+  // shortened list.
+  if (loads_.size() > 1) {
+    std::swap(loads_.front(), loads_.back());
+    loads_.resize(1);
+  }
+  PendingLoad* load = loads_.front().get();
   if (!load->scene) {
-    load->scene = LoadSceneFile(SceneFilePath(load->name), load->name, config_.dataDir);
+    try {
+      load->scene = LoadSceneFile(SceneFilePath(load->name), load->name, config_.dataDir);
+    } catch (const ContentError& e) {
+      // The player stays where they were and is told, rather than the game closing.
+      Log::Error(std::string("Content error: ") + e.what() + "; staying in \"" + scene_name_ + "\"");
+      loads_.clear();
+      ShowMessage(InBothLanguages(platform_texts::kContentError), e.what(), MessageButton::GoOn);
+      return;
+    }
     load->status->progress = 0.9f;
     if (presenter_) presenter_->Prepare(*load->scene);
     return;  // the old scene runs one more frame while the new one waits to switch
@@ -370,6 +394,7 @@ void Engine::Frame(double real_seconds) {
     if (auto* a = o.Get<Animator>()) a->Advance(clock_.deltaTime());
   });
   routines_.RunDue(clock_.gameTime(), clock_.realTime());
+  ExpireNotice();
   ProcessRemovals();
   ProcessSceneLoads();
   if (presenter_) presenter_->Render(*this);
@@ -377,11 +402,59 @@ void Engine::Frame(double real_seconds) {
 }
 
 void Engine::Flush() {
+  SaveState state = SaveState::Saving;
+  std::string why;
   try {
     prefs_->Commit();
+  } catch (const PreferencesDiskFull& e) {
+    state = SaveState::DiskFull;
+    why = e.what();
   } catch (const std::exception& e) {
-    Log::Error(std::string("Could not save the preferences: ") + e.what());
+    state = SaveState::Failing;
+    why = e.what();
   }
+  if (state == save_state_) return;
+  save_state_ = state;
+  if (state == SaveState::Saving) {
+    Log::Warning("The preferences are saved again.");
+    ShowNotice(InBothLanguages(platform_texts::kSavedAgain), false);
+    return;
+  }
+  Log::Error("Could not save the preferences: " + why + " The writes are kept and tried again every frame.");
+  ShowNotice(InBothLanguages(state == SaveState::DiskFull ? platform_texts::kDiskFull : platform_texts::kNotSaved),
+             true);
+}
+
+void Engine::ShowMessage(const std::string& headline, const std::string& details, MessageButton button) {
+  auto screen = BuildMessageScreen(headline, details, button);
+  SceneObject& root = *screen;
+  Button& press = *root.FindPath("Panel/Button")->Get<Button>();
+  if (button == MessageButton::Quit) press.AddListener([this] { RequestQuit(); });
+  else press.AddListener([this, &root] { Remove(root); });
+  ShowAbove(std::move(screen));
+}
+
+void Engine::ShowNotice(const std::string& text, bool trouble) {
+  if (notice_) Remove(*notice_);
+  auto band = BuildNotice(text, trouble);
+  notice_ = band.get();
+  notice_until_ = clock_.realTime() + kNoticeSeconds;
+  ShowAbove(std::move(band));
+}
+
+// Kept across scenes and last in the tree, so it is drawn over the scene and catches the
+// pointer first.
+void Engine::ShowAbove(std::unique_ptr<SceneObject> root) {
+  root->ForEachInSubtree([](SceneObject& o) { o.kept_ = true; });
+  SceneObject& placed = *root;
+  kept_.push_back(std::move(root));
+  AttachSubtree(placed);
+}
+
+void Engine::ExpireNotice() {
+  if (!notice_ || clock_.realTime() < notice_until_) return;
+  Remove(*notice_);
+  notice_ = nullptr;
 }
 
 void Engine::Run(long max_frames, const std::function<void(long)>& before_frame) {

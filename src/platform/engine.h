@@ -10,6 +10,7 @@
 
 #include "platform/ads.h"
 #include "platform/clock.h"
+#include "platform/message_screen.h"
 #include "platform/random.h"
 #include "platform/routine_scheduler.h"
 #include "platform/scene_object.h"
@@ -43,6 +44,8 @@ class Presenter {
   virtual void Prepare(const LoadedScene&) {}
   // Whether what Prepare started is done (with `wait`, once it is).
   virtual bool Prepared(bool /*wait*/) { return true; }
+  // Fills the screen with the window, or gives it back its size. Without a window: nothing.
+  virtual void SetFullscreen(bool /*on*/) {}
 };
 
 // Physics for the fixed steps, built by the presentation layer.
@@ -84,6 +87,16 @@ class Engine {
   void SetPresenter(std::unique_ptr<Presenter> presenter);
   Presenter* presenter() { return presenter_.get(); }
   void SetPhysics(std::unique_ptr<PhysicsWorld> physics);
+
+  // The window filling the screen. The listener hears every change (to keep it for the next
+  // launch); setting the state it already has changes nothing.
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool on);
+  void OnFullscreenChange(std::function<void(bool)> listener) { fullscreen_listener_ = std::move(listener); }
+  // Every text is drawn this many times larger (1 to 2); a text that would no longer fit its
+  // box shrinks, but never below its size at 1.
+  float textScale() const { return text_scale_; }
+  void SetTextScale(float scale);
 
   // Scenes, by their exact names ("Océan 4").
   void RegisterScene(const std::string& name, const std::string& file);
@@ -137,8 +150,16 @@ class Engine {
   void Run(long max_frames, const std::function<void(long frame)>& before_frame);
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
-  // Commits the preferences (also done at the end of every frame).
+  // Commits the preferences (also done at the end of every frame). A failed commit keeps the
+  // writes for the next one; the player is told on screen when saving starts to fail and when
+  // it works again, never every frame.
   void Flush();
+
+  // A message over everything that the player must answer: its button quits the game or takes
+  // the message away. The headline is in both languages; the details say what happened.
+  void ShowMessage(const std::string& headline, const std::string& details, MessageButton button);
+  // A band along the top for a few seconds of real time; a new one replaces the last.
+  void ShowNotice(const std::string& text, bool trouble);
   // A behaviour added to an object already in the engine: it joins the frame loop and its
   // OnLoad runs at once.
   void AdoptBehaviour(Behaviour& behaviour);
@@ -157,6 +178,8 @@ class Engine {
   std::unique_ptr<SceneObject> TakeOut(SceneObject& object);
   void CompactBehaviours();
   std::filesystem::path SceneFilePath(const std::string& name) const;
+  void ShowAbove(std::unique_ptr<SceneObject> root);
+  void ExpireNotice();
 
   EngineConfig config_;
   Clock clock_;
@@ -187,6 +210,13 @@ class Engine {
   std::vector<std::unique_ptr<PendingLoad>> loads_;
   double fixed_accumulator_ = 0;
   bool quit_ = false;
+  bool fullscreen_ = false;
+  std::function<void(bool)> fullscreen_listener_;
+  float text_scale_ = 1;
+  SceneObject* notice_ = nullptr;  // owned by kept_, removed only here
+  double notice_until_ = 0;
+  enum class SaveState { Saving, DiskFull, Failing };
+  SaveState save_state_ = SaveState::Saving;
 };
 
 }  // namespace bv

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/rounding.h"
 
 namespace bv {
 
@@ -38,14 +41,34 @@ bool Reaches(Engine& engine, SceneObject& control, Vec2 at, std::string& why) {
   return false;
 }
 
-bool ToLong(const std::string& s, long& out) {
+template <class T>
+std::optional<T> Whole(const std::string& s, T least, T most) {
+  T out{};
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  if (ec != std::errc() || p != s.data() + s.size() || out < least || out > most) return std::nullopt;
+  return out;
 }
 
-bool ToFloat(const std::string& s, float& out) {
+// A finite float within the limit; a tiny one reads as what it is, never as a failure later.
+std::optional<float> Number(const std::string& s, float most) {
+  float out = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  if (ec == std::errc::result_out_of_range && p == s.data() + s.size()) {
+    double wide = 0;
+    auto [q, wide_ec] = std::from_chars(s.data(), s.data() + s.size(), wide);
+    if (wide_ec != std::errc() || q != p || std::abs(wide) > 1) return std::nullopt;
+    out = static_cast<float>(wide);
+    ec = std::errc();
+  }
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(out) || std::abs(out) > most) return std::nullopt;
+  return out;
+}
+
+std::optional<AdResult> Result(const std::string& s) {
+  if (s == "finished") return AdResult::Finished;
+  if (s == "skipped") return AdResult::Skipped;
+  if (s == "failed") return AdResult::Failed;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -127,7 +150,9 @@ InputScript InputScript::Parse(std::istream& in, const std::string& name) {
     };
     Command c;
     c.line = line;
-    if (!ToLong(first, c.frame) || c.frame < 0) fail("a line must start with a frame number");
+    const auto frame = Whole<long>(first, 0, kMostFrames);
+    if (!frame) fail("a line must start with a frame number from 0 to " + std::to_string(kMostFrames));
+    c.frame = *frame;
     if (!script.commands_.empty() && c.frame < script.commands_.back().frame) fail("frame numbers must not go down");
     if (!(words >> c.verb)) fail("missing command");
     auto arity = kArity.find(c.verb);
@@ -153,15 +178,29 @@ InputScript InputScript::Parse(std::istream& in, const std::string& name) {
     }
     if (c.args.size() < arity->second.first || c.args.size() > arity->second.second)
       fail("\"" + c.verb + "\" takes " + std::to_string(arity->second.first) + " argument(s)");
-    float number = 0;
-    if ((c.verb == "click" || c.verb == "wheel") &&
-        !std::all_of(c.args.begin(), c.args.end(), [&](const std::string& a) { return ToFloat(a, number); }))
-      fail("coordinates must be numbers");
-    if (c.verb == "slide" && !ToFloat(c.args[1], number)) fail("the value must be a number");
-    long index = 0;
-    if (c.verb == "choose" && !ToLong(c.args[1], index)) fail("the index must be a whole number");
-    if (c.verb == "ad" && c.args[0] != "finished" && c.args[0] != "skipped" && c.args[0] != "failed")
-      fail("the result must be finished, skipped or failed");
+    if (c.verb == "click" || c.verb == "wheel") {
+      for (std::size_t i = 0; i < c.args.size(); ++i) {
+        const auto n = Number(c.args[i], i < 2 ? kMostCoordinate : kMostNotches);
+        if (!n) fail("coordinates must be numbers within " + ShortestFloat(kMostCoordinate) + " and notches within " +
+                     ShortestFloat(kMostNotches));
+        c.numbers.push_back(*n);
+      }
+    }
+    if (c.verb == "slide") {
+      const auto n = Number(c.args[1], kMostSliderValue);
+      if (!n) fail("the value must be a number within " + ShortestFloat(kMostSliderValue));
+      c.numbers.push_back(*n);
+    }
+    if (c.verb == "choose") {
+      const auto index = Whole<int>(c.args[1], 0, kMostListIndex);
+      if (!index) fail("the index must be a whole number from 0 to " + std::to_string(kMostListIndex));
+      c.index = *index;
+    }
+    if (c.verb == "ad") {
+      const auto result = Result(c.args[0]);
+      if (!result) fail("the result must be finished, skipped or failed");
+      c.result = *result;
+    }
     script.commands_.push_back(std::move(c));
   }
   return script;
@@ -175,16 +214,17 @@ void InputScript::Run(Engine& engine, const Command& c) {
   std::string why;
   bool ok = true;
   const std::vector<std::string>& a = c.args;
+  const std::vector<float>& n = c.numbers;
   if (c.verb == "press") {
     ok = PressBinding(engine, a[0], why);
   } else if (c.verb == "slide") {
-    ok = SlideBinding(engine, a[0], std::stof(a[1]), why);
+    ok = SlideBinding(engine, a[0], n[0], why);
   } else if (c.verb == "choose") {
-    ok = ChooseBinding(engine, a[0], std::stoi(a[1]), why);
+    ok = ChooseBinding(engine, a[0], c.index, why);
   } else if (c.verb == "click") {
-    engine.ui().Click({std::stof(a[0]), std::stof(a[1])});
+    engine.ui().Click({n[0], n[1]});
   } else if (c.verb == "wheel") {
-    engine.ui().Wheel({std::stof(a[0]), std::stof(a[1])}, std::stof(a[2]));
+    engine.ui().Wheel({n[0], n[1]}, n[2]);
   } else if (c.verb == "key") {
     ok = engine.ui().Key(a[0]);
     if (!ok) why = "no shown, reachable, interactable button has the key " + a[0];
@@ -192,8 +232,7 @@ void InputScript::Run(Engine& engine, const Command& c) {
     ok = engine.presenter() && engine.presenter()->SaveScreenshot(a[0], why);
     if (!engine.presenter()) why = "drawing is not available";
   } else if (c.verb == "ad") {
-    AdResult r = a[0] == "finished" ? AdResult::Finished : a[0] == "skipped" ? AdResult::Skipped : AdResult::Failed;
-    ok = engine.ads().EndShowing(r);
+    ok = engine.ads().EndShowing(c.result);
     if (!ok) why = "no video is showing";
   } else if (c.verb == "quit") {
     engine.RequestQuit();

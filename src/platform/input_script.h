@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/geometry.h"
 
 namespace bv {
@@ -34,14 +35,27 @@ bool ChooseBinding(Engine& engine, const std::string& binding, int index, std::s
 //   FRAME key NAME                            FRAME shot FILE.png
 //   FRAME ad finished|skipped|failed          FRAME wheel X Y NOTCHES
 //   FRAME quit
-// Empty lines and lines starting with '#' are ignored.
+// Empty lines and lines starting with '#' are ignored. Every argument is read here, once, into
+// its final type and range (see the limits below); running a command never parses.
 class InputScript {
  public:
+  // A frame beyond this (more than thirteen hours of play) is a mistake in the script, and a
+  // run with no --frames would otherwise go on that long.
+  static constexpr long kMostFrames = 1'000'000;
+  // Coordinates reach well past the canvas (1920 by 1080) on every side, and no further.
+  static constexpr float kMostCoordinate = 10'000;
+  static constexpr float kMostNotches = 100;
+  static constexpr float kMostSliderValue = 1'000'000;
+  static constexpr int kMostListIndex = 10'000;
+
   struct Command {
     long frame = 0;
     int line = 0;
     std::string verb;
     std::vector<std::string> args;
+    std::vector<float> numbers;  // click and wheel: x, y (and notches); slide: the value
+    int index = 0;               // choose
+    AdResult result = AdResult::Finished;
   };
 
   // Throws std::runtime_error naming the line on a malformed one.

@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "platform/preferences_database.h"
@@ -20,15 +22,20 @@ struct Preferences::Storage {
 
 namespace {
 
-struct Loaded {
-  PreferencesDatabase database;
-  std::map<std::string, PrefValue> values;
-};
+using Loaded = PreferencesDatabase::Opened;
 
 Loaded Load(const fs::path& file) {
   CreateOwnerOnlyFile(file);
-  auto [database, values] = PreferencesDatabase::Open(file);
-  return {std::move(database), std::move(values)};
+  return PreferencesDatabase::Open(file);
+}
+
+void WarnOfSetAside(const fs::path& file, const std::vector<std::string>& keys,
+                    const std::function<void(const std::string&)>& warn) {
+  if (keys.empty() || !warn) return;
+  std::string names;
+  for (const std::string& key : keys) names += (names.empty() ? "\"" : ", \"") + key + "\"";
+  warn("The preferences file \"" + file.string() + "\" held values the game cannot use for " + names +
+       "; they were moved to its table set_aside and read as their defaults.");
 }
 
 // A corrupt file is kept for whoever wants to rescue it, never silently replaced.
@@ -74,8 +81,12 @@ std::unique_ptr<Preferences> Preferences::InMemory() {
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& dir,
                                                std::function<void(const std::string&)> warn) {
   EnsureDataDirectory(dir);
+  TightenToOwnerOnly(dir, warn);
   DirectoryLock lock = DirectoryLock::Acquire(dir);
+  for (const char* name : {"preferences.lock", "preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"})
+    TightenToOwnerOnly(dir / name, warn);
   Loaded loaded = LoadOrMoveAside(dir / "preferences.sqlite3", warn);
+  WarnOfSetAside(dir / "preferences.sqlite3", loaded.setAside, warn);
   auto storage = std::make_unique<Storage>(Storage{std::move(lock), std::move(loaded.database)});
   return std::make_unique<Preferences>(Passkey{}, std::move(storage), std::move(loaded.values));
 }
@@ -107,6 +118,12 @@ std::string Preferences::GetString(const std::string& key) const {
 
 void Preferences::SetInt(const std::string& key, std::int32_t v) {
   Set(key, preferences_text::IntValue(v));
+}
+
+void Preferences::AddInt(const std::string& key, std::int32_t delta) {
+  const std::int64_t sum = std::int64_t{GetInt(key)} + delta;
+  SetInt(key, static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                                 std::numeric_limits<std::int32_t>::max())));
 }
 
 void Preferences::SetFloat(const std::string& key, float v) {

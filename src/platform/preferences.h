@@ -27,6 +27,18 @@ class PreferencesError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+// The data directory is held by another running instance of the game.
+class PreferencesInUse : public PreferencesError {
+ public:
+  using PreferencesError::PreferencesError;
+};
+
+// A commit that failed because the disk (or the player's quota) is full.
+class PreferencesDiskFull : public PreferencesError {
+ public:
+  using PreferencesError::PreferencesError;
+};
+
 // The game's persistent key-value store. Reads and writes go to an in-memory map, so a read
 // always sees the latest write; Commit() saves every pending write in one transaction, so a
 // crash loses at most the writes made since the last Commit() and never half of them.
@@ -42,7 +54,9 @@ class Preferences {
   static std::unique_ptr<Preferences> InMemory();
   // Opens DIR/preferences.sqlite3, creating DIR (0700) and the file (0600) as needed.
   // A corrupt database file is moved aside to preferences.sqlite3.corrupt-<unix time>, one
-  // warning line goes to `warn`, and the store starts empty. A directory that cannot be
+  // warning line goes to `warn`, and the store starts empty. Rows the game cannot hold (a
+  // float that is not finite, a value of the wrong kind) are moved to the file's table
+  // set_aside with one warning, and the other rows are kept. A directory that cannot be
   // created or written, or that another running instance holds, throws PreferencesError with
   // one sentence naming the path. The hold is a kernel lock on DIR/preferences.lock, so it
   // dies with the process that took it.
@@ -64,6 +78,9 @@ class Preferences {
   void SetInt(const std::string& key, std::int32_t v);
   void SetFloat(const std::string& key, float v);
   void SetString(const std::string& key, const std::string& v);
+  // Adds to an int key, stopping at the 32-bit limits: a counter edited up to the limit by
+  // hand stays there instead of wrapping round to a negative number.
+  void AddInt(const std::string& key, std::int32_t delta);
   bool Has(const std::string& key) const;
   std::optional<PrefValue> Get(const std::string& key) const;
 
@@ -76,8 +93,8 @@ class Preferences {
   // back bit for bit; tab, newline, carriage return and backslash in keys and strings are
   // written \t \n \r \\. Reports nothing itself: the caller checks the stream.
   void Export(std::ostream& out) const;
-  // Reads the whole text first: a bad line throws PreferencesError naming the line number
-  // and what is wrong, and nothing is imported. Otherwise every entry is merged into the
+  // Reads the whole text first: a bad line (a float that is not finite among them) throws
+  // PreferencesError naming the line number and what is wrong, and nothing is imported. Otherwise every entry is merged into the
   // store and committed in one transaction.
   void Import(std::istream& in);
 

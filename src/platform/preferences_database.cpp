@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -42,18 +43,18 @@ std::optional<PrefValue> ColumnValue(sqlite3_stmt* row, std::string_view type) {
   if (!text) return std::nullopt;
   if (type == "string") return preferences_text::StringValue(*text);
   if (type != "float") return std::nullopt;
+  // A NaN or an infinity would reach the game's formulas and the scenery's counts.
   const auto value = preferences_text::ParseFloat(*text);
-  if (!value) return std::nullopt;
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return preferences_text::FloatValue(*value);
 }
 
-std::pair<std::string, PrefValue> ReadRow(sqlite3_stmt* row) {
+std::optional<std::pair<std::string, PrefValue>> ReadRow(sqlite3_stmt* row) {
   const auto key = ColumnText(row, 0);
-  if (!key) throw CorruptPreferencesFile("a row has a key that is not text");
   const auto type = ColumnText(row, 1);
-  auto value = type ? ColumnValue(row, *type) : std::nullopt;
-  if (!value) throw CorruptPreferencesFile("the row of key \"" + *key + "\" holds no valid value");
-  return {*key, std::move(*value)};
+  auto value = key && type ? ColumnValue(row, *type) : std::nullopt;
+  if (!value) return std::nullopt;
+  return std::pair{*key, std::move(*value)};
 }
 
 // Runs a statement that is used again later, leaving it ready for its next use.
@@ -75,8 +76,7 @@ void PreferencesDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement)
 PreferencesDatabase::PreferencesDatabase(fs::path file, sqlite3* db)
     : file_(std::move(file)), db_(db) {}
 
-std::pair<PreferencesDatabase, std::map<std::string, PrefValue>> PreferencesDatabase::Open(
-    const fs::path& file) {
+PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& file) {
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(
       file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
@@ -89,16 +89,22 @@ std::pair<PreferencesDatabase, std::map<std::string, PrefValue>> PreferencesData
   // corrupt is moved aside exactly as it was.
   database.CheckIntegrity();
   database.ExecuteWhileOpening(kCreateTable);
-  auto values = database.ReadAll();
+  Rows rows = database.ReadAll();
   // The log plus full syncing makes each commit atomic and durable: after a crash the file
   // holds every committed transaction and no part of an uncommitted one.
   database.ExecuteWhileOpening("PRAGMA journal_mode=WAL");
   database.ExecuteWhileOpening("PRAGMA synchronous=FULL");
+  // The log is folded into the database every 64 pages and cut back to 256 KiB after each
+  // fold, so a long session neither fills a small disk with it nor leaves a kill to a log
+  // holding the whole session.
+  database.ExecuteWhileOpening("PRAGMA wal_autocheckpoint=64");
+  database.ExecuteWhileOpening("PRAGMA journal_size_limit=262144");
+  database.SetAside(rows);
   database.begin_ = database.Prepare("BEGIN IMMEDIATE");
   database.upsert_ = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?1, ?2, ?3)");
   database.commit_ = database.Prepare("COMMIT");
   database.rollback_ = database.Prepare("ROLLBACK");
-  return {std::move(database), std::move(values)};
+  return {std::move(database), std::move(rows.values), std::move(rows.bad)};
 }
 
 // While opening, a failure of fixed statements means the file is damaged, is not SQLite,
@@ -140,13 +146,45 @@ PreferencesDatabase::Statement PreferencesDatabase::Prepare(const char* sql) {
   return statement;
 }
 
-std::map<std::string, PrefValue> PreferencesDatabase::ReadAll() {
+PreferencesDatabase::Rows PreferencesDatabase::ReadAll() {
   const Statement select = Prepare("SELECT key, type, value FROM preferences");
-  std::map<std::string, PrefValue> values;
+  Rows rows;
   int code = SQLITE_OK;
-  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) values.insert(ReadRow(select.get()));
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+    if (auto entry = ReadRow(select.get())) {
+      rows.values.insert(std::move(*entry));
+      continue;
+    }
+    // The stored key is copied before it is read as text, which may convert it in place.
+    rows.badKeys.emplace_back(sqlite3_value_dup(sqlite3_column_value(select.get(), 0)), sqlite3_value_free);
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    rows.bad.push_back(name ? name : "");
+  }
   if (code != SQLITE_DONE) FailToOpen(code);
-  return values;
+  return rows;
+}
+
+// One bad row must not cost the player every other value: it is moved, as it was, to a side
+// table where it can be rescued, and the key reads as its default.
+void PreferencesDatabase::SetAside(const Rows& rows) {
+  if (rows.badKeys.empty()) return;
+  ExecuteWhileOpening(
+      "CREATE TABLE IF NOT EXISTS set_aside (key NOT NULL, type, value, set_aside_at INTEGER NOT NULL)");
+  ExecuteWhileOpening("BEGIN IMMEDIATE");
+  const Statement copy = Prepare(
+      "INSERT INTO set_aside SELECT key, type, value, CAST(strftime('%s', 'now') AS INTEGER) FROM preferences WHERE key = ?1");
+  const Statement drop = Prepare("DELETE FROM preferences WHERE key = ?1");
+  for (const auto& key : rows.badKeys) {
+    for (sqlite3_stmt* statement : {copy.get(), drop.get()}) {
+      sqlite3_bind_value(statement, 1, key.get());
+      const int code = StepOnce(statement);
+      if (code != SQLITE_DONE) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        FailToOpen(code);
+      }
+    }
+  }
+  ExecuteWhileOpening("COMMIT");
 }
 
 void PreferencesDatabase::Write(const std::map<std::string, PrefValue>& values,
@@ -156,6 +194,9 @@ void PreferencesDatabase::Write(const std::map<std::string, PrefValue>& values,
   if (code == SQLITE_DONE) code = StepOnce(commit_.get());
   if (code == SQLITE_DONE) return;
   if (sqlite3_get_autocommit(db_.get()) == 0) StepOnce(rollback_.get());
+  if ((code & 0xff) == SQLITE_FULL) {
+    throw PreferencesDiskFull("The preferences could not be saved to " + Quoted(file_) + ": the disk is full.");
+  }
   throw PreferencesError("The preferences could not be saved to " + Quoted(file_) + " (" +
                          sqlite3_errstr(code) + ").");
 }

@@ -6,11 +6,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/preferences.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace bv {
 
@@ -24,11 +26,13 @@ class CorruptPreferencesFile : public PreferencesError {
 // The SQLite file behind the store: one table of (key, type, value) rows.
 class PreferencesDatabase {
  public:
+  struct Opened;
   // Opens an existing file, checks it and reads every row. Throws CorruptPreferencesFile for
   // a file that is not readable as a preferences database, before anything in it is changed,
-  // and PreferencesError for any other failure (permissions, I/O).
-  static std::pair<PreferencesDatabase, std::map<std::string, PrefValue>> Open(
-      const std::filesystem::path& file);
+  // and PreferencesError for any other failure (permissions, I/O). A row whose value the game
+  // cannot hold (an unknown type, a wrong kind of value, a float that is not finite) is moved
+  // to the table set_aside and named in `setAside`; the other rows are read.
+  static Opened Open(const std::filesystem::path& file);
   // Writes the values of `keys` in one transaction; on a failure rolls it back and throws
   // PreferencesError.
   void Write(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys);
@@ -41,12 +45,18 @@ class PreferencesDatabase {
     void operator()(sqlite3_stmt* statement) const;
   };
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+  struct Rows {
+    std::map<std::string, PrefValue> values;
+    std::vector<std::string> bad;
+    std::vector<std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)>> badKeys;
+  };
 
   PreferencesDatabase(std::filesystem::path file, sqlite3* db);
   [[noreturn]] void FailToOpen(int code) const;
   void ExecuteWhileOpening(const char* sql);
   void CheckIntegrity();
-  std::map<std::string, PrefValue> ReadAll();
+  Rows ReadAll();
+  void SetAside(const Rows& rows);
   Statement Prepare(const char* sql);
   int WriteRows(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys);
 
@@ -56,6 +66,12 @@ class PreferencesDatabase {
   Statement upsert_;
   Statement commit_;
   Statement rollback_;
+};
+
+struct PreferencesDatabase::Opened {
+  PreferencesDatabase database;
+  std::map<std::string, PrefValue> values;
+  std::vector<std::string> setAside;
 };
 
 }  // namespace bv

@@ -83,6 +83,20 @@ fs::path MoveCorruptFileAside(const fs::path& file) {
   return aside;
 }
 
+void TightenToOwnerOnly(const fs::path& path, const std::function<void(const std::string&)>& warn) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return;
+  const mode_t loose = info.st_mode & 077;
+  if (loose == 0) return;
+  const mode_t wanted = S_ISDIR(info.st_mode) ? 0700 : (info.st_mode & 0600);
+  if (::chmod(path.c_str(), wanted) != 0) {
+    if (warn) warn("The data path " + Quoted(path) + " can be read by other users and cannot be made private (" +
+                   Reason(errno) + ").");
+    return;
+  }
+  if (warn) warn("The data path " + Quoted(path) + " could be read by other users; it is now the player's alone.");
+}
+
 DirectoryLock DirectoryLock::Acquire(const fs::path& dir) {
   const fs::path file = dir / "preferences.lock";
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -93,7 +107,7 @@ DirectoryLock DirectoryLock::Acquire(const fs::path& dir) {
   DirectoryLock lock(fd);
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) {
-    throw PreferencesError("Another running instance of the game is already using the data directory " +
+    throw PreferencesInUse("Another running instance of the game is already using the data directory " +
                            Quoted(dir) + "; close it first or choose another directory.");
   }
   throw PreferencesError("The data directory " + Quoted(dir) + " cannot be locked (" +

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 // The files of the preferences store on disk: the data directory, the lock that keeps a
 // second running instance out of it, and moving a corrupt database out of the way.
@@ -19,6 +21,11 @@ void CreateOwnerOnlyFile(const std::filesystem::path& file);
 // its write-ahead log alongside it, drops the rebuildable shared-memory index, and returns
 // the new name. Throws PreferencesError when the file cannot be moved.
 std::filesystem::path MoveCorruptFileAside(const std::filesystem::path& file);
+
+// Takes group and world permissions off an existing directory (to 0700) or file (to its
+// owner's read and write), since the saved game and settings are the player's alone. Says so
+// through `warn`, which is never called once the path is owner-only. A missing path is left.
+void TightenToOwnerOnly(const std::filesystem::path& path, const std::function<void(const std::string&)>& warn);
 
 // An exclusive kernel lock (flock) on DIR/preferences.lock, held for the object's lifetime.
 // The kernel drops it when the holder dies, even by SIGKILL, so a stale lock file never

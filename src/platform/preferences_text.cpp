@@ -14,6 +14,7 @@ namespace bv::preferences_text {
 namespace {
 
 constexpr std::uint32_t kQuietNanBits = 0x7fc00000u;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Escape(std::string_view text) {
   std::string out;
@@ -85,6 +86,8 @@ PrefValue ParseValue(std::string_view type, std::string_view text, int line) {
   if (type == "float") {
     const auto value = ParseFloat(text);
     if (!value) Fail(line, "\"" + std::string(text) + "\" is not a float");
+    // The game's formulas and the scenery's counts have no meaning for these.
+    if (!std::isfinite(*value)) Fail(line, "\"" + std::string(text) + "\" is not a finite number");
     return FloatValue(*value);
   }
   if (type == "string") {
@@ -177,6 +180,8 @@ std::vector<std::pair<std::string, PrefValue>> Read(std::istream& in) {
   std::map<std::string, int> line_of_key;
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
+    // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first key.
+    if (line == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     // Carriage returns inside values are escaped, so a raw one at the end is a CRLF ending.
     if (text.ends_with('\r')) text.pop_back();
     if (text.empty()) continue;

@@ -54,39 +54,69 @@ class BehaviourRegistry {
   std::map<std::string, std::unique_ptr<BehaviourClass>> classes_;
 };
 
+template <class T, class Part>
+class PartBuilder;
+
 template <class T>
 class ClassBuilder {
  public:
   explicit ClassBuilder(BehaviourClass& cls) : cls_(cls) {}
 
-  template <class V>
-  ClassBuilder& Field(const std::string& name, V T::*member) {
+  // A field of the class, or of one of its bases.
+  template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ClassBuilder& Field(const std::string& name, V Owner::*member) {
+    return FieldAt(name, [member](T& t) -> V& { return t.*member; });
+  }
+  // A field reached through an accessor: a member of a part the class holds, say.
+  template <class At>
+  ClassBuilder& FieldAt(const std::string& name, At at) {
     FieldInfo info;
     info.name = name;
-    info.set = [member, name](Behaviour& b, const std::string& text, LoadContext& ctx) {
-      ParseField(text, static_cast<T&>(b).*member, ctx, name);
+    info.set = [at, name](Behaviour& b, const std::string& text, LoadContext& ctx) {
+      ParseField(text, at(static_cast<T&>(b)), ctx, name);
     };
-    info.remap = [member](Behaviour& b, const ObjectMap& map) { RemapField(static_cast<T&>(b).*member, map); };
+    info.remap = [at](Behaviour& b, const ObjectMap& map) { RemapField(at(static_cast<T&>(b)), map); };
     cls_.fields.push_back(std::move(info));
     return *this;
   }
+  // The fields of a part the class holds as a value, declared by the part itself:
+  //   SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  template <class P, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  PartBuilder<T, P> Part(P Owner::*member) {
+    return PartBuilder<T, P>(*this, [member](T& t) -> P& { return t.*member; });
+  }
 
-  ClassBuilder& Op(const std::string& name, void (T::*fn)()) {
+  // Operations of the class, or of one of its bases.
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ClassBuilder& Op(const std::string& name, void (Owner::*fn)()) {
     return AddOp(name, ArgKind::None, [fn](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*fn)(); });
   }
-  ClassBuilder& Op(const std::string& name, void (T::*fn)(int)) {
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ClassBuilder& Op(const std::string& name, void (Owner::*fn)(int)) {
     return AddOp(name, ArgKind::Int, [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(a.i); });
   }
-  ClassBuilder& Op(const std::string& name, void (T::*fn)(float)) {
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ClassBuilder& Op(const std::string& name, void (Owner::*fn)(float)) {
     return AddOp(name, ArgKind::Float, [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(a.f); });
   }
-  ClassBuilder& Op(const std::string& name, void (T::*fn)(bool)) {
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ClassBuilder& Op(const std::string& name, void (Owner::*fn)(bool)) {
     return AddOp(name, ArgKind::Bool, [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(a.b); });
   }
-  ClassBuilder& Op(const std::string& name, void (T::*fn)(std::string)) {
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ClassBuilder& Op(const std::string& name, void (Owner::*fn)(std::string)) {
     return AddOp(name, ArgKind::String, [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(a.s); });
   }
-  ClassBuilder& Op(const std::string& name, void (T::*fn)(const std::string&)) {
+  template <class Owner>
+    requires std::is_base_of_v<Owner, T>
+  ClassBuilder& Op(const std::string& name, void (Owner::*fn)(const std::string&)) {
     return AddOp(name, ArgKind::String, [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(a.s); });
   }
 
@@ -96,6 +126,39 @@ class ClassBuilder {
     return *this;
   }
   BehaviourClass& cls_;
+};
+
+// Declares the scene-set fields of a part (a value held by a behaviour), under the names the
+// scene file gives them, as fields of the behaviour.
+template <class T, class P>
+class PartBuilder {
+ public:
+  using Accessor = std::function<P&(T&)>;
+  PartBuilder(ClassBuilder<T>& c, Accessor at) : c_(c), at_(std::move(at)) {}
+
+  template <class V>
+  PartBuilder& Field(const std::string& name, V P::*member) {
+    Accessor at = at_;
+    c_.FieldAt(name, [at, member](T& t) -> V& { return at(t).*member; });
+    return *this;
+  }
+  // A field of the part reached through an accessor on the part.
+  template <class At>
+  PartBuilder& FieldAt(const std::string& name, At member_at) {
+    Accessor at = at_;
+    c_.FieldAt(name, [at, member_at](T& t) -> decltype(auto) { return member_at(at(t)); });
+    return *this;
+  }
+  // A part of this part.
+  template <class Q>
+  PartBuilder<T, Q> Part(Q P::*member) {
+    Accessor at = at_;
+    return PartBuilder<T, Q>(c_, [at, member](T& t) -> Q& { return at(t).*member; });
+  }
+
+ private:
+  ClassBuilder<T>& c_;
+  Accessor at_;
 };
 
 namespace detail {

@@ -91,18 +91,28 @@ class Loader : public LoadContext {
   std::string Where() const override { return file_.string() + ":" + std::to_string(LineOf(current_.offset_debug())); }
 
  private:
-  static SceneObject* Lookup(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& path) {
+  SceneObject* Lookup(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& path) const {
     std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return Unique(roots, path);
     std::string first = path.substr(0, slash);
-    for (const auto& r : roots) {
-      if (r->name != first) continue;
-      if (slash == std::string::npos) return r.get();
-      if (SceneObject* found = r->FindPath(path.substr(slash + 1))) return found;
-    }
-    if (slash != std::string::npos) return nullptr;
     for (const auto& r : roots)
-      if (SceneObject* found = r->FindInSubtree(path)) return found;
+      if (r->name == first)
+        if (SceneObject* found = r->FindPath(path.substr(slash + 1))) return found;
     return nullptr;
+  }
+
+  // The one object of that name anywhere in the trees; two of them make the name ambiguous.
+  SceneObject* Unique(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& name) const {
+    SceneObject* found = nullptr;
+    int count = 0;
+    for (const auto& r : roots)
+      r->ForEachInSubtree([&](SceneObject& o) {
+        if (o.name != name) return;
+        if (!found) found = &o;
+        ++count;
+      });
+    if (count > 1) Fail("the name \"" + name + "\" is ambiguous: " + std::to_string(count) + " objects carry it; give a path");
+    return found;
   }
 
   int LineOf(std::ptrdiff_t offset) const {
@@ -170,8 +180,11 @@ class Loader : public LoadContext {
     }
   }
 
-  std::unique_ptr<SceneObject> BuildObject(pugi::xml_node node, const SceneObject* parent) {
+  std::unique_ptr<SceneObject> BuildObject(pugi::xml_node node, const SceneObject* parent, int depth = 1) {
     current_ = node;
+    // The game's scenes nest five deep; a file nesting hundreds deep is a mistake, and every walk
+    // of the tree would pay for it.
+    if (depth > kMostNesting) Fail("objects nest deeper than " + std::to_string(kMostNesting) + " levels");
     CheckAttributes({"name", "rect", "pos", "size", "scale", "rotation", "shown", "tag", "order"});
     auto object = std::make_unique<SceneObject>(node.attribute("name").value());
     if (object->name.empty()) Fail("an <object> needs a name");
@@ -213,7 +226,7 @@ class Loader : public LoadContext {
       current_ = child;
       std::string tag = child.name();
       if (tag == "object") {
-        object->AddChild(BuildObject(child, object.get()));
+        object->AddChild(BuildObject(child, object.get(), depth + 1));
       } else {
         AddComponent(*object, child);
       }
@@ -448,12 +461,17 @@ class Loader : public LoadContext {
     };
     if (!path.empty()) return matches(ResolveObject(path));
     Behaviour* found = nullptr;
-    for (const auto& r : *roots_) {
+    std::vector<std::string> carriers;
+    for (const auto& r : *roots_)
       r->ForEachInSubtree([&](SceneObject& o) {
-        if (!found) found = matches(o);
+        Behaviour* b = matches(o);
+        if (!b) return;
+        if (!found) found = b;
+        carriers.push_back(o.name);
       });
-      if (found) break;
-    }
+    if (carriers.size() > 1)
+      Fail("the binding's class \"" + class_name + "\" is ambiguous: it is on \"" + carriers[0] + "\" and \"" + carriers[1] +
+           "\"; name the object as path:" + class_name + ".Operation");
     return found;
   }
 

@@ -31,6 +31,14 @@ TextLook LookOf(const Text& text) {
   return {text.fontSize, text.color, text.bold, text.align, text.valign, text.wrap, text.bestFit, text.minFontSize};
 }
 
+TextLook Enlarged(TextLook look, float text_scale) {
+  if (text_scale == 1) return look;
+  look.minSize = look.bestFit ? std::min(look.minSize, look.size) : look.size;
+  look.size *= text_scale;
+  look.bestFit = true;
+  return look;
+}
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 // Finding the font through fontconfig takes a while, so it waits for the first text drawn.
@@ -124,6 +132,20 @@ int TextRenderer::FittedPixelSize(const std::string& text, const TextLook& look,
   return smallest;
 }
 
+TextFit TextRenderer::Measure(const std::string& text, const TextLook& look, int box_w, int box_h, float scale) {
+  TextLook enlarged = Enlarged(look, text_scale_);
+  TextFit fit;
+  fit.pixelSize = FittedPixelSize(text, enlarged, box_w, box_h, scale);
+  _TTF_Font* font = hasFont() ? Font(enlarged.bold, fit.pixelSize) : nullptr;
+  if (!font) return fit;
+  std::vector<TextRun> runs = ParseColorMarkup(text, enlarged.color);
+  TextLayout layout = Layout(font, runs, enlarged.wrap ? box_w : 0);
+  fit.width = layout.width;
+  fit.height = static_cast<int>(layout.lines.size()) * TTF_FontLineSkip(font);
+  fit.widestWord = WidestWord(font, runs);
+  return fit;
+}
+
 void TextRenderer::Build(Entry& entry, const std::vector<TextRun>& runs, int pixel_size) {
   ++builds_;
   entry.texture.reset();
@@ -167,7 +189,7 @@ TextRenderer::Entry* TextRenderer::Place(const void* owner, int slot, const std:
   if (!hasFont() || text.empty() || look.color.a <= 0) return nullptr;
   Entry& entry = entries_[{owner, slot}];
   entry.used = true;
-  TextLook key = WithoutAlpha(look);
+  TextLook key = WithoutAlpha(Enlarged(look, text_scale_));
   int box_w = std::max(0, static_cast<int>(std::floor(pixel_box.w)));
   int box_h = std::max(0, static_cast<int>(std::floor(pixel_box.h)));
   bool same = entry.scale == scale && entry.text == text && entry.look == key && entry.boxW == box_w &&

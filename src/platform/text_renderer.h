@@ -25,6 +25,18 @@ struct TextLook {
 };
 
 TextLook LookOf(const Text& text);
+// The look of a text drawn `text_scale` times larger: it shrinks to fit its box, but never
+// below the size it has at 1 (or its own smallest size, when that is smaller).
+TextLook Enlarged(TextLook look, float text_scale);
+
+// How a text sits in its box, in output pixels: the font size it is set at and the room its
+// lines take.
+struct TextFit {
+  int pixelSize = 0;
+  int width = 0;
+  int height = 0;
+  int widestWord = 0;
+};
 
 // Sets texts in DejaVu Sans (found through fontconfig) into textures, one per text on screen.
 // A text keeps its texture while its words, look, box and the output scale stay the same, so
@@ -52,6 +64,10 @@ class TextRenderer {
 
   // The font size, in pixels, a text is set at in a box (best fit shrinks it).
   int FittedPixelSize(const std::string& text, const TextLook& look, int box_w, int box_h, float scale);
+  // Every text drawn afterwards is enlarged by this factor (the player's text size).
+  void SetTextScale(float text_scale) { text_scale_ = text_scale; }
+  // Where a text would be set, drawn now in a box of output pixels, the text size included.
+  TextFit Measure(const std::string& text, const TextLook& look, int box_w, int box_h, float scale);
   std::size_t builds() const { return builds_; }
 
  private:
@@ -84,6 +100,7 @@ class TextRenderer {
   std::map<std::pair<bool, int>, SdlPtr<_TTF_Font>> fonts_;
   std::map<std::pair<const void*, int>, Entry> entries_;
   std::size_t builds_ = 0;
+  float text_scale_ = 1;
 };
 
 }  // namespace bv

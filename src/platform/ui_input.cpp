@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/behaviour.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -148,14 +149,34 @@ bool UiInput::Key(const std::string& name) {
     auto* b = o.Get<Button>();
     if (b && b->key == name && o.IsShown() && !o.removalPending()) target = b;
   });
-  if (!target) return false;
-  Vec2 centre = target->object().WorldRect().Centre();
-  if (ButtonAt(centre) != target) {
-    Log::Debug("Key " + name + ": its button \"" + target->object().name + "\" is covered");
+  if (target) return PressButton(*target);
+  if (OfferKey(name)) return true;
+  // The one key the whole game shares, whatever the scene.
+  if (name != "F11") return false;
+  engine_.SetFullscreen(!engine_.fullscreen());
+  return true;
+}
+
+bool UiInput::PressButton(Button& target) {
+  Vec2 centre = target.object().WorldRect().Centre();
+  if (ButtonAt(centre) != &target) {
+    Log::Debug("A key's button \"" + target.object().name + "\" is covered");
     return false;
   }
   Click(centre);
-  return target->interactable;
+  return target.interactable;
+}
+
+bool UiInput::OfferKey(const std::string& name) {
+  std::vector<Behaviour*> listeners;
+  engine_.ForEachObject([&](SceneObject& o) {
+    if (!o.IsShown() || o.removalPending()) return;
+    for (const auto& c : o.components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.push_back(b);
+  });
+  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+    if ((*it)->OnKey(name)) return true;
+  return false;
 }
 
 bool UiInput::DragPressed(Vec2 at) {

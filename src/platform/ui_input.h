@@ -25,9 +25,14 @@ class UiInput {
   void PointerMove(Vec2 at);
   void PointerUp(Vec2 at);
   void Wheel(Vec2 at, float notches);  // positive: towards the top
-  // Presses the button bound to this key as a click at its centre would. False when no shown
-  // button has the key or the click does not reach it.
+  // Presses the topmost shown button bound to this key as a click at its centre would (false
+  // when the click does not reach it). A key no shown button has goes to the behaviours of the
+  // shown objects, topmost first, until one uses it; F11, when none does, fills the screen or
+  // gives the window back. False when nothing used the key.
   bool Key(const std::string& name);
+  // Presses a button as its key would: a click at its centre, refused (false) when something
+  // covers it or it is not interactable.
+  bool PressButton(Button& target);
   // A press and release at one point.
   void Click(Vec2 at);
 
@@ -49,6 +54,7 @@ class UiInput {
 
  private:
   bool HandleOpenDropdown(Vec2 at);
+  bool OfferKey(const std::string& name);
   // Moves the pressed slider or scrollbar to the pointer; false for other controls.
   bool DragPressed(Vec2 at);
   void DragSlider(Slider& slider, Vec2 at);

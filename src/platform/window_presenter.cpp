@@ -14,6 +14,7 @@
 #include "platform/scene_drawer.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl_handles.h"
+#include "platform/svg_file.h"
 
 namespace bv {
 
@@ -108,12 +109,13 @@ struct WindowPresenter::Impl {
     int h = 1;
     OutputSize(w, h);
     painter->BeginFrame(w, h);
+    painter->texts().SetTextScale(engine.textScale());
     drawer->Draw(engine, engine.ui(), pointer);
     if (engine.ads().Showing()) {
-      bool french = engine.systemLanguage() == SystemLanguage::French;
+      const AdOverlayTexts& texts = engine.ads().overlayTexts();
       auto* local = dynamic_cast<LocalAdService*>(&engine.ads());
-      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), french, pointer);
-      else DrawAdCover(*painter, french);
+      if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), texts, pointer);
+      else DrawAdCover(*painter, texts);
     }
     if (!painter->EndFrame()) return false;
     ++framesDrawn;
@@ -227,18 +229,33 @@ namespace {
 
 // The game's emblem in the title bar and the task switcher; the window works without it.
 void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
-  SDL_RWops* file = SDL_RWFromFile(picture.c_str(), "rb");
-  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, 128, 128) : nullptr;
-  if (file) SDL_RWclose(file);
+  std::string why;
+  SdlPtr<SDL_Surface> icon = RasteriseSvgFile(picture, 128, 128, why);
   if (!icon) {
-    Log::Warning("No window icon: cannot draw " + picture.string());
+    Log::Warning("No window icon: " + why);
     return;
   }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window, icon.get());
+}
+
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 180;
+
+// The size the settings ask for, or the one the screen suggests.
+std::pair<int, int> ChosenSize(const WindowSettings& settings) {
+  if (!settings.fitScreen || settings.headless) return {std::max(1, settings.width), std::max(1, settings.height)};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {settings.width, settings.height};
+  return FirstWindowSize(usable.w, usable.h);
 }
 
 }  // namespace
+
+std::pair<int, int> FirstWindowSize(int usable_width, int usable_height) {
+  int width = std::min(usable_width * 2 / 3, usable_height * 2 / 3 * 16 / 9);
+  width = std::max(width, kMinimumWidth);
+  return {width, (width * 9 + 8) / 16};
+}
 
 WindowPresenter::WindowPresenter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowPresenter::~WindowPresenter() = default;
@@ -248,9 +265,8 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
   auto impl = std::make_unique<Impl>();
   impl->headless = settings.headless;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  int w = std::max(1, settings.width);
-  int h = std::max(1, settings.height);
   if (settings.headless) {
+    auto [w, h] = ChosenSize(settings);
     impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
     if (!impl->renderer) {
@@ -264,6 +280,8 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       return nullptr;
     }
     impl->videoStarted = true;
+    auto [w, h] = ChosenSize(settings);
+    Log::Debug("Window size: " + std::to_string(w) + "x" + std::to_string(h));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
@@ -271,7 +289,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       error = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
     }
-    SDL_SetWindowMinimumSize(impl->window.get(), 320, 180);
+    SDL_SetWindowMinimumSize(impl->window.get(), kMinimumWidth, kMinimumHeight);
     SetWindowIcon(impl->window.get(), data_dir / "art" / "front" / "logo.svg");
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!impl->renderer) {
@@ -294,6 +312,12 @@ void WindowPresenter::PumpInput(Engine& engine) {
   if (impl_->headless) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->Handle(engine, e);
+}
+
+void WindowPresenter::SetFullscreen(bool on) {
+  if (!impl_->window) return;
+  if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning(std::string("The window cannot change its size: ") + SDL_GetError());
 }
 
 void WindowPresenter::Render(Engine& engine) {
@@ -371,6 +395,10 @@ long WindowPresenter::framesDrawn() const { return impl_->framesDrawn; }
 
 const PictureCache* WindowPresenter::pictures() const {
   return impl_->painter ? &impl_->painter->pictures() : nullptr;
+}
+
+bool ShowSystemMessageBox(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 }  // namespace bv

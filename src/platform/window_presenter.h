@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine.h"
 
@@ -14,10 +15,17 @@ struct WindowSettings {
   int width = 1280;  // window pixels (before high-DPI scaling)
   int height = 720;
   bool fullscreen = false;
+  // Take the size from the screen's usable area instead (a window, not headless).
+  bool fitScreen = false;
   // No window: drawing goes to an offscreen picture of that size, in software, so that
   // screenshots work without a display. Nothing is drawn but the screenshots. No input is read.
   bool headless = false;
 };
+
+// The first window's size on a screen whose usable area (without panels and docks) is that
+// large: about two thirds of it at the canvas's 16:9, so that a high-resolution screen does not
+// get a small window, and never below the window's minimum size.
+std::pair<int, int> FirstWindowSize(int usable_width, int usable_height);
 
 // The game's window: draws the engine's scene on the 1920x1080 canvas scaled to fit (with
 // bars), and turns mouse, touch and keys into the engine's interface input. While the local
@@ -32,6 +40,7 @@ class WindowPresenter : public Presenter {
   void PumpInput(Engine& engine) override;
   void Render(Engine& engine) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
+  void SetFullscreen(bool on) override;
   // In a window, a scene's pictures are made while it loads; headless, when a screenshot needs
   // them.
   void Prepare(const LoadedScene& scene) override;
@@ -55,5 +64,9 @@ class WindowPresenter : public Presenter {
   explicit WindowPresenter(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
+
+// A message box of the system, without a window of the game (a second launch that cannot
+// start). False when no display is there to show it.
+bool ShowSystemMessageBox(const std::string& title, const std::string& text);
 
 }  // namespace bv

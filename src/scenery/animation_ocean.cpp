@@ -1,5 +1,6 @@
 #include "scenery/animation_ocean.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -55,6 +56,12 @@ constexpr int kKindsStoppedByAction32 = 3;
 constexpr double kGenerateSeconds = 2;
 constexpr int kCyclesBeforeRegulation = 4;
 
+// The game keeps the fauna within 0 to 105 and the pollution above -5. Beyond 200 points of
+// pollution (50 pieces of debris) the sea shows no more.
+constexpr float kMostFauna = 105;
+constexpr float kLeastPollution = -5;
+constexpr float kMostPollutionShown = 200;
+
 float Channel(int value) { return static_cast<float>(value) / 255.0f; }
 
 // Pieces made at one point would sit on one spot. Each sets off in its own direction, a golden
@@ -69,8 +76,12 @@ Vec2 Drift(int piece) {
 
 }  // namespace
 
-float AnimationOcean::Fauna() const { return engine().prefs().GetFloat(kFaune); }
-float AnimationOcean::Pollution() const { return engine().prefs().GetFloat(kPolution); }
+// A saved game edited by hand may hold any value: the counts of tufts, fish and debris follow
+// these, so they are kept within what the game itself can reach.
+float AnimationOcean::Fauna() const { return std::clamp(engine().prefs().GetFloat(kFaune), 0.0f, kMostFauna); }
+float AnimationOcean::Pollution() const {
+  return std::clamp(engine().prefs().GetFloat(kPolution), kLeastPollution, kMostPollutionShown);
+}
 
 // ---- scene load and first frame -----------------------------------------------------------
 
@@ -144,8 +155,7 @@ void AnimationOcean::CreateDebris(Vec2 at) {
   int kind = engine().random().Range(first, static_cast<int>(Détritus.size()));
   SceneObject& piece = Create(*Détritus[kind], at);
   if (Body* body = piece.Get<Body>()) body->velocity = Drift(piecesMade_++);
-  Destroy* script = piece.Get<Destroy>();
-  Historique.push_back({&piece, script ? script->Life() : std::weak_ptr<const bool>{}});
+  Historique.push_back(piece.Ref());
 }
 
 void AnimationOcean::BumpAccumulators() {
@@ -159,7 +169,7 @@ SceneObject* AnimationOcean::ChooseSpawn() { return engine().random().Range(0, 2
 bool AnimationOcean::ReleaseOldest() {
   while (!Historique.empty() && !Historique.front().Exists()) Historique.erase(Historique.begin());
   if (Historique.empty()) return false;
-  SceneObject* piece = Historique.front().object;
+  SceneObject* piece = Historique.front().Get();
   Historique.erase(Historique.begin());
   piece->Get<Destroy>()->Suppr();
   return true;

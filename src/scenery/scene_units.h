@@ -13,3 +13,17 @@ inline Vec2 OffsetInUnits(Vec2 at, float right, float up) {
 }
 
 }  // namespace bv
+
+namespace bv {
+
+// A scenery that gives absolute heights measures them in scene units from an origin on the
+// canvas (the object carrying the scenery): x to the right, y upward.
+inline Vec2 UnitsFrom(Vec2 origin, Vec2 canvas) {
+  return {(canvas.x - origin.x) / kPixelsPerUnit, (origin.y - canvas.y) / kPixelsPerUnit};
+}
+
+inline Vec2 CanvasFrom(Vec2 origin, Vec2 units) {
+  return {origin.x + units.x * kPixelsPerUnit, origin.y - units.y * kPixelsPerUnit};
+}
+
+}  // namespace bv

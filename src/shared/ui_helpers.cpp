@@ -19,4 +19,12 @@ Text* TextOn(SceneObject* object, const char* child) {
   return object ? TextOn(object->FindPath(child)) : nullptr;
 }
 
+Text* LabelOf(SceneObject* object) {
+  if (Text* own = TextOn(object)) return own;
+  if (!object) return nullptr;
+  for (const auto& child : object->children())
+    if (Text* t = child->Get<Text>()) return t;
+  return nullptr;
+}
+
 }  // namespace bv

@@ -14,5 +14,7 @@ void Put(Text* control, const std::string& text);
 // The text control on an object, or on the object at a name path below it ("Bonus (3)/Text").
 Text* TextOn(SceneObject* object);
 Text* TextOn(SceneObject* object, const char* child);
+// The label of a control: the text control on the object, or on its first child that has one.
+Text* LabelOf(SceneObject* object);
 
 }  // namespace bv

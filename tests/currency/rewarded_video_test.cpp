@@ -29,34 +29,34 @@ TEST_F(RewardTest, VideoButtonsWaitForTheirPlacement) {
 TEST_F(RewardTest, AFinishedDollarVideoPaysFiveOncePerHalfSecondOfRealTime) {
   Ocean& o = Play();
   o.AfficherPlusArgent();
-  int before = o.Dollar;
+  int before = o.state.Dollar;
   h.ads().Finish(AdResult::Finished, "Win5Dollar");
   h.ads().Finish(AdResult::Finished, "Win5Dollar");
   Deliver();
-  EXPECT_EQ(o.Dollar, before + 5);
+  EXPECT_EQ(o.state.Dollar, before + 5);
   EXPECT_EQ(h.TextOf("Coin"), std::to_string(before + 5));
   h.RealSeconds(0.6);  // the guard counts real time, also while paused
   h.ads().Finish(AdResult::Finished, "Win5Dollar");
   Deliver();
-  EXPECT_EQ(o.Dollar, before + 10);
+  EXPECT_EQ(o.state.Dollar, before + 10);
 }
 
 TEST_F(RewardTest, SkippedAndFailedVideosGiveNothing) {
   Ocean& o = Play();
-  int before = o.Dollar;
+  int before = o.state.Dollar;
   h.ads().Finish(AdResult::Skipped, "Win5Dollar");
   Deliver();
-  EXPECT_EQ(o.Dollar, before);
+  EXPECT_EQ(o.state.Dollar, before);
   EXPECT_FALSE(h.log().Contains(LogLevel::Warning, "The ad did not finish"));
   h.ads().Finish(AdResult::Failed, "Win5Dollar");
   Deliver();
-  EXPECT_EQ(o.Dollar, before);
+  EXPECT_EQ(o.state.Dollar, before);
   EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "The ad did not finish due to an error."));
 }
 
 TEST_F(RewardTest, ARiskVideoDoesTheRiskyActionWithHalvedRiskAndTheDollarButtonIgnoresIt) {
   Ocean& o = Play();
-  o.Dollar = 20;
+  o.state.Dollar = 20;
   o.Action();
   o.RiquéPushed();
   o.AfficherRisqué(34);
@@ -67,7 +67,7 @@ TEST_F(RewardTest, ARiskVideoDoesTheRiskyActionWithHalvedRiskAndTheDollarButtonI
   EXPECT_EQ(Str("Action_34"), "Ok");
   EXPECT_TRUE(h.Shown("Infos"));
   // Only the risk button paid: the dollars moved by the price and the outcome, never by +5.
-  int change = o.Dollar - (20 - o.Coût[34]);
+  int change = o.state.Dollar - (20 - o.Coût[34]);
   EXPECT_TRUE(change == 1 || change == 6) << change;
 }
 
@@ -86,15 +86,15 @@ TEST_F(RewardTest, GoldBuysFiveDollarsAPieceUntilNoneIsLeft) {
   h.prefs().SetInt("Or", 3);
   o.AfficherPlusArgent();
   EXPECT_EQ(h.TextOf("txt_NbrOr"), "3");
-  int before = o.Dollar;
+  int before = o.state.Dollar;
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(h.Press("Ocean.EchangeOrContreDollar"));
-  EXPECT_EQ(o.Dollar, before + 15);
+  EXPECT_EQ(o.state.Dollar, before + 15);
   EXPECT_EQ(Int("Or"), 0);
   EXPECT_EQ(h.TextOf("txt_NbrOr"), "0");
   EXPECT_TRUE(h.Press("Ocean.EchangeOrContreDollar"));
   EXPECT_TRUE(h.Shown("Go_PlusArgent_PasAssez"));
   EXPECT_EQ(h.TextOf("Go_PlusArgent_PasAssez"), Txt("PasOr"));
-  EXPECT_EQ(o.Dollar, before + 15);
+  EXPECT_EQ(o.state.Dollar, before + 15);
   EXPECT_EQ(Int("Or"), 0);
   h.RealSeconds(1.1);
   EXPECT_FALSE(h.Shown("Go_PlusArgent_PasAssez"));
@@ -107,10 +107,10 @@ TEST_F(RewardTest, GoldBuysFiveDollarsAPieceUntilNoneIsLeft) {
 TEST_F(RewardTest, ButtonsOfALeftSceneNoLongerListen) {
   Play();
   Ocean& o = Resume();  // the old scene's buttons were removed with it
-  int before = o.Dollar;
+  int before = o.state.Dollar;
   h.ads().Finish(AdResult::Finished, "Win5Dollar");
   h.Frames(1);
-  EXPECT_EQ(o.Dollar, before + 5);
+  EXPECT_EQ(o.state.Dollar, before + 5);
 }
 
 }  // namespace

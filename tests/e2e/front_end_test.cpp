@@ -159,6 +159,18 @@ TEST_F(EndToEnd, DroppingTheSavedGameThroughThePromptClearsItForGood) {
   EXPECT_EQ(s["Charger"].value, "false");
 }
 
+TEST_F(EndToEnd, BackingOutOfTheSavedGamePromptKeepsTheGameAndQuitEndsTheRun) {
+  Store s = Play("fr_FR.UTF-8", "back-out-of-prompt.script", Settled({"Charger\tstring\tOcéan"}), 80);
+  EXPECT_EQ(s["Charger"].value, "Océan");
+  EXPECT_NEAR(std::stof(s["Setting_Volume"].value), 0.5f, 0.01f) << "the run ended at Quit";
+}
+
+TEST_F(EndToEnd, TheTextSizeAndFullScreenAreKeptForTheNextLaunch) {
+  Store s = Play("fr_FR.UTF-8", "display-settings.script", Settled({}), 25);
+  EXPECT_EQ(s["TailleTexte"].value, "150");
+  EXPECT_EQ(s["PleinÉcran"].value, "true");
+}
+
 TEST_F(EndToEnd, TheSettingsStoreTheVolumeAndTheLanguage) {
   Store s = Play("fr_FR.UTF-8", "settings.script", Settled({}), 25);
   EXPECT_NEAR(std::stof(s["Setting_Volume"].value), 0.2f, 0.01f);

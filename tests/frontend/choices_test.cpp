@@ -132,12 +132,23 @@ TEST_P(BonusScene, MarksLockedPanelsAndHoldsMinusFiveWhileOpen) {
 
 TEST_P(BonusScene, SelectsOnlyUnlockedBonusesAndALockedPressDropsTheSelection) {
   Open({2, 3});
+  auto outlined = [&] {
+    std::vector<int> shown;
+    for (int i = 0; i < 8; ++i)
+      if (h.Shown("Bonus " + std::to_string(i) + "/Contour")) shown.push_back(i);
+    return shown;
+  };
+  EXPECT_EQ(outlined(), std::vector<int>{});
   ASSERT_TRUE(Click(3));
   EXPECT_EQ(Script().ActuellementChoisi, 3);
   EXPECT_EQ(h.TextOf("Go_Choose/Text"), h.TextOf("Bonus 3/Text"));
   EXPECT_EQ(h.TextOf("Go_Choose/Text (1)"), h.TextOf("Bonus 3/Text (1)"));
+  EXPECT_EQ(outlined(), std::vector<int>{3});
+  ASSERT_TRUE(Click(2));
+  EXPECT_EQ(outlined(), std::vector<int>{2});
   ASSERT_TRUE(Click(5));
   EXPECT_EQ(Script().ActuellementChoisi, -1);
+  EXPECT_EQ(outlined(), std::vector<int>{});
   EXPECT_EQ(h.TextOf("Go_Choose/Text"), "Choisissez un bonus");
   ASSERT_TRUE(Click(6));
   EXPECT_EQ(Script().ActuellementChoisi, -1);
@@ -167,14 +178,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, BonusScene,
                          ::testing::Values(BonusSceneCase{"Choix Bonus", "Océan", "ChoixBonus"},
                                            BonusSceneCase{"Choix Bonus Forêt", "Forêt", "ChoisBonusForêt"}));
 
-TEST(OceanBonusScene, BackClearsTheModeAndLeavesTheChoiceAtMinusFive) {
+TEST_P(BonusScene, BackByItsButtonOrEscapeClearsTheModeAndLeavesTheChoiceAtMinusFive) {
+  for (bool by_key : {false, true}) {
+    Open({2});
+    h.prefs().SetString("ModePartie", GetParam().mode);
+    bool pressed = by_key ? h.engine().ui().Key("Escape") : h.Press(std::string(GetParam().cls) + ".GoMenu");
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(h.prefs().GetString("ModePartie"), "false");
+    EXPECT_EQ(h.prefs().GetInt(ChoiceKey()), -5);
+    ASSERT_TRUE(ReachScene(h, "Menu"));
+  }
+}
+
+TEST(OceanBonusScene, LabelsItsPlayButton) {
   Harness h;
   h.LoadScene("Choix Bonus");
   EXPECT_EQ(h.TextOf("Jouer/Text"), "Jouer");
-  ASSERT_TRUE(h.Press("ChoixBonus.GoMenu"));
-  EXPECT_EQ(h.prefs().GetString("ModePartie"), "false");
-  EXPECT_EQ(h.prefs().GetInt("Bonus_Océan_Actuel"), -5);
-  ASSERT_TRUE(ReachScene(h, "Menu"));
 }
 
 }  // namespace

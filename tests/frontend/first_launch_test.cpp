@@ -125,6 +125,20 @@ TEST_F(ConsentGate, ConfirmWorksOnlyWithBothBoxesTicked) {
   EXPECT_TRUE(h.Press("Menu.ChangeScene"));  // the menu beneath is reachable now
 }
 
+TEST_F(ConsentGate, ClickingALabelTicksItsBoxAsTheBoxDoes) {
+  Open(1);
+  auto& gate = h.Behaviour<AgeTest>("AgeTest");
+  ASSERT_TRUE(h.Click("AgeTest/Panneau/txt_Accepte1"));
+  EXPECT_TRUE(gate.Accepte1);
+  EXPECT_FALSE(gate.Accepte2);
+  ASSERT_TRUE(h.Click("AgeTest/Panneau/txt_Accpte2"));
+  EXPECT_TRUE(gate.Accepte2);
+  EXPECT_TRUE(h.Interactable("AgeTest/Panneau/ToutAccpter"));
+  ASSERT_TRUE(h.Click("AgeTest/Panneau/txt_Accepte1"));
+  EXPECT_FALSE(gate.Accepte1);
+  EXPECT_EQ(h.Object("AgeTest/Panneau/Test1").Get<bv::Image>()->picture, gate.spr_Unchecked);
+}
+
 TEST_F(ConsentGate, NeverShowsAgainOnceConfirmed) {
   h.prefs().SetString("Age", "true");
   Open(1);

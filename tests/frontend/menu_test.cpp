@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frontend/menu.h"
 #include "frontend/progress_loader.h"
 #include "support/harness.h"
@@ -82,6 +84,54 @@ TEST_F(MainMenu, NewGameWithASavedGameAsksFirstAndDroppingItClearsItAtOnce) {
   EXPECT_EQ(h.engine().sceneName(), "Menu");
   EXPECT_FALSE(h.Interactable("ChargerPartie"));
 }
+
+TEST_F(MainMenu, QuitEndsTheGame) {
+  Open("false");
+  EXPECT_FALSE(h.engine().quitRequested());
+  ASSERT_TRUE(h.Press("Menu.Quitter"));
+  EXPECT_TRUE(h.engine().quitRequested());
+}
+
+TEST_F(MainMenu, TheSavedGamePromptNamesItsChoicesInTheStoredLanguage) {
+  h.prefs().SetInt("Langue", 1);
+  Open("Océan");
+  ASSERT_TRUE(h.Press("Menu.ChangeScene"));
+  EXPECT_EQ(h.TextOf("PartieTrouvé/Panneau/Garder/Text"), "Continue");
+  EXPECT_EQ(h.TextOf("PartieTrouvé/Panneau/Abandonner/Text"), "New game");
+}
+
+struct BackOut {
+  const char* name;
+  std::function<void(Harness&)> act;
+};
+
+class SavedGamePrompt : public MainMenu, public ::testing::WithParamInterface<BackOut> {};
+
+TEST_P(SavedGamePrompt, BackingOutPutsItAwayAndChangesNothing) {
+  Open("Océan");
+  h.prefs().SetInt("Or", 3);
+  ASSERT_TRUE(h.Press("Menu.ChangeScene"));
+  // A click on the panel itself, away from its buttons, keeps it open.
+  h.ClickAt(h.Object("PartieTrouvé/Panneau/InfoPartieTrouvée").WorldRect().Centre());
+  ASSERT_TRUE(h.Shown("PartieTrouvé"));
+  GetParam().act(h);
+  h.GameSeconds(2);
+  EXPECT_FALSE(h.Shown("PartieTrouvé"));
+  EXPECT_FALSE(h.Shown("loading"));
+  EXPECT_EQ(h.engine().sceneName(), "Menu");
+  EXPECT_EQ(h.prefs().GetString("Charger"), "Océan");
+  EXPECT_TRUE(h.Interactable("ChargerPartie"));
+  // And the prompt comes back as it was.
+  ASSERT_TRUE(h.Press("Menu.ChangeScene"));
+  EXPECT_TRUE(h.Shown("PartieTrouvé"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SavedGamePrompt,
+    ::testing::Values(BackOut{"CloseButton", [](Harness& h) { ASSERT_TRUE(h.Click("PartieTrouvé/Panneau/Fermer")); }},
+                      BackOut{"Escape", [](Harness& h) { ASSERT_TRUE(h.engine().ui().Key("Escape")); }},
+                      BackOut{"ClickBeside", [](Harness& h) { h.ClickAt({100, 100}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenu, ContinueOpensTheSavedModesGameSceneThroughTheLoader) {
   Open("Océan");

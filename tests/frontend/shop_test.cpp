@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "currency/gagner_dollars.h"
 #include "frontend/magasin.h"
 #include "support/harness.h"
@@ -30,6 +33,31 @@ TEST_F(Shop, ShowsItsTextsAndTheStoredGold) {
   EXPECT_FALSE(h.TextOf("txt_Des1").empty());
   EXPECT_FALSE(h.TextOf("txt_Cond1").empty());
   EXPECT_EQ(h.TextOf("txt_Or"), "7");
+}
+
+TEST_F(Shop, TheWordsOverTheVideoAreInTheStoredLanguage) {
+  struct Case {
+    int language;
+    const char* title;
+    const char* skip;
+    const char* failed;
+  };
+  for (const Case& c : {Case{0, "Vidéo récompensée", "Passer ›", "La vidéo n'a pas pu être lue"},
+                        Case{1, "Rewarded video", "Skip ›", "The video could not be played"}}) {
+    Harness shop;
+    shop.prefs().SetInt("Langue", c.language);
+    shop.LoadScene("Shop");
+    shop.ads().MakeReady("Win5Dollar");
+    shop.Frames(1);
+    ASSERT_TRUE(shop.Click("Offre/Vidéo"));
+    ASSERT_TRUE(shop.ads().Showing());
+    const bv::AdOverlayTexts& texts = shop.ads().overlayTexts();
+    EXPECT_EQ(texts.title, c.title);
+    EXPECT_EQ(texts.skip, c.skip);
+    EXPECT_EQ(texts.failedTitle, c.failed);
+    EXPECT_FALSE(texts.subtitle.empty());
+    EXPECT_FALSE(texts.cover.empty());
+  }
 }
 
 TEST_F(Shop, TheVideoButtonWaitsWithASpinnerUntilAVideoIsReady) {
@@ -96,6 +124,12 @@ TEST_F(Shop, LeavingTheShopStopsListeningToTheService) {
   ASSERT_EQ(h.engine().sceneName(), "Menu");
   Finish(bv::AdResult::Finished);
   EXPECT_EQ(h.prefs().GetInt("Or"), 0);
+}
+
+TEST_F(Shop, GoldAtTheIntegerLimitStaysThereInsteadOfWrapping) {
+  Open(std::numeric_limits<std::int32_t>::max());
+  Finish(bv::AdResult::Finished);
+  EXPECT_EQ(h.prefs().GetInt("Or"), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

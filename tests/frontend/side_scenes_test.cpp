@@ -6,6 +6,8 @@
 
 #include "frontend/parametres.h"
 #include "frontend/script_aide.h"
+#include "shared/display_settings.h"
+#include "shared/side_scenes.h"
 #include "support/harness.h"
 
 namespace {
@@ -104,6 +106,68 @@ TEST_F(Settings, PrivacyAndDonationPanelsOpenTheAddressesOfTheBuildSettings) {
   EXPECT_EQ(h.openedAddresses[3], "https://example.org/autre");
 }
 
+TEST_F(Settings, TheTextSizeIsChosenMarkedStoredAndAppliedAtOnce) {
+  Open();
+  EXPECT_EQ(h.TextOf("Réglages/Taille 100/Text"), "✓ 100\u00a0%");
+  EXPECT_EQ(h.TextOf("Réglages/Taille 150/Text"), "150\u00a0%");
+  ASSERT_TRUE(h.Press("Paramètres.ChangerTailleTexte(150)"));
+  EXPECT_EQ(h.prefs().GetInt("TailleTexte"), 150);
+  EXPECT_FLOAT_EQ(h.engine().textScale(), 1.5f);
+  EXPECT_EQ(h.TextOf("Réglages/Taille 150/Text"), "✓ 150\u00a0%");
+  EXPECT_EQ(h.TextOf("Réglages/Taille 100/Text"), "100\u00a0%");
+  EXPECT_FALSE(h.Object("Réglages/Taille 150").Get<bv::Image>()->color ==
+               h.Object("Réglages/Taille 100").Get<bv::Image>()->color);
+}
+
+TEST_F(Settings, AStoredTextSizeTheGameDoesNotOfferReadsAsTheDesignedSizeWithAWarning) {
+  for (int stored : {0, 90, 149, 400, -125}) {
+    h.prefs().SetInt("TailleTexte", stored);
+    bv::ApplyDisplaySettings(h.engine());
+    EXPECT_FLOAT_EQ(h.engine().textScale(), 1) << stored;
+    EXPECT_TRUE(h.log().Contains(bv::LogLevel::Warning, std::to_string(stored))) << stored;
+  }
+  h.prefs().SetInt("TailleTexte", 125);
+  bv::ApplyDisplaySettings(h.engine());
+  EXPECT_FLOAT_EQ(h.engine().textScale(), 1.25f);
+}
+
+TEST_F(Settings, FullScreenTurnsOnAndOffFromItsButtonOrF11AndIsKeptForTheNextLaunch) {
+  bv::ApplyDisplaySettings(h.engine());
+  Open();
+  EXPECT_EQ(h.TextOf("Réglages/BoutonPleinÉcran/Text").rfind("☐", 0), 0u);
+  ASSERT_TRUE(h.Press("Paramètres.ChangerPleinÉcran"));
+  EXPECT_TRUE(h.engine().fullscreen());
+  EXPECT_EQ(h.prefs().GetString("PleinÉcran"), "true");
+  EXPECT_EQ(h.TextOf("Réglages/BoutonPleinÉcran/Text").rfind("☑", 0), 0u);
+  ASSERT_TRUE(h.engine().ui().Key("F11"));
+  EXPECT_FALSE(h.engine().fullscreen());
+  EXPECT_EQ(h.prefs().GetString("PleinÉcran"), "false");
+  EXPECT_EQ(h.TextOf("Réglages/BoutonPleinÉcran/Text").rfind("☐", 0), 0u);
+
+  bv::test::Harness next;
+  next.prefs().SetString("PleinÉcran", "true");
+  bv::ApplyDisplaySettings(next.engine());
+  EXPECT_TRUE(next.engine().fullscreen());
+}
+
+TEST_F(Settings, EscapeClosesTheTopmostPanelFirstThenLeaves) {
+  Open();
+  ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
+  ASSERT_TRUE(h.engine().ui().Key("Escape"));
+  EXPECT_FALSE(h.Shown("Go_Langue"));
+  ASSERT_TRUE(h.Press("Paramètres.openDons"));
+  ASSERT_TRUE(h.engine().ui().Key("Escape"));
+  EXPECT_FALSE(h.Shown("go_dons"));
+  ASSERT_TRUE(h.Press("Confidentialité.ShowPrivacy"));
+  ASSERT_TRUE(h.engine().ui().Key("Escape"));
+  EXPECT_FALSE(h.Shown("Panneau Confidentialité"));
+  h.Frames(1);
+  EXPECT_EQ(h.engine().sceneName(), "Setting");
+  ASSERT_TRUE(h.engine().ui().Key("Escape"));
+  h.Frames(3);
+  EXPECT_EQ(h.engine().sceneName(), "Menu");
+}
+
 class Help : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Help, LabelsEverySectionAndShowsASolutionOnlyWhenOneIsPressed) {
@@ -124,6 +188,19 @@ TEST_P(Help, LabelsEverySectionAndShowsASolutionOnlyWhenOneIsPressed) {
   EXPECT_EQ(h.engine().sceneName(), "Menu");
 }
 
+TEST_P(Help, ListsTheKeyboardKeysInBothLanguages) {
+  for (int language : {0, 1}) {
+    Harness h;
+    h.prefs().SetInt("Langue", language);
+    h.LoadScene(GetParam());
+    EXPECT_FALSE(h.TextOf("Touches/Text").empty());
+    ASSERT_TRUE(h.engine().ui().Key("F1"));
+    std::string keys = h.TextOf("SolutionProblème");
+    for (const char* key : {"F11", "1", "2", language == 0 ? "Espace" : "Space", language == 0 ? "Échap" : "Escape"})
+      EXPECT_NE(keys.find(key), std::string::npos) << key << " in " << keys;
+  }
+}
+
 TEST_P(Help, LoadsNoSectionBeyondItsCount) {
   Harness h;
   h.LoadScene(GetParam());
@@ -137,5 +214,49 @@ TEST_P(Help, LoadsNoSectionBeyondItsCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Help, ::testing::Values("Ocean Aide", "Forêt Aide"));
+
+struct HelpReturn {
+  const char* name;
+  const char* side;     // the side scene and the operation of its back button
+  const char* backOp;
+  const char* from;     // the scene that opened the help
+  const char* charger;  // the saved game meanwhile
+  const char* back;     // where back leads
+};
+
+class HelpGoesBack : public ::testing::TestWithParam<HelpReturn> {};
+
+TEST_P(HelpGoesBack, ToTheGameThatOpenedItWhileThatGameCanBeResumedElseToTheMenu) {
+  const HelpReturn& c = GetParam();
+  Harness h;
+  h.prefs().SetString("Age", "true");
+  if (*c.from) {
+    h.LoadScene(c.from);
+    bv::OpenSideSceneFromGame(h.engine(), c.side);
+  } else {
+    h.LoadScene(c.side);
+  }
+  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == c.side; }, 10));
+  h.prefs().SetString("Charger", c.charger);
+  ASSERT_TRUE(h.Press(c.backOp));
+  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == c.back; }, 10)) << h.engine().sceneName();
+  // The way back is used once: help opened afterwards from elsewhere goes to the menu.
+  h.engine().LoadScene(c.side);
+  h.Frames(3);
+  ASSERT_TRUE(h.Press(c.backOp));
+  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Menu"; }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpGoesBack,
+    ::testing::Values(HelpReturn{"HelpFromTheOceanGame", "Ocean Aide", "ScriptAide.GoMenu", "Océan 4", "Océan", "Océan 4"},
+                      HelpReturn{"HelpFromAGameLostMeanwhile", "Ocean Aide", "ScriptAide.GoMenu", "Océan 4", "false", "Menu"},
+                      HelpReturn{"HelpFromAGameWhoseSaveIsTheOtherMode", "Ocean Aide", "ScriptAide.GoMenu", "Océan 4",
+                                 "Forêt", "Menu"},
+                      HelpReturn{"HelpFromASideScene", "Ocean Aide", "ScriptAide.GoMenu", "Shop", "Océan", "Menu"},
+                      HelpReturn{"HelpOpenedDirectly", "Ocean Aide", "ScriptAide.GoMenu", "", "Océan", "Menu"},
+                      HelpReturn{"SettingsFromTheOceanGame", "Setting", "Paramètres.GoMenu", "Océan 4", "Océan", "Océan 4"},
+                      HelpReturn{"SettingsOpenedDirectly", "Setting", "Paramètres.GoMenu", "", "Océan", "Menu"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,7 +35,7 @@ class Player {
   bool Bought(int n) { return h_.prefs().GetString("Action_" + std::to_string(n)) == "Ok"; }
 
   bool Unlocked(int n) {
-    Button* b = ocean().BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
+    Button* b = ocean().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
     return b->interactable && !Bought(n);
   }
 
@@ -43,7 +43,7 @@ class Player {
   bool Buy(int n) {
     Ocean& o = ocean();
     int price = o.Coût[static_cast<std::size_t>(n)];
-    if (o.Dollar < price) return false;
+    if (o.state.Dollar < price) return false;
     if (std::find(kRisquées.begin(), kRisquées.end(), n) != kRisquées.end()) {
       o.AfficherRisqué(n);
       o.VeuxAcheterRisqué();
@@ -61,7 +61,7 @@ class Player {
     Ocean& o = ocean();
     o.Action();
     while (!Over()) {
-      if (o.Influence < 30) {
+      if (o.state.Influence < 30) {
         int cheapest = -1;
         for (int n : kInfluence)
           if (Unlocked(n) && (cheapest < 0 || o.Coût[static_cast<std::size_t>(n)] < o.Coût[static_cast<std::size_t>(cheapest)]))
@@ -89,7 +89,7 @@ class Player {
     Ocean& o = ocean();
     if (h_.Shown("Go_Initiative")) {
       static constexpr std::array<int, 5> kPrix = {5, 6, 4, 5, 6};
-      if (s_ == Strategy::Heuristic && o.Dollar >= kPrix[static_cast<std::size_t>(o.NuméroInitiative)])
+      if (s_ == Strategy::Heuristic && o.state.Dollar >= kPrix[static_cast<std::size_t>(o.NuméroInitiative)])
         o.AcheterIntiative();
       else
         o.CacherInitiative();
@@ -107,10 +107,10 @@ class Player {
     Ocean& o = ocean();
     o.Vitesse2();
     int shopped = -1;
-    for (long frames = 0; frames < static_cast<long>(max_days) * 40 && !Over() && o.Jour <= max_days; ++frames) {
+    for (long frames = 0; frames < static_cast<long>(max_days) * 40 && !Over() && o.state.Jour <= max_days; ++frames) {
       if (Answer()) continue;
-      if (s_ == Strategy::Heuristic && o.Jour != shopped) {
-        shopped = o.Jour;
+      if (s_ == Strategy::Heuristic && o.state.Jour != shopped) {
+        shopped = o.state.Jour;
         Shop();
         continue;
       }
@@ -119,7 +119,7 @@ class Player {
     GameResult r;
     r.won = h_.Shown("Go_Gagner");
     r.lost = h_.Shown("GO");
-    r.day = o.Jour;
+    r.day = o.state.Jour;
     r.score = o.Score;
     return r;
   }

@@ -11,8 +11,8 @@ bool Dimmed(Harness& h, int n) {
 TEST_F(OceanTest, BuyingWithExactlyThePriceLeavesNoDollarAndMarksTheAction) {
   Ocean& o = Quiet();
   o.Action();
-  o.Dollar = 3;
-  o.DernièreAction = 5;
+  o.state.Dollar = 3;
+  o.state.DernièreAction = 5;
   o.Click(0);
   EXPECT_EQ(o.Prix, 3);
   EXPECT_TRUE(h.Shown("Acheters"));
@@ -20,8 +20,8 @@ TEST_F(OceanTest, BuyingWithExactlyThePriceLeavesNoDollarAndMarksTheAction) {
   EXPECT_EQ(h.TextOf("GTitre"), Txt("Act_Titre_0"));
   EXPECT_EQ(h.TextOf("GDescription"), Txt("Act_Description_0") + "\n <color=#EEEEB9>" + Txt("Act_Effet_0") + "</color>");
   o.Acheter();
-  EXPECT_EQ(o.Dollar, 0);
-  EXPECT_EQ(o.DernièreAction, 0);
+  EXPECT_EQ(o.state.Dollar, 0);
+  EXPECT_EQ(o.state.DernièreAction, 0);
   EXPECT_EQ(Str("Action_0"), "Ok");
   EXPECT_EQ(Int("DollarDépensés"), 3);
   EXPECT_FALSE(h.Shown("Acheters"));
@@ -42,7 +42,7 @@ TEST_F(OceanTest, BuyingWithExactlyThePriceLeavesNoDollarAndMarksTheAction) {
 TEST_F(OceanTest, NotEnoughDollarsShowsTheNoticeForTwoRealSecondsWhilePaused) {
   Ocean& o = Quiet();
   o.Action();
-  o.Dollar = 2;
+  o.state.Dollar = 2;
   o.Click(0);
   o.Acheter();
   EXPECT_TRUE(h.Shown("PasAssez"));
@@ -61,11 +61,11 @@ TEST_F(OceanTest, EffectsAreScaledByTheDifficulty) {
   };
   for (Case c : {Case{2, 7}, Case{1, 10}, Case{0, 12}}) {
     Ocean& o = Quiet(c.difficulty);
-    o.Dollar = 50;
-    float before = o.Faune;
+    o.state.Dollar = 50;
+    float before = o.state.Faune;
     o.Click(12);  // seagrass meadows: fauna +10
     o.Acheter();
-    EXPECT_NEAR(o.Faune - before, c.faune, 1e-4) << "difficulty " << c.difficulty;
+    EXPECT_NEAR(o.state.Faune - before, c.faune, 1e-4) << "difficulty " << c.difficulty;
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(OceanTest, PrerequisitesLockAndUnlockButtons) {
   Ocean& o = Quiet();
   for (int n : {21, 22, 23, 24, 25, 26, 7, 37}) EXPECT_TRUE(Dimmed(h, n)) << n;
   for (int n : {0, 20, 36}) EXPECT_TRUE(h.Interactable("Action_" + std::to_string(n))) << n;
-  o.Dollar = 50;
+  o.state.Dollar = 50;
   o.Action();
   o.RiquéPushed();
   o.AfficherRisqué(20);
@@ -87,13 +87,13 @@ TEST_F(OceanTest, PrerequisitesLockAndUnlockButtons) {
 
 TEST_F(OceanTest, APurchaseThatBringsTheOceanToAHundredWinsAtOnce) {
   Ocean& o = Quiet();
-  o.Faune = 105;
-  o.Polution = 15;
-  o.FacteurHumain = 10;
-  o.Pêche = 10;
+  o.state.Faune = 105;
+  o.state.Polution = 15;
+  o.state.FacteurHumain = 10;
+  o.state.Pêche = 10;
   o.Calcul();
-  ASSERT_LT(o.Océan, 100);
-  o.Dollar = 10;
+  ASSERT_LT(o.state.Océan, 100);
+  o.state.Dollar = 10;
   o.Click(2);  // wastewater treatment: pollution -16
   o.Acheter();
   EXPECT_TRUE(h.Shown("Go_Gagner"));
@@ -148,10 +148,10 @@ TEST_F(OceanTest, RiskyOutcomesFollowTheirTableWithFixedDraws) {
   };
   for (const RiskyCase& c : cases) {
     Ocean& o = Quiet();
-    o.OpinionPublic = o.ONG = o.Entreprise = 40;
-    o.Polution = 40;
-    o.FacteurHumain = 40;
-    o.Dollar = 0;
+    o.state.OpinionPublic = o.state.ONG = o.state.Entreprise = 40;
+    o.state.Polution = 40;
+    o.state.FacteurHumain = 40;
+    o.state.Dollar = 0;
     o.Ref = c.action;
     h.random().ClearScript();
     for (int d : c.draws) h.random().ScriptInt(d);
@@ -159,13 +159,13 @@ TEST_F(OceanTest, RiskyOutcomesFollowTheirTableWithFixedDraws) {
     std::string label = "action " + std::to_string(c.action) + " with " + std::to_string(c.coeff);
     EXPECT_EQ(h.random().ScriptedLeft(), 0u) << label;
     EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_" + std::to_string(c.action) + "_" + std::to_string(c.outcome))) << label;
-    EXPECT_FLOAT_EQ(o.OpinionPublic, 40 + c.opinion) << label;
-    EXPECT_FLOAT_EQ(o.ONG, 40 + c.ong) << label;
-    EXPECT_FLOAT_EQ(o.Entreprise, 40 + c.entreprise) << label;
-    EXPECT_FLOAT_EQ(o.Polution, 40 + c.polution) << label;
-    EXPECT_FLOAT_EQ(o.FacteurHumain, 40 + c.humain) << label;
-    EXPECT_FLOAT_EQ(o.EmissionDeCo2, 75 + c.co2) << label;
-    EXPECT_EQ(o.Dollar, c.dollar) << label;
+    EXPECT_FLOAT_EQ(o.state.OpinionPublic, 40 + c.opinion) << label;
+    EXPECT_FLOAT_EQ(o.state.ONG, 40 + c.ong) << label;
+    EXPECT_FLOAT_EQ(o.state.Entreprise, 40 + c.entreprise) << label;
+    EXPECT_FLOAT_EQ(o.state.Polution, 40 + c.polution) << label;
+    EXPECT_FLOAT_EQ(o.state.FacteurHumain, 40 + c.humain) << label;
+    EXPECT_FLOAT_EQ(o.state.EmissionDeCo2, 75 + c.co2) << label;
+    EXPECT_EQ(o.state.Dollar, c.dollar) << label;
     EXPECT_EQ(Str("Action_" + std::to_string(c.action)), "Ok") << label;
     EXPECT_EQ(h.engine().clock().timeScale(), 0) << label;
   }
@@ -181,8 +181,8 @@ TEST_F(OceanTest, ARiskyPurchaseWithoutARowChangesNothing) {
 
 TEST_F(OceanTest, TheRiskyRoadFromChoiceToOutcome) {
   Ocean& o = Quiet();
-  o.Dollar = 20;
-  o.DernièreAction = 4;
+  o.state.Dollar = 20;
+  o.state.DernièreAction = 4;
   o.Action();
   o.RiquéPushed();
   o.AfficherRisqué(19);  // still locked behind 18, but the handler itself does not check
@@ -193,9 +193,9 @@ TEST_F(OceanTest, TheRiskyRoadFromChoiceToOutcome) {
   EXPECT_TRUE(h.Shown("Go_VeuxAcheterRisqué"));
   h.random().ScriptInts({5});
   o.AcheterRisqué();
-  EXPECT_EQ(o.Dollar, 20 - o.Coût[18]);
+  EXPECT_EQ(o.state.Dollar, 20 - o.Coût[18]);
   EXPECT_EQ(Int("DollarDépensés"), o.Coût[18]);
-  EXPECT_EQ(o.DernièreAction, 4);  // a risky purchase is not a simple action
+  EXPECT_EQ(o.state.DernièreAction, 4);  // a risky purchase is not a simple action
   EXPECT_FALSE(h.Shown("Go_VeuxAcheterRisqué"));
   EXPECT_FALSE(h.Shown("Go_AcheterRisqué"));
   o.CacherInformation();
@@ -205,7 +205,7 @@ TEST_F(OceanTest, TheRiskyRoadFromChoiceToOutcome) {
 
 TEST_F(OceanTest, ConfirmingARiskyActionWithoutEnoughDollarsShowsTheNotice) {
   Ocean& o = Quiet();
-  o.Dollar = 1;
+  o.state.Dollar = 1;
   o.Action();
   o.AfficherRisqué(18);
   o.VeuxAcheterRisqué();
@@ -215,29 +215,29 @@ TEST_F(OceanTest, ConfirmingARiskyActionWithoutEnoughDollarsShowsTheNotice) {
 
 TEST_F(OceanTest, ALateRiskRewardNeitherBuysTwiceNorCosts) {
   Ocean& o = Quiet();
-  o.Dollar = 20;
+  o.state.Dollar = 20;
   o.Action();
   o.AfficherRisqué(34);
   h.random().ScriptInts({5});
   o.PubRisqué();
-  EXPECT_EQ(o.Dollar, 20 - o.Coût[34] + 6);
+  EXPECT_EQ(o.state.Dollar, 20 - o.Coût[34] + 6);
   EXPECT_EQ(Int("DollarDépensés"), o.Coût[34]);
   o.PubRisqué();
-  EXPECT_EQ(o.Dollar, 20 - o.Coût[34] + 6);
+  EXPECT_EQ(o.state.Dollar, 20 - o.Coût[34] + 6);
 }
 
 TEST_F(OceanTest, DuringTheTutorialOnlyRiskyActionEighteenShowsAndDollarsRiseToTen) {
   Ocean& o = Load();
   o.Action();
-  o.Dollar = 6;
+  o.state.Dollar = 6;
   o.AfficherRisqué(19);
   EXPECT_FALSE(h.Shown("Go_AcheterRisqué"));
-  EXPECT_EQ(o.Dollar, 10);
-  o.Dollar = 6;
+  EXPECT_EQ(o.state.Dollar, 10);
+  o.state.Dollar = 6;
   o.AfficherRisqué(18);
   EXPECT_TRUE(h.Shown("Go_AcheterRisqué"));
   EXPECT_EQ(o.Ref, 18);
-  EXPECT_EQ(o.Dollar, 10);
+  EXPECT_EQ(o.state.Dollar, 10);
 }
 
 }  // namespace

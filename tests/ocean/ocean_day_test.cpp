@@ -23,29 +23,29 @@ TEST_F(OceanTest, TheFaunaFormulaFollowsItsBranches) {
   for (const DayState& c : cases) {
     Ocean& o = Quiet();
     h.prefs().SetInt("Bonus_Océan_Actuel", c.bonus);
-    o.Faune = c.faune;
-    o.Polution = c.polution;
-    o.Pêche = c.peche;
-    o.FacteurDifficulté = c.facteur;
-    o.température = c.temperature;
+    o.state.Faune = c.faune;
+    o.state.Polution = c.polution;
+    o.state.Pêche = c.peche;
+    o.state.FacteurDifficulté = c.facteur;
+    o.state.température = c.temperature;
     StartDay();
-    EXPECT_NEAR(o.Faune, c.expectedFaune, 2e-4) << "fauna " << c.faune << ", pollution " << c.polution << ", bonus " << c.bonus;
+    EXPECT_NEAR(o.state.Faune, c.expectedFaune, 2e-4) << "fauna " << c.faune << ", pollution " << c.polution << ", bonus " << c.bonus;
   }
 }
 
 TEST_F(OceanTest, PollutionTemperatureAndDayCountMoveEachDay) {
   Ocean& o = Quiet();
   StartDay();
-  EXPECT_EQ(o.Jour, 1);
+  EXPECT_EQ(o.state.Jour, 1);
   EXPECT_EQ(h.TextOf("Day"), "Jour 1");
-  EXPECT_NEAR(o.Polution, 65 + 0.75f - 5.0f / 180 - 0.5f, 1e-4);
-  EXPECT_NEAR(o.température, 17.5f + 75.0f / 7000, 1e-6);
-  EXPECT_EQ(o.DernièreAction, 1);
+  EXPECT_NEAR(o.state.Polution, 65 + 0.75f - 5.0f / 180 - 0.5f, 1e-4);
+  EXPECT_NEAR(o.state.température, 17.5f + 75.0f / 7000, 1e-6);
+  EXPECT_EQ(o.state.DernièreAction, 1);
   for (int bonus : {4, 7}) {
     Ocean& b = Quiet();
     h.prefs().SetInt("Bonus_Océan_Actuel", bonus);
     StartDay();
-    EXPECT_NEAR(b.température, 17.5f + 0.8f * 75.0f / 7000, 1e-6) << bonus;
+    EXPECT_NEAR(b.state.température, 17.5f + 0.8f * 75.0f / 7000, 1e-6) << bonus;
   }
 }
 
@@ -57,14 +57,14 @@ TEST_F(OceanTest, NgoSupportFollowsTheDaysSinceTheLastSimpleActionFromDaySix) {
   const Case cases[] = {{5, 0, 1.0f}, {5, 2, 0.5f}, {5, 4, 0}, {5, 6, 0}, {5, 7, -0.5f}, {5, 8, -0.5f}, {4, 7, 0}};
   for (const Case& c : cases) {
     Ocean& o = Quiet();
-    o.Jour = c.jourBefore;
-    o.DernièreAction = c.actionBefore;
-    o.Océan = 60;
-    o.OpinionPublic = 0;
-    o.ONG = 50;
+    o.state.Jour = c.jourBefore;
+    o.state.DernièreAction = c.actionBefore;
+    o.state.Océan = 60;
+    o.state.OpinionPublic = 0;
+    o.state.ONG = 50;
     StartDay();
-    EXPECT_FLOAT_EQ(o.ONG, 50 + c.change) << "day " << c.jourBefore + 1 << ", " << c.actionBefore << " days without action";
-    EXPECT_EQ(o.DernièreAction, std::min(c.actionBefore + 1, 8));
+    EXPECT_FLOAT_EQ(o.state.ONG, 50 + c.change) << "day " << c.jourBefore + 1 << ", " << c.actionBefore << " days without action";
+    EXPECT_EQ(o.state.DernièreAction, std::min(c.actionBefore + 1, 8));
   }
 }
 
@@ -84,37 +84,37 @@ TEST_F(OceanTest, DailyIncomeDependsOnInfluenceWealthAndSpending) {
     Ocean& o = Quiet();
     h.prefs().SetInt("Bonus_Océan_Actuel", c.bonus);
     h.prefs().SetInt("DollarDépensés", c.spent);
-    o.Influence = c.influence;
-    o.Dollar = c.dollar;
+    o.state.Influence = c.influence;
+    o.state.Dollar = c.dollar;
     h.random().ClearScript();
     h.random().ScriptInts({c.draw, 1});  // the income draw, then bonus 2's own draw
     StartDay();
-    EXPECT_EQ(o.Dollar, c.dollar + c.gained) << "influence " << c.influence << ", dollars " << c.dollar << ", spent " << c.spent
+    EXPECT_EQ(o.state.Dollar, c.dollar + c.gained) << "influence " << c.influence << ", dollars " << c.dollar << ", spent " << c.spent
                                              << ", draw " << c.draw << ", bonus " << c.bonus;
   }
 }
 
 TEST_F(OceanTest, CalculClampsTheGaugesDerivesInfluenceAndOceanAndRoundsToOneDecimal) {
   Ocean& o = Quiet();
-  o.FacteurHumain = -5;
-  o.Pêche = -1;
-  o.ONG = 120;
-  o.Entreprise = -2;
-  o.OpinionPublic = 101;
-  o.Faune = 110;
-  o.Polution = -9;
-  o.PlastiqueEnMoins = 500;
+  o.state.FacteurHumain = -5;
+  o.state.Pêche = -1;
+  o.state.ONG = 120;
+  o.state.Entreprise = -2;
+  o.state.OpinionPublic = 101;
+  o.state.Faune = 110;
+  o.state.Polution = -9;
+  o.state.PlastiqueEnMoins = 500;
   o.Calcul();
-  EXPECT_FLOAT_EQ(o.FacteurHumain, 0);
-  EXPECT_FLOAT_EQ(o.Pêche, 0);
-  EXPECT_FLOAT_EQ(o.ONG, 100);
-  EXPECT_FLOAT_EQ(o.Entreprise, 0);
-  EXPECT_FLOAT_EQ(o.OpinionPublic, 100);
-  EXPECT_FLOAT_EQ(o.Faune, 105);
-  EXPECT_FLOAT_EQ(o.Polution, -5);
-  EXPECT_FLOAT_EQ(o.PlastiqueEnMoins, 500);  // not clamped
-  EXPECT_FLOAT_EQ(o.Influence, 90);
-  EXPECT_FLOAT_EQ(o.Océan, 100);  // capped
+  EXPECT_FLOAT_EQ(o.state.FacteurHumain, 0);
+  EXPECT_FLOAT_EQ(o.state.Pêche, 0);
+  EXPECT_FLOAT_EQ(o.state.ONG, 100);
+  EXPECT_FLOAT_EQ(o.state.Entreprise, 0);
+  EXPECT_FLOAT_EQ(o.state.OpinionPublic, 100);
+  EXPECT_FLOAT_EQ(o.state.Faune, 105);
+  EXPECT_FLOAT_EQ(o.state.Polution, -5);
+  EXPECT_FLOAT_EQ(o.state.PlastiqueEnMoins, 500);  // not clamped
+  EXPECT_FLOAT_EQ(o.state.Influence, 90);
+  EXPECT_FLOAT_EQ(o.state.Océan, 100);  // capped
   EXPECT_FLOAT_EQ(h.Object("Slide_Influence").Get<Slider>()->value, 0.9f);
 
   struct Round {
@@ -122,27 +122,27 @@ TEST_F(OceanTest, CalculClampsTheGaugesDerivesInfluenceAndOceanAndRoundsToOneDec
     const char* shown;
   };
   for (Round r : {Round{2.5f, "0.2 %"}, Round{7.5f, "0.8 %"}, Round{15, "1.5 %"}, Round{0, "0 %"}}) {
-    o.ONG = 0;
-    o.OpinionPublic = 0;
-    o.Entreprise = r.entreprise;
+    o.state.ONG = 0;
+    o.state.OpinionPublic = 0;
+    o.state.Entreprise = r.entreprise;
     o.Calcul();
     EXPECT_EQ(h.TextOf("txt_Influence"), r.shown) << r.entreprise;
   }
-  o.Faune = 0;
-  o.Polution = 120;
-  o.PlastiqueEnMoins = 0;
+  o.state.Faune = 0;
+  o.state.Polution = 120;
+  o.state.PlastiqueEnMoins = 0;
   o.Calcul();
-  EXPECT_LT(o.Océan, 0);  // no lower bound
+  EXPECT_LT(o.state.Océan, 0);  // no lower bound
 }
 
 TEST_F(OceanTest, TheLowestOceanRecordKeepsTheShownValue) {
   Ocean& o = Quiet();
-  o.Faune = 30;  // 147 + 175 + 5 + 5 + 1 = 333 -> 33.3
+  o.state.Faune = 30;  // 147 + 175 + 5 + 5 + 1 = 333 -> 33.3
   o.Calcul();
   EXPECT_FLOAT_EQ(Flt("PireEtatOcéan"), 33.3f);
   EXPECT_EQ(h.TextOf("txt_Océan"), "33.3 %");
   EXPECT_FLOAT_EQ(Flt("PireEtatFaune"), 30);
-  o.Faune = 60;
+  o.state.Faune = 60;
   o.Calcul();
   EXPECT_FLOAT_EQ(Flt("PireEtatOcéan"), 33.3f);  // only lowered
 }
@@ -165,9 +165,9 @@ TEST_F(OceanTest, LossesAndWarningsHoldOnTheirBoundaries) {
   for (const Boundary& c : cases) {
     Ocean& o = Quiet();
     StartDay();
-    o.Océan = c.ocean;
-    o.Influence = c.influence;
-    o.température = c.temperature;
+    o.state.Océan = c.ocean;
+    o.state.Influence = c.influence;
+    o.state.température = c.temperature;
     h.Frames(21);  // past the end of the day's wait
     std::string label = "ocean " + std::to_string(c.ocean) + ", influence " + std::to_string(c.influence) + ", " +
                         std::to_string(c.temperature) + " °C";
@@ -176,10 +176,10 @@ TEST_F(OceanTest, LossesAndWarningsHoldOnTheirBoundaries) {
     if (c.lossTitle) {
       EXPECT_EQ(h.TextOf("PerduTitre"), Txt(c.lossTitle)) << label;
       EXPECT_EQ(Str("Charger"), "false") << label;
-      int day = o.Jour;
+      int day = o.state.Jour;
       o.Vitesse1();
       h.GameSeconds(5);
-      EXPECT_EQ(o.Jour, day) << "no day after a loss; " << label;
+      EXPECT_EQ(o.state.Jour, day) << "no day after a loss; " << label;
     }
     if (c.infoTitle) {
       EXPECT_EQ(h.TextOf("InfosTitre"), Txt(c.infoTitle)) << label;
@@ -191,11 +191,11 @@ TEST_F(OceanTest, LossesAndWarningsHoldOnTheirBoundaries) {
 TEST_F(OceanTest, AWarningIsGivenOncePerScene) {
   Ocean& o = Quiet();
   StartDay();
-  o.Océan = 20;
+  o.state.Océan = 20;
   h.Frames(21);  // past the end of the day's wait
   ASSERT_TRUE(h.Shown("Infos"));
   o.CacherInformation();
-  o.Faune = 12;  // the ocean stays low
+  o.state.Faune = 12;  // the ocean stays low
   h.GameSeconds(3);
   EXPECT_FALSE(h.Shown("Infos"));
   EXPECT_TRUE(o.MSgOcéan);
@@ -205,30 +205,30 @@ TEST_F(OceanTest, DuringTheTutorialNothingIsLostOrWarnedAndDollarsStayAtSeven) {
   Ocean& o = Load();
   ASSERT_TRUE(o.TutoEnCours);
   StartDay();
-  o.Océan = 5;
-  o.température = 25;
-  o.Dollar = 3;
+  o.state.Océan = 5;
+  o.state.température = 25;
+  o.state.Dollar = 3;
   h.Frames(21);  // past the end of the day's wait
   EXPECT_FALSE(h.Shown("GO"));
   EXPECT_FALSE(h.Shown("Infos"));
-  EXPECT_GE(o.Dollar, 7);
+  EXPECT_GE(o.state.Dollar, 7);
 }
 
 TEST_F(OceanTest, ASpeedChangeTakesEffectFromTheNextDay) {
   Ocean& o = Play();
-  int start = o.Jour;
+  int start = o.state.Jour;
   o.Vitesse2();                // the day under way still lasts a second
   h.GameSeconds(0.85);
-  EXPECT_EQ(o.Jour, start);
+  EXPECT_EQ(o.state.Jour, start);
   h.GameSeconds(0.15);
-  EXPECT_EQ(o.Jour, start + 1);
+  EXPECT_EQ(o.state.Jour, start + 1);
   h.GameSeconds(2.0);  // then five days a second, give or take a frame each
-  EXPECT_GE(o.Jour, start + 8);
-  EXPECT_LE(o.Jour, start + 11);
-  int paused = o.Jour;
+  EXPECT_GE(o.state.Jour, start + 8);
+  EXPECT_LE(o.state.Jour, start + 11);
+  int paused = o.state.Jour;
   o.Pause();
   h.RealSeconds(3);
-  EXPECT_EQ(o.Jour, paused);
+  EXPECT_EQ(o.state.Jour, paused);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ struct WonGame : OceanTest {
     if (before) before();
     h.prefs().SetFloat("PireEtatFaune", 20);
     h.prefs().SetFloat("PireEtatOcéan", 38.2f);
-    o.Jour = 260;
-    o.température = 20;
-    o.Influence = 60;
+    o.state.Jour = 260;
+    o.state.température = 20;
+    o.state.Influence = 60;
     o.Gagner();
     return o;
   }
@@ -47,9 +47,9 @@ TEST_F(OceanTest, TheWinScoresLightsStarsAndUnlocksBonuses) {
     for (int n = 0; n < 8; ++n) h.prefs().SetString("Bonus_Océan_" + std::to_string(n), "false");
     h.prefs().SetFloat("PireEtatFaune", c.pireFaune);
     h.prefs().SetFloat("PireEtatOcéan", c.pireOcean);
-    o.Jour = c.jour;
-    o.température = c.temperature;
-    o.Influence = c.influence;
+    o.state.Jour = c.jour;
+    o.state.température = c.temperature;
+    o.state.Influence = c.influence;
     o.Gagner();
     std::string label = "difficulty " + std::to_string(c.difficulty) + ", day " + std::to_string(c.jour);
     EXPECT_EQ(o.Score, c.score) << label;
@@ -90,9 +90,9 @@ TEST_F(OceanTest, ALongGameStillScoresAtLeastTen) {
   Ocean& o = Quiet(1);
   h.prefs().SetFloat("PireEtatFaune", 0);
   h.prefs().SetFloat("PireEtatOcéan", 0);
-  o.Jour = 2000;
-  o.température = 20.5f;
-  o.Influence = 0;
+  o.state.Jour = 2000;
+  o.state.température = 20.5f;
+  o.state.Influence = 0;
   o.Gagner();
   // (200 - 80) + 10 + 0 + 30
   EXPECT_EQ(o.Score, 160);
@@ -109,8 +109,8 @@ TEST_F(OceanTest, StarsLightByThresholds) {
 
 TEST_F(OceanTest, TheRewardGetsTheTruncatedScore) {
   Ocean& o = Quiet(2);
-  o.Jour = 200;
-  o.température = 20;
+  o.state.Jour = 200;
+  o.state.température = 20;
   o.Récompense(399, 50);
   EXPECT_NE(Str("Bonus_Océan_6"), "true");
   o.Récompense(400, 50);
@@ -125,10 +125,10 @@ TEST_F(OceanTest, TheRewardGetsTheTruncatedScore) {
 
 TEST_F(OceanTest, ALateRewardAfterTheWinDoesNotCountItTwice) {
   Ocean& o = Quiet();
-  o.Faune = 105;
-  o.Polution = -5;
-  o.FacteurHumain = 0;
-  o.Pêche = 0;
+  o.state.Faune = 105;
+  o.state.Polution = -5;
+  o.state.FacteurHumain = 0;
+  o.state.Pêche = 0;
   o.Calcul();
   ASSERT_TRUE(h.Shown("Go_Gagner"));
   o.AdWinDollars();
@@ -143,9 +143,9 @@ TEST_F(OceanTest, AWinStopsTheDaysAndHidesTheOtherPanels) {
   o.Gagner();
   EXPECT_FALSE(h.Shown("Go_Initiative"));
   EXPECT_FALSE(h.Shown("Infos"));
-  int day = o.Jour;
+  int day = o.state.Jour;
   h.GameSeconds(5);
-  EXPECT_EQ(o.Jour, day);
+  EXPECT_EQ(o.state.Jour, day);
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ TEST_F(OceanTest, AWinDuringTheSceneLoadKeepsItsPanel) {
   h.prefs().SetFloat("FacteurDifficulté", 1);
   h.prefs().SetInt("Jour", 140);
   Ocean& o = Resume();
-  EXPECT_FLOAT_EQ(o.Océan, 100);
+  EXPECT_FLOAT_EQ(o.state.Océan, 100);
   EXPECT_TRUE(h.Shown("Go_Gagner"));
   EXPECT_EQ(Str("Charger"), "false");
   EXPECT_EQ(Int("Partie_Océan_Gagnée"), 1);

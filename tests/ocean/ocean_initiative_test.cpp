@@ -11,13 +11,13 @@ TEST_F(OceanTest, AnInitiativeComesFromDayTwentyOneSixteenDaysAfterTheLastOnADay
   };
   for (Case c : {Case{20, 15, 50, true}, Case{19, 15, 50, false}, Case{20, 14, 50, false}, Case{20, 15, 20, false}}) {
     Ocean& o = Quiet();
-    o.Jour = c.jourBefore;
+    o.state.Jour = c.jourBefore;
     o.DernièreInitiative = c.sinceBefore;
-    o.Dollar = 10;
+    o.state.Dollar = 10;
     h.random().ClearScript();
     h.random().ScriptInt(9);
     o.LancerCoroutineDate();
-    o.Océan = c.ocean;
+    o.state.Océan = c.ocean;
     h.random().ScriptInts({2, 3});
     h.Frames(21);
     std::string label = "day " + std::to_string(c.jourBefore + 1) + ", " + std::to_string(c.sinceBefore + 1) + " days";
@@ -34,9 +34,9 @@ TEST_F(OceanTest, AnInitiativeComesFromDayTwentyOneSixteenDaysAfterTheLastOnADay
 
 TEST_F(OceanTest, APoorPlayerDrawsInitiativesFromTwentyValues) {
   Ocean& o = Quiet();
-  o.Jour = 30;
+  o.state.Jour = 30;
   o.DernièreInitiative = 20;
-  o.Dollar = 4;
+  o.state.Dollar = 4;
   h.random().ScriptInt(9);  // the income draw, no dollar
   o.LancerCoroutineDate();
   h.random().ScriptInts({2, 0});
@@ -73,8 +73,8 @@ TEST_F(OceanTest, FundingOrTurningDownAnInitiativeAppliesItsEffects) {
   };
   for (const AnswerCase& c : cases) {
     Ocean& o = Quiet();
-    o.Polution = o.OpinionPublic = o.ONG = o.Faune = o.FacteurHumain = 50;
-    o.Dollar = c.dollar;
+    o.state.Polution = o.state.OpinionPublic = o.state.ONG = o.state.Faune = o.state.FacteurHumain = 50;
+    o.state.Dollar = c.dollar;
     h.random().ScriptInt(c.n);
     o.Initiative();
     if (c.fund)
@@ -86,12 +86,12 @@ TEST_F(OceanTest, FundingOrTurningDownAnInitiativeAppliesItsEffects) {
     EXPECT_TRUE(h.Shown("Infos")) << label;
     EXPECT_EQ(h.TextOf("InfosText"), Txt("IniConséquences_" + std::to_string(c.n) + (c.fund ? "_1" : "_2"))) << label;
     EXPECT_EQ(h.TextOf("InfosTitre"), "") << label;
-    EXPECT_FLOAT_EQ(o.Polution, 50 + c.polution) << label;
-    EXPECT_FLOAT_EQ(o.OpinionPublic, 50 + c.opinion) << label;
-    EXPECT_FLOAT_EQ(o.ONG, 50 + c.ong) << label;
-    EXPECT_FLOAT_EQ(o.Faune, 50 + c.faune) << label;
-    EXPECT_FLOAT_EQ(o.FacteurHumain, 50 + c.humain) << label;
-    EXPECT_EQ(o.Dollar, c.dollarAfter) << label;
+    EXPECT_FLOAT_EQ(o.state.Polution, 50 + c.polution) << label;
+    EXPECT_FLOAT_EQ(o.state.OpinionPublic, 50 + c.opinion) << label;
+    EXPECT_FLOAT_EQ(o.state.ONG, 50 + c.ong) << label;
+    EXPECT_FLOAT_EQ(o.state.Faune, 50 + c.faune) << label;
+    EXPECT_FLOAT_EQ(o.state.FacteurHumain, 50 + c.humain) << label;
+    EXPECT_EQ(o.state.Dollar, c.dollarAfter) << label;
     EXPECT_EQ(h.engine().clock().timeScale(), 0) << label;
     o.CacherInformation();
     EXPECT_EQ(h.engine().clock().timeScale(), 1) << label;
@@ -100,13 +100,13 @@ TEST_F(OceanTest, FundingOrTurningDownAnInitiativeAppliesItsEffects) {
 
 TEST_F(OceanTest, AnUnaffordableInitiativeShowsANoticeThatWaitsForGameTime) {
   Ocean& o = Quiet();
-  o.Dollar = 4;
+  o.state.Dollar = 4;
   h.random().ScriptInt(0);
   o.Initiative();
   o.AcheterIntiative();
   EXPECT_TRUE(h.Shown("Go_Initiative"));
   EXPECT_TRUE(h.Shown("PasAssezIni"));
-  EXPECT_EQ(o.Dollar, 4);
+  EXPECT_EQ(o.state.Dollar, 4);
   h.RealSeconds(5);  // paused: the notice stays
   EXPECT_TRUE(h.Shown("PasAssezIni"));
   o.CacherInitiative();

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "ocean_fixture.h"
 
 namespace bv::test {
@@ -5,15 +8,15 @@ namespace {
 
 TEST_F(OceanTest, AResumedGameRestoresItsStateAndRunsAtOnceWithoutTheQuestion) {
   Ocean& o = Play(2, 3);
-  o.Dollar = 30;
+  o.state.Dollar = 30;
   o.Action();
   o.Click(1);
   o.Acheter();
   o.Back();
   h.GameSeconds(3.05);
-  const int jour = o.Jour;
-  const int dollar = o.Dollar;
-  const float entreprise = o.Entreprise, opinion = o.OpinionPublic, co2 = o.EmissionDeCo2, peche = o.Pêche;
+  const int jour = o.state.Jour;
+  const int dollar = o.state.Dollar;
+  const float entreprise = o.state.Entreprise, opinion = o.state.OpinionPublic, co2 = o.state.EmissionDeCo2, peche = o.state.Pêche;
   ASSERT_EQ(Int("Jour"), jour);
 
   Ocean& r = Resume();
@@ -21,37 +24,37 @@ TEST_F(OceanTest, AResumedGameRestoresItsStateAndRunsAtOnceWithoutTheQuestion) {
   EXPECT_EQ(tutorial(), nullptr);
   EXPECT_FALSE(h.Exists("Go_VeuxTuDidactitiel"));
   EXPECT_EQ(h.engine().clock().timeScale(), 1);
-  EXPECT_EQ(r.Jour, jour + 1);  // the day tick started during the load, its first day at once
-  EXPECT_FLOAT_EQ(r.FacteurDifficulté, 1.3f);
-  EXPECT_EQ(r.Dollar >= dollar && r.Dollar <= dollar + 1, true);
-  EXPECT_FLOAT_EQ(r.Entreprise, entreprise);
-  EXPECT_FLOAT_EQ(r.OpinionPublic, opinion);
-  EXPECT_FLOAT_EQ(r.EmissionDeCo2, co2);
-  EXPECT_FLOAT_EQ(r.Pêche, peche);  // bonus 3 is not applied again
+  EXPECT_EQ(r.state.Jour, jour + 1);  // the day tick started during the load, its first day at once
+  EXPECT_FLOAT_EQ(r.state.FacteurDifficulté, 1.3f);
+  EXPECT_EQ(r.state.Dollar >= dollar && r.state.Dollar <= dollar + 1, true);
+  EXPECT_FLOAT_EQ(r.state.Entreprise, entreprise);
+  EXPECT_FLOAT_EQ(r.state.OpinionPublic, opinion);
+  EXPECT_FLOAT_EQ(r.state.EmissionDeCo2, co2);
+  EXPECT_FLOAT_EQ(r.state.Pêche, peche);  // bonus 3 is not applied again
   EXPECT_FALSE(h.Interactable("Action_1"));
   EXPECT_NE(h.Object("Action_1").Child("DéjaAcheté"), nullptr);
   EXPECT_EQ(Int("Partie_Océan_Lancée"), 1);  // a resumed game is not a new one
   h.GameSeconds(2);
-  EXPECT_EQ(r.Jour, jour + 3);
+  EXPECT_EQ(r.state.Jour, jour + 3);
 }
 
 TEST_F(OceanTest, TheSaveRecordHoldsEveryGaugeUnderItsOwnKey) {
   Ocean& o = Play();
   h.GameSeconds(1.05);
   o.Calcul();
-  EXPECT_EQ(Int("Jour"), o.Jour);
-  EXPECT_EQ(Int("Dollar"), o.Dollar);
-  EXPECT_EQ(Int("DernièreAction"), o.DernièreAction);
-  EXPECT_FLOAT_EQ(Flt("OpinionPublique"), o.OpinionPublic);
-  EXPECT_FLOAT_EQ(Flt("ONG"), o.ONG);
-  EXPECT_FLOAT_EQ(Flt("Entreprise"), o.Entreprise);
-  EXPECT_FLOAT_EQ(Flt("Faune"), o.Faune);
-  EXPECT_FLOAT_EQ(Flt("Polution"), o.Polution);
-  EXPECT_FLOAT_EQ(Flt("FacteurHumain"), o.FacteurHumain);
-  EXPECT_FLOAT_EQ(Flt("Pêche"), o.Pêche);
-  EXPECT_FLOAT_EQ(Flt("PlastiqueEnMoins"), o.PlastiqueEnMoins);
-  EXPECT_FLOAT_EQ(Flt("Température"), o.température);
-  EXPECT_FLOAT_EQ(Flt("EmissionDeCo2"), o.EmissionDeCo2);
+  EXPECT_EQ(Int("Jour"), o.state.Jour);
+  EXPECT_EQ(Int("Dollar"), o.state.Dollar);
+  EXPECT_EQ(Int("DernièreAction"), o.state.DernièreAction);
+  EXPECT_FLOAT_EQ(Flt("OpinionPublique"), o.state.OpinionPublic);
+  EXPECT_FLOAT_EQ(Flt("ONG"), o.state.ONG);
+  EXPECT_FLOAT_EQ(Flt("Entreprise"), o.state.Entreprise);
+  EXPECT_FLOAT_EQ(Flt("Faune"), o.state.Faune);
+  EXPECT_FLOAT_EQ(Flt("Polution"), o.state.Polution);
+  EXPECT_FLOAT_EQ(Flt("FacteurHumain"), o.state.FacteurHumain);
+  EXPECT_FLOAT_EQ(Flt("Pêche"), o.state.Pêche);
+  EXPECT_FLOAT_EQ(Flt("PlastiqueEnMoins"), o.state.PlastiqueEnMoins);
+  EXPECT_FLOAT_EQ(Flt("Température"), o.state.température);
+  EXPECT_FLOAT_EQ(Flt("EmissionDeCo2"), o.state.EmissionDeCo2);
   EXPECT_FLOAT_EQ(Flt("FacteurDifficulté"), 1);
 }
 
@@ -67,8 +70,8 @@ TEST_F(OceanTest, AResumedGameWhoseKeysAreGoneStartsFromZeroGauges) {
   h.prefs().SetString("Charger", "Océan");
   h.LoadScene("Océan 4");
   Ocean& o = ocean();
-  EXPECT_FLOAT_EQ(o.FacteurDifficulté, 0);
-  EXPECT_FLOAT_EQ(o.ONG, 0);
+  EXPECT_FLOAT_EQ(o.state.FacteurDifficulté, 0);
+  EXPECT_FLOAT_EQ(o.state.ONG, 0);
 }
 
 TEST_F(OceanTest, NewGamesByDifficultyAndBonus) {
@@ -86,16 +89,16 @@ TEST_F(OceanTest, NewGamesByDifficultyAndBonus) {
   for (const Case& c : cases) {
     Ocean& o = Load(c.difficulty, c.bonus);
     std::string label = "difficulty " + std::to_string(c.difficulty) + ", bonus " + std::to_string(c.bonus);
-    EXPECT_FLOAT_EQ(o.FacteurDifficulté, c.facteur) << label;
-    EXPECT_FLOAT_EQ(o.OpinionPublic, c.opinion) << label;
-    EXPECT_FLOAT_EQ(o.ONG, c.ong) << label;
-    EXPECT_FLOAT_EQ(o.Entreprise, c.entreprise) << label;
-    EXPECT_FLOAT_EQ(o.Faune, c.faune) << label;
-    EXPECT_FLOAT_EQ(o.Polution, c.polution) << label;
-    EXPECT_FLOAT_EQ(o.FacteurHumain, c.humain) << label;
-    EXPECT_FLOAT_EQ(o.PlastiqueEnMoins, c.plastique) << label;
-    EXPECT_FLOAT_EQ(o.EmissionDeCo2, c.co2) << label;
-    EXPECT_FLOAT_EQ(o.Pêche, c.peche) << label;
+    EXPECT_FLOAT_EQ(o.state.FacteurDifficulté, c.facteur) << label;
+    EXPECT_FLOAT_EQ(o.state.OpinionPublic, c.opinion) << label;
+    EXPECT_FLOAT_EQ(o.state.ONG, c.ong) << label;
+    EXPECT_FLOAT_EQ(o.state.Entreprise, c.entreprise) << label;
+    EXPECT_FLOAT_EQ(o.state.Faune, c.faune) << label;
+    EXPECT_FLOAT_EQ(o.state.Polution, c.polution) << label;
+    EXPECT_FLOAT_EQ(o.state.FacteurHumain, c.humain) << label;
+    EXPECT_FLOAT_EQ(o.state.PlastiqueEnMoins, c.plastique) << label;
+    EXPECT_FLOAT_EQ(o.state.EmissionDeCo2, c.co2) << label;
+    EXPECT_FLOAT_EQ(o.state.Pêche, c.peche) << label;
     // The Back at the end of the load saved the values with the bonus.
     EXPECT_FLOAT_EQ(Flt("Entreprise"), c.entreprise) << label;
   }
@@ -126,8 +129,8 @@ TEST_F(OceanTest, PanelsPauseAndTheirClosingResumesAtNormalSpeed) {
     p.close();
     EXPECT_EQ(h.engine().clock().timeScale(), 1) << p.name;
     EXPECT_FLOAT_EQ(o.timeCoroutineDate, 1) << p.name;
-    EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.VertPushed) << p.name;
-    EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.Vert) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.vitesse.VertPushed) << p.name;
+    EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.vitesse.Vert) << p.name;
   }
   o.DemandeSauvegarde();
   EXPECT_EQ(h.TextOf("InfosTitre"), Txt("AskSave_Title"));
@@ -146,6 +149,26 @@ TEST_F(OceanTest, TheDropDownMenuOpensClosesAndLeads) {
   o.GoMenu();
   h.Frames(3);
   EXPECT_EQ(h.log().Contains(LogLevel::Error, "Menu"), !h.engine().HasScene("Menu"));
+}
+
+// A save edited by hand up to the 32-bit limits: the days run on without wrapping round.
+TEST_F(OceanTest, AResumedGameAtTheIntegerLimitsRunsOnWithoutWrapping) {
+  Play();
+  h.prefs().SetInt("Jour", std::numeric_limits<std::int32_t>::max());
+  h.prefs().SetInt("Dollar", std::numeric_limits<std::int32_t>::max());
+  h.prefs().SetInt("DernièreAction", std::numeric_limits<std::int32_t>::min());
+  h.prefs().SetInt("DollarDépensés", std::numeric_limits<std::int32_t>::max());
+  Ocean& r = Resume();
+  h.GameSeconds(5);
+  EXPECT_GT(r.state.Jour, 0);
+  EXPECT_GT(r.state.Dollar, 0);
+  EXPECT_GE(r.state.DernièreAction, 0);
+  const int before = r.state.Dollar;
+  r.Action();
+  r.Click(1);
+  r.Acheter();
+  EXPECT_LT(r.state.Dollar, before) << "bought";
+  EXPECT_EQ(Int("DollarDépensés"), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -5,19 +5,19 @@ namespace {
 
 TEST_F(OceanTest, NewNormalGameStartsFromTheNormalGaugesAndSavesThem) {
   Ocean& o = Load(1);
-  EXPECT_EQ(o.Jour, 0);
-  EXPECT_EQ(o.Dollar, 12);
-  EXPECT_FLOAT_EQ(o.Faune, 50);
-  EXPECT_FLOAT_EQ(o.Polution, 65);
-  EXPECT_FLOAT_EQ(o.OpinionPublic, 30);
-  EXPECT_FLOAT_EQ(o.ONG, 60);
-  EXPECT_FLOAT_EQ(o.Entreprise, 1);
-  EXPECT_FLOAT_EQ(o.Pêche, 75);
-  EXPECT_FLOAT_EQ(o.FacteurHumain, 75);
-  EXPECT_FLOAT_EQ(o.PlastiqueEnMoins, 5);
-  EXPECT_FLOAT_EQ(o.EmissionDeCo2, 75);
-  EXPECT_FLOAT_EQ(o.température, 17.5f);
-  EXPECT_FLOAT_EQ(o.FacteurDifficulté, 1);
+  EXPECT_EQ(o.state.Jour, 0);
+  EXPECT_EQ(o.state.Dollar, 12);
+  EXPECT_FLOAT_EQ(o.state.Faune, 50);
+  EXPECT_FLOAT_EQ(o.state.Polution, 65);
+  EXPECT_FLOAT_EQ(o.state.OpinionPublic, 30);
+  EXPECT_FLOAT_EQ(o.state.ONG, 60);
+  EXPECT_FLOAT_EQ(o.state.Entreprise, 1);
+  EXPECT_FLOAT_EQ(o.state.Pêche, 75);
+  EXPECT_FLOAT_EQ(o.state.FacteurHumain, 75);
+  EXPECT_FLOAT_EQ(o.state.PlastiqueEnMoins, 5);
+  EXPECT_FLOAT_EQ(o.state.EmissionDeCo2, 75);
+  EXPECT_FLOAT_EQ(o.state.température, 17.5f);
+  EXPECT_FLOAT_EQ(o.state.FacteurDifficulté, 1);
   EXPECT_EQ(Str("Charger"), "Océan");
   EXPECT_EQ(Int("Partie_Océan_Lancée"), 1);
   EXPECT_EQ(Str("Action_0"), "No");

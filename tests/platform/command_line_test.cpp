@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <fstream>
 
+#include "app/options.h"
+#include "platform/data_paths.h"
 #include "platform/preferences.h"
 #include "support/run_binary.h"
+
+extern char** environ;
 
 namespace bv::test {
 namespace {
@@ -25,11 +34,113 @@ struct CommandLineTest : ::testing::Test {
   std::string Store() { return (dir / "store").string(); }
 };
 
-TEST_F(CommandLineTest, UnknownOptionPrintsTheUsageAndExitsTwo) {
-  RunResult r = RunGame({"--flying"});
+struct RefusedLine {
+  const char* name;
+  std::vector<std::string> args;
+  const char* first_line;
+};
+
+class RefusedCommandLine : public ::testing::TestWithParam<RefusedLine> {};
+
+// A mistake on the command line gets one line that names it, the GNU pointer to the help, and
+// the status 2 that scripts tell from a failed run.
+TEST_P(RefusedCommandLine, SaysWhatIsWrongInOneLineThenPointsToTheHelpAndExitsTwo) {
+  RunResult r = RunGame(GetParam().args);
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("unknown option \"--flying\""), std::string::npos);
-  EXPECT_NE(r.err.find("Usage: bleu-vert"), std::string::npos);
+  EXPECT_EQ(r.err, std::string("bleu-vert: ") + GetParam().first_line +
+                       "\nTry 'bleu-vert --help' for more information.\n");
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedCommandLine,
+    ::testing::Values(
+        RefusedLine{"UnknownOption", {"--flying"}, "unrecognized option '--flying'"},
+        RefusedLine{"UnknownOptionWithAValue", {"--flying=high"}, "unrecognized option '--flying=high'"},
+        RefusedLine{"BareWord", {"Menu"}, "unrecognized option 'Menu'"},
+        RefusedLine{"MissingValue", {"--headless", "--seed"}, "option '--seed' requires an argument"},
+        RefusedLine{"ValueOnAFlag", {"--headless=yes"}, "option '--headless' doesn't allow an argument"},
+        RefusedLine{"EmptyAttachedValue", {"--seed="}, "--seed needs a whole number of 0 or more, not \"\""},
+        RefusedLine{"BadAttachedWindow", {"--window=800"}, "--window needs WIDTHxHEIGHT, such as 1280x720, not \"800\""},
+        RefusedLine{"NotANumberShare", {"--ad-failures", "nan"},
+                    "--ad-failures needs a share from 0 to 1, such as 0.25, not \"nan\""}),
+    [](const ::testing::TestParamInfo<RefusedLine>& info) { return std::string(info.param.name); });
+
+struct SpellingCase {
+  const char* name;
+  std::vector<std::string> attached;
+  std::vector<std::string> separate;
+};
+
+class BothSpellings : public ::testing::TestWithParam<SpellingCase> {};
+
+TEST_P(BothSpellings, AnAttachedValueReadsAsTheNextArgument) {
+  std::string error;
+  std::optional<app::Options> a = app::ParseOptions(GetParam().attached, error);
+  ASSERT_TRUE(a) << error;
+  std::optional<app::Options> b = app::ParseOptions(GetParam().separate, error);
+  ASSERT_TRUE(b) << error;
+  EXPECT_EQ(a->dataDir, b->dataDir);
+  EXPECT_EQ(a->scene, b->scene);
+  EXPECT_EQ(a->seed, b->seed);
+  EXPECT_EQ(a->frames, b->frames);
+  EXPECT_EQ(a->windowWidth, b->windowWidth);
+  EXPECT_EQ(a->windowHeight, b->windowHeight);
+  EXPECT_EQ(a->exportPreferences, b->exportPreferences);
+  EXPECT_EQ(a->headless, b->headless);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BothSpellings,
+    ::testing::Values(
+        SpellingCase{"Seed", {"--seed=7"}, {"--seed", "7"}},
+        SpellingCase{"SceneWithASpace", {"--scene=Océan 4"}, {"--scene", "Océan 4"}},
+        SpellingCase{"EqualsSignInsideTheValue", {"--data-dir=/tmp/a=b"}, {"--data-dir", "/tmp/a=b"}},
+        SpellingCase{"Dash", {"--export-preferences=-"}, {"--export-preferences", "-"}},
+        SpellingCase{"Mixed", {"--headless", "--frames=3", "--window", "800x450"},
+                     {"--headless", "--frames", "3", "--window=800x450"}}),
+    [](const ::testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
+
+// Standard output on a full device: the text cannot be written, so the run must not succeed.
+int StatusWithOutputOnAFullDisk(std::vector<std::string> args) {
+  args.insert(args.begin(), BV_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLineOutput, HelpOrVersionThatCannotBeWrittenFails) {
+  for (const char* option : {"--help", "--version"}) {
+    EXPECT_EQ(StatusWithOutputOnAFullDisk({option}), 1) << option;
+  }
+}
+
+TEST(CommandLineOutput, HelpEndsWithWhereToReportBugs) {
+  RunResult r = RunGame({"--help"});
+  EXPECT_EQ(r.status, 0);
+  std::size_t report = r.out.find("\nReport bugs to: <https://");
+  ASSERT_NE(report, std::string::npos) << r.out;
+  // Only the home page may follow.
+  EXPECT_EQ(std::count(r.out.begin() + static_cast<long>(report) + 1, r.out.end(), '\n'), 2) << r.out;
+}
+
+TEST(CommandLineOutput, VersionGivesTheVersionTheAuthorsAndTheLicences) {
+  RunResult r = RunGame({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind(std::string("bleu-vert (Bleu & Vert) ") + GameVersion() + "\n", 0), 0u) << r.out;
+  for (const char* line : {"\nCopyright (C) 2026 the Bleu & Vert authors.\n",
+                           "\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n",
+                           "CC BY-SA 4.0", "\nThere is NO WARRANTY, to the extent permitted by law.\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
 TEST_F(CommandLineTest, HelpDocumentsEveryOption) {

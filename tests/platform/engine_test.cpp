@@ -142,5 +142,31 @@ TEST_F(EngineTest, SceneNamesAreExact) {
   EXPECT_FALSE(h.engine().HasScene("océan 4"));
 }
 
+// A double click on a button that changes scenes asks for a second load while the first is
+// still waiting to switch: in the same frame, or in the frame after the first was read.
+struct DoubleLoad {
+  const char* name;
+  int framesBetween;
+};
+
+struct EngineDoubleLoadTest : EngineTest, ::testing::WithParamInterface<DoubleLoad> {};
+
+TEST_P(EngineDoubleLoadTest, SecondRequestWhileOneIsPendingSwitchesOnceToTheLastScene) {
+  h.engine().RegisterScene("Forêt", "tree.xml");
+  h.engine().LoadScene("Arbre");
+  h.Frames(GetParam().framesBetween);
+  auto second = h.engine().LoadSceneAsync("Forêt");
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(h.Until([&] { return second->isDone; }, 5));
+  EXPECT_EQ(h.engine().sceneName(), "Forêt");
+  EXPECT_TRUE(h.Exists("Main Script"));
+  h.Frames(3);
+  EXPECT_EQ(h.engine().sceneName(), "Forêt") << "no stale request switches again later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, EngineDoubleLoadTest,
+                         ::testing::Values(DoubleLoad{"SameFrame", 0}, DoubleLoad{"NextFrame", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace bv::test

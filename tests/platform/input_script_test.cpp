@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/input_script.h"
+#include "support/harness.h"
 
 namespace bv {
 namespace {
@@ -50,7 +51,40 @@ INSTANTIATE_TEST_SUITE_P(Lines, InputScriptParse,
                                            ScriptCase{"7 click ten 10", "numbers"},
                                            ScriptCase{"7 slide A.B loud", "number"},
                                            ScriptCase{"7 choose A.B first", "whole number"},
-                                           ScriptCase{"7 ad maybe", "finished, skipped or failed"}));
+                                           ScriptCase{"7 ad maybe", "finished, skipped or failed"},
+                                           ScriptCase{"1000000 quit", nullptr},
+                                           ScriptCase{"1000001 quit", "frame number from 0 to 1000000"},
+                                           ScriptCase{"99999999999999999999 quit", "frame number"},
+                                           ScriptCase{"7 choose A.B 4294967296", "whole number from 0"},
+                                           ScriptCase{"7 choose A.B -1", "whole number from 0"},
+                                           ScriptCase{"7 click 1e-40 10", nullptr},
+                                           ScriptCase{"7 slide A.B 1e-42", nullptr},
+                                           ScriptCase{"7 click nan 10", "coordinates must be numbers"},
+                                           ScriptCase{"7 click 10 inf", "coordinates must be numbers"},
+                                           ScriptCase{"7 click 1e9 10", "coordinates must be numbers"},
+                                           ScriptCase{"7 click 1e50 10", "coordinates must be numbers"},
+                                           ScriptCase{"7 wheel 10 10 1e30", "notches"},
+                                           ScriptCase{"7 slide A.B -nan", "the value must be a number"}));
+
+// What the parser accepted runs as it was read: a tiny number or a large index never stops
+// the run halfway.
+TEST(InputScript, AcceptedArgumentsRunWithoutFailing) {
+  test::Harness h{1, std::nullopt, test::FixtureDataDir()};
+  h.LoadFixture("tree.xml");
+  std::istringstream in(
+      "0 click 1e-40 1e-45\n"
+      "1 wheel 1200 450 -1e-40\n"
+      "2 slide Probe.HitFloat 1e-42\n"
+      "3 choose Probe.HitInt 10000\n"
+      "4 ad failed\n");
+  InputScript script = InputScript::Parse(in, "play.txt");
+  for (long frame = 0; frame <= script.LastFrame(); ++frame) {
+    EXPECT_NO_THROW(script.RunFrame(h.engine(), frame)) << frame;
+    h.Frames(1);
+  }
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "play.txt:4: choose Probe.HitInt: the list has no option 10000"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "play.txt:5: ad failed: no video is showing"));
+}
 
 TEST(InputScript, FrameNumbersMustNotGoDown) {
   std::istringstream in("5 key A\n4 key B\n");

@@ -73,6 +73,16 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   int Run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+  // The first column of the first row of a query, as a number; -1 when the query fails.
+  long long Count(const std::string& sql) {
+    long long n = -1;
+    auto take = [](void* out, int, char** values, char**) {
+      *static_cast<long long*>(out) = values[0] ? std::atoll(values[0]) : -1;
+      return 0;
+    };
+    if (sqlite3_exec(db_, sql.c_str(), take, &n, nullptr) != SQLITE_OK) return -1;
+    return n;
+  }
 
  private:
   sqlite3* db_ = nullptr;
@@ -142,7 +152,7 @@ TEST(PreferencesFile, CommittedWritesSurviveReopenAndUncommittedOnesDoNot) {
   const std::map<std::string, PrefValue> committed = {
       {"Dificulté", Int(2)},          {"?Langue", String("true")},
       {"Setting_Volume", Float(0.5f)}, {"PireEtatOcéan", Float(-0.0f)},
-      {"Charger", String("")},         {"nan", Float(std::bit_cast<float>(0x7fa00001u))},
+      {"Charger", String("")},         {"tiny", Float(std::bit_cast<float>(0x00000001u))},
   };
   {
     const auto store = Preferences::Open(dir.path(), nullptr);
@@ -170,6 +180,37 @@ TEST(PreferencesFile, DirectoriesAndFilesAreCreatedForTheOwnerOnly) {
   for (const char* name : {"preferences.sqlite3", "preferences.sqlite3-wal", "preferences.lock"}) {
     EXPECT_EQ(Mode(data / name), 0600u) << name;
   }
+}
+
+// A directory or file that others may read (made by hand, or by a copy that kept loose modes)
+// is made the player's alone, and that is said once.
+TEST(PreferencesFile, LooseDirectoriesAndFilesAreMadeOwnerOnlyAndThatIsSaidOnce) {
+  const TempDir dir;
+  const fs::path data = dir.path() / "bleu-vert";
+  {
+    const auto store = Preferences::Open(data, nullptr);
+    store->SetInt("Or", 1);
+    store->Commit();
+  }
+  ASSERT_EQ(::chmod(data.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((data / "preferences.sqlite3").c_str(), 0664), 0);
+  ASSERT_EQ(::chmod((data / "preferences.lock").c_str(), 0604), 0);
+  std::vector<std::string> warnings;
+  const auto warn = [&](const std::string& w) { warnings.push_back(w); };
+  {
+    const auto store = Preferences::Open(data, warn);
+    EXPECT_EQ(store->GetInt("Or"), 1);
+  }
+  EXPECT_EQ(Mode(data), 0700u);
+  EXPECT_EQ(Mode(data / "preferences.sqlite3"), 0600u);
+  EXPECT_EQ(Mode(data / "preferences.lock"), 0600u);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_THAT(warnings[0], HasSubstr("\"" + data.string() + "\""));
+  EXPECT_THAT(warnings[1], HasSubstr("preferences.lock"));
+  EXPECT_THAT(warnings[2], HasSubstr("preferences.sqlite3"));
+  warnings.clear();
+  Preferences::Open(data, warn);
+  EXPECT_TRUE(warnings.empty()) << "said once";
 }
 
 // Another program holding the database's write lock makes a commit fail.
@@ -231,20 +272,13 @@ TEST(PreferencesFile, CorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpt
       {"table of another shape", [](const fs::path&, const fs::path& file) {
          Connection(file).Run("CREATE TABLE preferences (name TEXT); INSERT INTO preferences VALUES ('a')");
        }},
-      {"unknown type in a row", [](const fs::path& dir, const fs::path& file) {
-         Preferences::Open(dir, nullptr);
-         Connection(file).Run("INSERT INTO preferences VALUES ('a', 'double', '1')");
-       }},
-      {"int row holding text", [](const fs::path& dir, const fs::path& file) {
-         Preferences::Open(dir, nullptr);
-         Connection(file).Run("INSERT INTO preferences VALUES ('a', 'int', 'abc')");
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TempDir dir;
     const fs::path file = dir.path() / "preferences.sqlite3";
     c.spoil(dir.path(), file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);  // only the damage is told
     const std::string spoiled = ReadFile(file);
 
     std::vector<std::string> warnings;
@@ -272,6 +306,55 @@ TEST(PreferencesFile, CorruptFileIsMovedAsideWithOneWarningAndTheStoreStartsEmpt
     const auto reopened = Preferences::Open(dir.path(), [&](const std::string& w) { later_warnings.push_back(w); });
     EXPECT_TRUE(later_warnings.empty());
     EXPECT_TRUE(SameEntries(reopened->All(), {{"Or", Int(8)}}));
+  }
+}
+
+// A hand-edited or damaged row costs only its own key: it reads as its default, the other
+// rows are kept, and the row is kept in a side table for whoever wants to rescue it.
+TEST(PreferencesFile, BadRowIsSetAsideWithOneWarningAndTheOtherRowsAreKept) {
+  struct Case {
+    const char* name;
+    const char* row;
+  };
+  const std::vector<Case> cases = {
+      {"unknown type", "('Polution', 'double', '1')"},
+      {"int holding text", "('Polution', 'int', 'abc')"},
+      {"int beyond 32 bits", "('Polution', 'int', 4294967296)"},
+      {"float not a number", "('Polution', 'float', 'nan')"},
+      {"float nan with payload", "('Polution', 'float', 'nan(0x7fa00001)')"},
+      {"float infinite", "('Polution', 'float', 'inf')"},
+      {"float minus infinite", "('Polution', 'float', '-inf')"},
+      {"float held as a number", "('Polution', 'float', 1.5)"},
+      {"key that is not text", "(x'4f72', 'int', 3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    const fs::path file = dir.path() / "preferences.sqlite3";
+    {
+      const auto store = Preferences::Open(dir.path(), nullptr);
+      store->SetFloat("Faune", 42.5f);
+      store->SetString("Charger", "Océan");
+      store->Commit();
+    }
+    ASSERT_EQ(Connection(file).Run(std::string("INSERT INTO preferences VALUES ") + c.row), SQLITE_OK);
+
+    std::vector<std::string> warnings;
+    {
+      const auto store = Preferences::Open(dir.path(), [&](const std::string& w) { warnings.push_back(w); });
+      EXPECT_TRUE(SameEntries(store->All(), {{"Faune", Float(42.5f)}, {"Charger", String("Océan")}}));
+      EXPECT_EQ(store->GetFloat("Polution"), 0.0f);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("\"" + file.string() + "\""));
+    EXPECT_THAT(warnings[0], HasSubstr("set_aside"));
+    EXPECT_THAT(warnings[0], Not(HasSubstr("\n")));
+    EXPECT_EQ(Connection(file).Count("SELECT count(*) FROM set_aside"), 1) << "the row is kept aside";
+
+    std::vector<std::string> later;
+    const auto reopened = Preferences::Open(dir.path(), [&](const std::string& w) { later.push_back(w); });
+    EXPECT_TRUE(later.empty()) << "said once";
+    EXPECT_EQ(reopened->All().size(), 2u);
   }
 }
 

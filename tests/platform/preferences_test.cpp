@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfloat>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +76,28 @@ TEST(PreferencesValues, KeysAreComparedByteForByte) {
   EXPECT_EQ(store->All().size(), keys.size());
 }
 
+TEST(PreferencesValues, AddingToAnIntStopsAtTheThirtyTwoBitLimits) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::optional<PrefValue> before;
+    std::int32_t delta;
+    std::int32_t after;
+  };
+  const std::vector<Case> cases = {
+      {Int(4), 3, 7},          {Int(-5), 3, -2},      {std::nullopt, 4, 4},    {Float(1.5f), 1, 1},
+      {Int(kMax), 1, kMax},    {Int(kMax - 1), 5, kMax}, {Int(kMin), -1, kMin}, {Int(kMin), kMax, -1},
+      {Int(kMax), kMin, -1},
+  };
+  for (const Case& c : cases) {
+    const auto store = Preferences::InMemory();
+    if (c.before) Put(*store, "Or", *c.before);
+    store->AddInt("Or", c.delta);
+    EXPECT_EQ(store->Get("Or")->type, PrefType::Int);
+    EXPECT_EQ(store->GetInt("Or"), c.after) << c.delta;
+  }
+}
+
 TEST(PreferencesText, ExportWritesOneSortedEscapedLinePerKey) {
   const auto store = Preferences::InMemory();
   store->SetString("Langue?", "a\tb\nc\rd\\e");
@@ -105,11 +129,6 @@ TEST(PreferencesText, ExportThenImportGivesBackEveryValueBitForBit) {
       {"smallest subnormal", Float(std::numeric_limits<float>::denorm_min())},
       {"largest", Float(std::numeric_limits<float>::max())},
       {"lowest", Float(std::numeric_limits<float>::lowest())},
-      {"infinity", Float(std::numeric_limits<float>::infinity())},
-      {"minus infinity", Float(-std::numeric_limits<float>::infinity())},
-      {"quiet nan", Float(FromBits(0x7fc00000u))},
-      {"negative nan", Float(FromBits(0xffc00000u))},
-      {"signalling nan", Float(FromBits(0x7f800001u))},
       {"controls", String("tab\there\nnew line\r\\ and \\t written out")},
       {"empty", String("")},
       {"lone backslash at end\\", String("\\")},
@@ -134,7 +153,9 @@ TEST(PreferencesText, ImportAcceptsBlankLinesCrlfAndNoFinalNewline) {
       {"\n\n", {}},
       {"a\tint\t1", {{"a", Int(1)}}},
       {"a\tint\t1\r\nb\tstring\tx y\r\n", {{"a", Int(1)}, {"b", String("x y")}}},
-      {"a\tfloat\t1e-30\n\nb\tfloat\tinf\n", {{"a", Float(1e-30f)}, {"b", Float(INFINITY)}}},
+      {"a\tfloat\t1e-30\n\nb\tfloat\t-3.4028235e+38\n", {{"a", Float(1e-30f)}, {"b", Float(-FLT_MAX)}}},
+      {"\xEF\xBB\xBF" "a\tint\t1\n", {{"a", Int(1)}}},
+      {"\xEF\xBB\xBF\r\nb\tstring\t\xEF\xBB\xBF\n", {{"b", String("\xEF\xBB\xBF")}}},
   };
   for (const Case& c : cases) {
     const auto store = Preferences::InMemory();
@@ -166,6 +187,11 @@ TEST(PreferencesText, BadLineNamesItsNumberAndNothingIsImported) {
       {"c\tfloat\t1e50\n", "line 1:", "\"1e50\""},
       {"c\tfloat\t0.5 \n", "line 1:", "\"0.5 \""},
       {"c\tfloat\tnan(0x00000001)\n", "line 1:", "not a float"},
+      {good + "c\tfloat\tinf\n", "line 3:", "\"inf\" is not a finite number"},
+      {"c\tfloat\t-inf\n", "line 1:", "not a finite number"},
+      {"c\tfloat\tnan\n", "line 1:", "not a finite number"},
+      {"c\tfloat\tnan(0xffa00001)\n", "line 1:", "not a finite number"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a\tint\t1\nb\tfloat\tinf\n", "line 2:", "not a finite number"},
       {"c\tstring\tbad \\q escape\n", "line 1:", "\"\\q\" in the value"},
       {"bad\\xkey\tint\t1\n", "line 1:", "\"\\x\" in the key"},
       {"c\tstring\tends with \\\n", "line 1:", "the value ends with a lone backslash"},

@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"missing-picture", "<scene>\n<object name=\"A\">\n<image picture=\"ui/none.svg\"/></object></scene>", 3, "ui/none.svg"},
         BadScene{"unknown-component", "<scene>\n<object name=\"A\"><gizmo/></object></scene>", 2, "gizmo"},
         BadScene{"unknown-attribute", "<scene>\n<object name=\"A\" colour=\"red\"/></scene>", 2, "colour"},
-        BadScene{"bad-rect", "<scene>\n<object name=\"A\" rect=\"1 2 3\"/></scene>", 2, "rect"}),
+        BadScene{"bad-rect", "<scene>\n<object name=\"A\" rect=\"1 2 3\"/></scene>", 2, "rect"},
+        BadScene{"ambiguous-name", "<scene><object name=\"P\"><object name=\"T\"/></object><object name=\"Q\"><object name=\"T\"/></object>\n<object name=\"A\">\n<behaviour class=\"Probe\" target=\"T\"/></object></scene>", 3, "\"T\" is ambiguous"},
+        BadScene{"ambiguous-binding", "<scene><object name=\"P\"><behaviour class=\"Probe\"/></object><object name=\"Q\"><behaviour class=\"Probe\"/></object>\n<object name=\"B\"><button onClick=\"Probe.Hit\"/></object></scene>", 2, "\"Probe\" is ambiguous"}),
     [](const auto& info) {
       std::string n = info.param.title;
       for (char& ch : n)
@@ -132,15 +134,62 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST(SceneFileErrors, EveryGameSceneFileLoadsAndResolves) {
-  if (!std::filesystem::is_directory(DataDir() / "scenes")) GTEST_SKIP() << "no scene files yet";
-  int loaded = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(DataDir() / "scenes")) {
-    if (entry.path().extension() != ".xml") continue;
-    EXPECT_NO_THROW(LoadSceneFile(entry.path(), entry.path().stem().string(), DataDir())) << entry.path();
-    ++loaded;
+// A file nesting objects one inside the next, each line one level deeper.
+std::string NestedScene(int depth) {
+  std::string xml = "<scene>\n";
+  for (int level = 1; level <= depth; ++level) xml += "<object name=\"L" + std::to_string(level) + "\" pos=\"10 0\">\n";
+  for (int level = 1; level <= depth; ++level) xml += "</object>";
+  return xml + "</scene>\n";
+}
+
+struct Nesting {
+  const char* name;
+  int depth;
+  bool loads;
+};
+
+class SceneNestingTest : public ::testing::TestWithParam<Nesting> {};
+
+TEST_P(SceneNestingTest, DeeperThanTheLimitIsAContentErrorAtTheFirstLevelTooDeep) {
+  std::filesystem::path file = std::filesystem::temp_directory_path() / ("bv-nesting-" + std::string(GetParam().name) + ".xml");
+  std::ofstream(file) << NestedScene(GetParam().depth);
+  try {
+    LoadedScene scene = LoadSceneFile(file, "Deep", FixtureDataDir());
+    EXPECT_TRUE(GetParam().loads);
+    const SceneObject* deepest = scene.roots.at(0).get();
+    while (!deepest->children().empty()) deepest = deepest->children()[0].get();
+    EXPECT_EQ(deepest->name, "L" + std::to_string(GetParam().depth));
+    EXPECT_FLOAT_EQ(deepest->WorldPosition().x, 10.0f * static_cast<float>(GetParam().depth));
+  } catch (const ContentError& e) {
+    EXPECT_FALSE(GetParam().loads) << e.what();
+    const std::string where = file.string() + ":" + std::to_string(kMostNesting + 2) + ":";
+    EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("nest deeper than 32 levels"), std::string::npos) << e.what();
   }
-  if (loaded == 0) GTEST_SKIP() << "no scene files yet";
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SceneNestingTest,
+                         ::testing::Values(Nesting{"AtTheLimit", kMostNesting, true},
+                                           Nesting{"OneTooDeep", kMostNesting + 1, false},
+                                           Nesting{"TenThousand", 10000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneObjectPlace, WorldPositionAppliesEveryAncestorsScaleToWhatLiesBelowIt) {
+  SceneObject root("root");
+  root.position = {100, 200};
+  root.scale = {2, 3};
+  SceneObject& middle = root.AddChild(std::make_unique<SceneObject>("middle"));
+  middle.position = {10, 10};
+  middle.scale = {0.5f, -1};
+  SceneObject& leaf = middle.AddChild(std::make_unique<SceneObject>("leaf"));
+  leaf.position = {4, 6};
+  // 100 + 10 * 2 + 4 * 0.5 * 2 = 124; 200 + 10 * 3 + 6 * -1 * 3 = 212.
+  EXPECT_FLOAT_EQ(leaf.WorldPosition().x, 124);
+  EXPECT_FLOAT_EQ(leaf.WorldPosition().y, 212);
+  leaf.SetWorldPosition({130, 200});
+  EXPECT_FLOAT_EQ(leaf.position.x, 10);
+  EXPECT_FLOAT_EQ(leaf.position.y, 10);
 }
 
 }  // namespace

@@ -26,6 +26,26 @@ struct TextRendererTest : ::testing::Test {
   }
 };
 
+TEST_F(TextRendererTest, ALargerTextSizeGrowsWhatHasRoomAndShrinksWhatWouldOverflowButNeverBelowItsOwnSize) {
+  ASSERT_TRUE(texts.hasFont());
+  TextLook look;
+  look.size = 20;
+  look.wrap = false;
+  const std::string wide = "Sauvegarder la partie";
+  int at_one = texts.Measure(wide, look, 1000, 100, 1).width;
+  texts.SetTextScale(1.5f);
+  EXPECT_EQ(texts.Measure("Jour 1", look, 300, 100, 1).pixelSize, 30) << "room to grow";
+  TextFit snug = texts.Measure(wide, look, at_one + 20, 100, 1);
+  EXPECT_GT(snug.pixelSize, 20);
+  EXPECT_LT(snug.pixelSize, 30) << "shrinks to its box";
+  EXPECT_LE(snug.width, at_one + 20);
+  EXPECT_EQ(texts.Measure(wide, look, at_one / 2, 100, 1).pixelSize, 20) << "overflowing already: its own size";
+  TextLook fitted = look;
+  fitted.bestFit = true;
+  fitted.minSize = 12;
+  EXPECT_EQ(texts.Measure(wide, fitted, at_one / 3, 100, 1).pixelSize, 12) << "its own smallest size still holds";
+}
+
 TEST_F(TextRendererTest, ATextIsSetAgainOnlyWhenItsWordsLookOrBoxChange) {
   ASSERT_TRUE(texts.hasFont()) << "DejaVu Sans through fontconfig";
   TextLook look;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/input_script.h"
 #include "support/harness.h"
 #include "support/probe.h"
@@ -103,6 +105,40 @@ TEST_F(UiInputTest, NoInputReachesTheGameWhileAVideoCovers) {
 }
 
 TEST_F(UiInputTest, KeyWithNoBindingDoesNothing) { EXPECT_FALSE(h.engine().ui().Key("F12")); }
+
+TEST_F(UiInputTest, AKeyNoButtonTakesGoesToTheTopmostShownBehaviourThatUsesIt) {
+  Probe& main = h.Behaviour<Probe>("Main Script");
+  Probe& second = h.Behaviour<Probe>("Second");
+  main.keys = {"Space", "1"};
+  second.keys = {"Space"};
+  EXPECT_TRUE(h.engine().ui().Key("Space"));
+  EXPECT_TRUE(h.engine().ui().Key("1"));
+  EXPECT_EQ(second.calls, (std::vector<std::string>{"second key Space"}));
+  EXPECT_EQ(main.calls, (std::vector<std::string>{"main key 1"}));
+  h.Object("Second").SetShown(false);
+  EXPECT_TRUE(h.engine().ui().Key("Space"));
+  EXPECT_EQ(main.calls.back(), "main key Space");
+  EXPECT_FALSE(h.engine().ui().Key("2"));
+}
+
+TEST_F(UiInputTest, AButtonBoundToTheKeyIsPressedBeforeAnyBehaviourHearsIt) {
+  Probe& main = h.Behaviour<Probe>("Main Script");
+  main.keys = {"Return"};
+  EXPECT_TRUE(h.engine().ui().Key("Return"));
+  EXPECT_EQ(main.calls.front(), "Hit");
+  EXPECT_EQ(std::count(main.calls.begin(), main.calls.end(), "main key Return"), 0);
+}
+
+TEST_F(UiInputTest, F11FillsTheScreenAndGivesItBackAndTheListenerHearsEachChange) {
+  std::vector<bool> heard;
+  h.engine().OnFullscreenChange([&](bool on) { heard.push_back(on); });
+  EXPECT_TRUE(h.engine().ui().Key("F11"));
+  EXPECT_TRUE(h.engine().fullscreen());
+  EXPECT_TRUE(h.engine().ui().Key("F11"));
+  EXPECT_FALSE(h.engine().fullscreen());
+  h.engine().SetFullscreen(false);  // no change, nothing heard
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
 
 }  // namespace
 }  // namespace bv::test

@@ -2,6 +2,7 @@
 // below and leaves, floating debris stays up, and an hour of play keeps the scene bounded.
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "platform/physics.h"
@@ -22,19 +23,19 @@ TEST_F(SeaPhysicsTest, AReleasedPieceSinksIntoTheLowerWallAndLeavesWhileTheOther
   h.GameSeconds(3);  // the opening pieces drift apart and come to rest
   AnimationOcean& a = Scenery();
   ASSERT_EQ(a.Historique.size(), 3u);
-  DebrisPiece released = a.Historique.front();
+  ObjectRef released = a.Historique.front();
   std::vector<float> floating_y;
-  for (std::size_t i = 1; i < a.Historique.size(); ++i) floating_y.push_back(a.Historique[i].object->WorldPosition().y);
-  released.object->Get<Destroy>()->Suppr();
-  float start = released.object->WorldPosition().y;
+  for (std::size_t i = 1; i < a.Historique.size(); ++i) floating_y.push_back(a.Historique[i].Get()->WorldPosition().y);
+  released.Get()->Get<Destroy>()->Suppr();
+  float start = released.Get()->WorldPosition().y;
   h.Frames(10);
   ASSERT_TRUE(released.Exists());
-  EXPECT_GT(released.object->WorldPosition().y, start + 50) << "it sinks";
+  EXPECT_GT(released.Get()->WorldPosition().y, start + 50) << "it sinks";
   float last_y = start;
   EXPECT_TRUE(h.Until(
       [&] {
         if (!released.Exists()) return true;
-        last_y = released.object->WorldPosition().y;
+        last_y = released.Get()->WorldPosition().y;
         return false;
       },
       20 * 4))
@@ -42,7 +43,7 @@ TEST_F(SeaPhysicsTest, AReleasedPieceSinksIntoTheLowerWallAndLeavesWhileTheOther
   EXPECT_GT(last_y, kCanvasHeight - 100) << "at the wall below the view, not on the way";
   for (std::size_t i = 1; i < a.Historique.size(); ++i) {
     EXPECT_TRUE(a.Historique[i].Exists());
-    EXPECT_NEAR(a.Historique[i].object->WorldPosition().y, floating_y[i - 1], 1) << "the others stay up";
+    EXPECT_NEAR(a.Historique[i].Get()->WorldPosition().y, floating_y[i - 1], 1) << "the others stay up";
   }
 }
 
@@ -53,9 +54,9 @@ TEST_F(SeaPhysicsTest, TheOpeningPiecesSpreadOverTheUpperWaterWithoutLeavingIt) 
   AnimationOcean& a = Scenery();
   ASSERT_EQ(a.Historique.size(), 17u);
   float left = kCanvasWidth, right = 0, top = kCanvasHeight, bottom = 0;
-  for (const DebrisPiece& p : a.Historique) {
+  for (const ObjectRef& p : a.Historique) {
     ASSERT_TRUE(p.Exists());
-    Vec2 at = p.object->WorldPosition();
+    Vec2 at = p.Get()->WorldPosition();
     left = std::min(left, at.x);
     right = std::max(right, at.x);
     top = std::min(top, at.y);
@@ -87,6 +88,36 @@ TEST_F(SeaPhysicsTest, AnHourAtHighFaunaAndPollutionStaysUnderTheCeiling) {
   EXPECT_LE(most_debris, 40u);
   EXPECT_GT(most, 200u) << "the sea was busy";
 }
+
+// A saved game edited by hand holds values the game never reaches; the scenery's counts stay
+// bounded all the same.
+struct ExtremeSave {
+  const char* name;
+  SavedOcean saved;
+};
+
+class ExtremeSaveTest : public SeaPhysicsTest, public ::testing::WithParamInterface<ExtremeSave> {};
+
+TEST_P(ExtremeSaveTest, AMinuteOfSceneryStaysUnderTheCeiling) {
+  Load(GetParam().saved);
+  std::size_t most = h.engine().ObjectCount();
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    h.Frames(1);
+    most = std::max(most, h.engine().ObjectCount());
+  }
+  EXPECT_LE(most, 300u);
+}
+
+constexpr float kHuge = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, ExtremeSaveTest,
+    ::testing::Values(ExtremeSave{"HugePollution", {.faune = 50, .polution = kHuge}},
+                      ExtremeSave{"HugeFauna", {.faune = kHuge, .polution = 10}},
+                      ExtremeSave{"LowestEverything", {-kHuge, -kHuge, -kHuge, -kHuge}},
+                      ExtremeSave{"HugeEverything", {kHuge, kHuge, kHuge, kHuge}},
+                      ExtremeSave{"BillionPollution", {.faune = 0, .polution = 1e9f, .facteurHumain = 1e9f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bv::test

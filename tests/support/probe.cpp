@@ -1,11 +1,13 @@
 #include "support/probe.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace bv::test {
 
-BV_REGISTER_BEHAVIOUR(Probe, "Probe")
-void Probe::Describe(ClassBuilder<Probe>& c) {
+template <class T>
+void Probe::DescribeProbe(ClassBuilder<T>& c) {
   c.Field("name", &Probe::name)
       .Field("number", &Probe::number)
       .Field("ratio", &Probe::ratio)
@@ -26,6 +28,12 @@ void Probe::Describe(ClassBuilder<Probe>& c) {
       .Op("HitFloat", &Probe::HitFloat);
 }
 
+BV_REGISTER_BEHAVIOUR(Probe, "Probe")
+void Probe::Describe(ClassBuilder<Probe>& c) { DescribeProbe(c); }
+
+BV_REGISTER_BEHAVIOUR(OtherProbe, "OtherProbe")
+void OtherProbe::Describe(ClassBuilder<OtherProbe>& c) { DescribeProbe(c); }
+
 std::vector<std::string>& Probe::Journal() {
   static std::vector<std::string> journal;
   return journal;
@@ -35,6 +43,12 @@ void Probe::OnLoad() {
   events.push_back(name + ":load");
   Journal().push_back(name + ":load");
   if (removeOnLoad) engine().Remove(*removeOnLoad);
+}
+
+bool Probe::OnKey(const std::string& key) {
+  if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
+  calls.push_back(name + " key " + key);
+  return true;
 }
 
 void Probe::OnRemove() { Journal().push_back(name + ":remove"); }

@@ -19,6 +19,8 @@ class Probe : public Behaviour {
   void OnFixedStep() override { ++fixedSteps; }
   void OnCollision(SceneObject& other) override { collisions.push_back(other.name); }
   void OnRemove() override;
+  // Uses the keys listed in `keys`, noting each in `calls`.
+  bool OnKey(const std::string& key) override;
 
   void Hit() { calls.push_back("Hit"); }
   void HitInt(int v) { calls.push_back("HitInt(" + std::to_string(v) + ")"); }
@@ -39,6 +41,7 @@ class Probe : public Behaviour {
   SceneObject* removeOnLoad = nullptr;  // removed by this probe's own scene-load step
   Picture picture;
   TextAsset dictionary;
+  std::vector<std::string> keys;
 
   std::vector<std::string> events;
   std::vector<std::string> calls;
@@ -48,6 +51,14 @@ class Probe : public Behaviour {
 
   // Every lifecycle call of every probe, in order.
   static std::vector<std::string>& Journal();
+
+  template <class T>
+  static void DescribeProbe(ClassBuilder<T>& c);
+};
+
+// A probe under another class name: its fields and operations are all declared on its base.
+class OtherProbe : public Probe {
+  BV_BEHAVIOUR(OtherProbe)
 };
 
 }  // namespace bv::test

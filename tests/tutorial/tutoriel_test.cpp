@@ -30,7 +30,7 @@ TEST_F(TutorielTest, TheQuestionPanelWaitsWithTheTickStopped) {
   EXPECT_EQ(h.TextOf("txt_Next_0"), "Suivant");
   Blocked("Ocean.Action");
   h.GameSeconds(3);
-  EXPECT_EQ(o.Jour, 0);
+  EXPECT_EQ(o.state.Jour, 0);
   EXPECT_EQ(step(), 0);  // the Back of the scene load did not advance it
 }
 
@@ -43,10 +43,10 @@ TEST_F(TutorielTest, DecliningStartsOneDayTickAtNormalSpeed) {
   EXPECT_FALSE(h.Exists("Indice_3"));
   EXPECT_FALSE(h.Exists("Go_Tuto_0_0"));
   EXPECT_EQ(h.engine().clock().timeScale(), 1);
-  int start = o.Jour;
+  int start = o.state.Jour;
   h.GameSeconds(10);
-  EXPECT_GE(o.Jour - start, 9);
-  EXPECT_LE(o.Jour - start, 10);
+  EXPECT_GE(o.state.Jour - start, 9);
+  EXPECT_LE(o.state.Jour - start, 10);
   // The game's operations no longer reach the tutorial.
   o.Action();
   o.Back();
@@ -88,9 +88,9 @@ TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
   EXPECT_EQ(step(), 5);
   EXPECT_TRUE(h.Shown("BarreEtatOcean"));
   EXPECT_EQ(Counter("Go_Tuto_1_0", false), "2/4");
-  int day = o.Jour;
+  int day = o.state.Jour;
   h.GameSeconds(2);
-  EXPECT_GT(o.Jour, day);
+  EXPECT_GT(o.state.Jour, day);
   Blocked("Ocean.Pause");
   Press("Ocean.Action");
   EXPECT_EQ(step(), 6);
@@ -144,10 +144,10 @@ TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
   EXPECT_FALSE(h.Exists("Masque_6"));
   // Exactly one chain of days runs on.
   Press("Ocean.Vitesse1");
-  int start = o.Jour;
+  int start = o.state.Jour;
   h.GameSeconds(10);
-  EXPECT_GE(o.Jour - start, 9);
-  EXPECT_LE(o.Jour - start, 10);
+  EXPECT_GE(o.state.Jour - start, 9);
+  EXPECT_LE(o.state.Jour - start, 10);
   EXPECT_EQ(Str("Action_0"), "Ok");
   EXPECT_EQ(Str("Action_18"), "Ok");
   EXPECT_EQ(Str("Action_28"), "Ok");
@@ -170,7 +170,7 @@ TEST_F(TutorielTest, TheGoldExchangeDoesNothingDuringTheTutorial) {
   o.AfficherPlusArgent();
   o.EchangeOrContreDollar();
   EXPECT_EQ(Int("Or"), 3);
-  EXPECT_EQ(o.Dollar, 12);
+  EXPECT_EQ(o.state.Dollar, 12);
 }
 
 TEST_F(TutorielTest, AResumedGameEndsTheTutorialBeforeItsSetUp) {

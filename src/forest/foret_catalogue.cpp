@@ -1,0 +1,190 @@
+#include "forest/foret_main_script.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "scenery/foret_animation.h"
+#include "shared/stored_keys.h"
+#include "shared/ui_helpers.h"
+
+namespace bv {
+namespace {
+
+// (action, what it needs): the action stays locked until the other one is bought.
+constexpr Prérequis kPrérequis[] = {
+    {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {10, 9},  {12, 11}, {14, 13}, {16, 15}, {20, 19}, {22, 21},
+    {18, 17}, {27, 26}, {25, 24}, {24, 23}, {26, 23}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {37, 36}, {38, 5},
+};
+
+const Color kTuileChoisie{0.6698113f, 0.6698113f, 0.6698113f, 1};
+
+void Tint(SceneObject* o, const Color& c) {
+  if (Image* image = o ? o->Get<Image>() : nullptr) image->color = c;
+}
+
+SceneObject* At(const std::vector<SceneObject*>& objects, int n) {
+  return n >= 0 && n < static_cast<int>(objects.size()) ? objects[static_cast<std::size_t>(n)] : nullptr;
+}
+
+int At(const std::vector<int>& table, int n) {
+  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
+}
+
+}  // namespace
+
+ForetMainScript::ForetMainScript() : catalogue(kPrérequis, Color{0, 0, 0, 0.2f}) {}
+
+void ForetMainScript::Action() {
+  Show(catalogue.Panel, true);
+  engine().clock().SetTimeScale(0);
+  CacherBoutonActionOk();
+  EtapeSuivante();
+}
+
+void ForetMainScript::Back() {
+  Show(catalogue.Panel, false);
+  Vitesse1();
+  Calcul();
+  EtapeSuivante();
+}
+
+void ForetMainScript::ChooseTab(int catégorie) {
+  Catégorie = catégorie;
+  catalogue.ChooseTab(static_cast<std::size_t>(catégorie));
+  Clean();
+}
+
+void ForetMainScript::GénéralPushed() { ChooseTab(0); }
+
+void ForetMainScript::SimplePushed() {
+  ChooseTab(1);
+  EtapeSuivante();
+}
+
+void ForetMainScript::RiquéPushed() {
+  ChooseTab(2);
+  EtapeSuivante();
+}
+
+void ForetMainScript::Clean() {
+  if (Catégorie == 0) {
+    catalogue.ShowChoice(T("ChooseHelp"), T("CorpsChooseHelp"));
+    Put(txt_DemandeHebdo, str_DemandeHebdo + std::to_string(forêt.demandeNormalHebdo));
+  } else {
+    catalogue.ShowChoice(T("ChooseAct"), T("CorpsChooseAct"));
+  }
+  Show(catalogue.acheter, false);
+  Show(go_AcheterRisqué, false);
+  Show(catalogue.Selected, false);
+}
+
+void ForetMainScript::Click(int Reférence) {
+  if (TutoEnCours && Reférence != 0) return;
+  if (!Acheté(Reférence)) {
+    RefAction = Reférence;
+    Prix = CoûtDe(Reférence);
+    Affichage();
+    Show(catalogue.acheter, true);
+    catalogue.PlaceSelection(engine(), Reférence);
+    if (TutoEnCours) EtapeSuivante();
+  }
+  Show(go_AcheterRisqué, false);
+}
+
+void ForetMainScript::Affichage() {
+  Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
+  catalogue.ShowAction(langue, RefAction);
+}
+
+void ForetMainScript::Acheter() {
+  const int n = RefAction;
+  if (forêt.Dollar < Prix) {
+    StartRoutine(PasAssezArgentPanel());
+    return;
+  }
+  forêt.Dollar -= Prix;
+  Calcul();
+  Clean();
+  Preferences& p = engine().prefs();
+  p.SetString(Numbered("Action_", n), "Ok");
+  AppliquerAction(forêt, {At(ChangementDemandeArbre, n), At(ChangementArbrePlantés, n), At(ChangementEntreprise, n),
+                          At(ChangementRisqueIncendi, n)});
+  CacherBoutonActionOk();
+  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  EtapeSuivante();
+}
+
+Routine ForetMainScript::PasAssezArgentPanel() { return Notice(catalogue.pasAssez, WaitReal(2)); }
+
+void ForetMainScript::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
+
+void ForetMainScript::PlantArbre(int nbrArbresPlantés) { bv::PlantArbre(forêt, nbrArbresPlantés); }
+
+void ForetMainScript::ClickOnForest(int secteur) {
+  SceneObject* ancienne = At(go_Secteurs, Secteur_Ref);
+  if (secteur != Secteur_Ref)
+    if (ForetAnimation* vue = ScriptAnimation ? ScriptAnimation->Get<ForetAnimation>() : nullptr) vue->NewSecteurClique(secteur);
+  Tint(ancienne, CatalogueView::kDisponible);
+  Secteur_Ref = secteur;
+  SceneObject* tuile = At(go_Secteurs, secteur);
+  Tint(tuile, kTuileChoisie);
+  if (tuile && go_BackGroud_Terre) {
+    // Last among its siblings, the chosen tile is drawn above the others.
+    engine().SetParent(*tuile, &object());
+    engine().SetParent(*tuile, go_BackGroud_Terre);
+  }
+  Put(txt_Title_Secteur, str_Secteur + std::to_string(secteur + 1));
+}
+
+void ForetMainScript::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
+void ForetMainScript::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }
+void ForetMainScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
+void ForetMainScript::GoHelp() { engine().LoadSceneAsync("Forêt Aide"); }
+
+// Risky actions.
+
+void ForetMainScript::AfficherRisqué(int Reférence) {
+  if (Reférence == 28 && TutoEnCours) EtapeSuivante();
+  if (Acheté(Reférence)) return;
+  RefAction = Reférence;
+  Prix = CoûtDe(Reférence);
+  Affichage();
+  Show(go_AcheterRisqué, true);
+  Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
+  catalogue.PlaceSelection(engine(), Reférence);
+}
+
+void ForetMainScript::VeuxAcheterRisqué() {
+  EtapeSuivante();
+  if (forêt.Dollar < Prix) {
+    StartRoutine(PasAssezArgentPanel());
+    return;
+  }
+  Show(go_VeuxAcheterRisqué, true);
+}
+
+void ForetMainScript::AcheterRisqué() {
+  forêt.Dollar -= Prix;
+  Preferences& p = engine().prefs();
+  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  CalculRisqué(1);
+}
+
+void ForetMainScript::PubRisqué() {
+  if (Acheté(RefAction)) return;
+  forêt.Dollar -= Prix;
+  CalculRisqué(2);
+}
+
+void ForetMainScript::CacherVeuxAcheterRisqué() { Show(go_VeuxAcheterRisqué, false); }
+
+void ForetMainScript::CalculRisqué(int Coeff) {
+  Show(go_VeuxAcheterRisqué, false);
+  const std::string texte = bv::CalculRisqué(forêt, engine().random(), RefAction, Coeff);
+  if (!texte.empty()) Informations("", texte);
+  engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");
+  Calcul();
+  Clean();
+  CacherBoutonActionOk();
+  EtapeSuivante();
+}
+
+}  // namespace bv

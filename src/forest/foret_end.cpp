@@ -1,0 +1,127 @@
+#include "forest/foret_main_script.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "platform/rounding.h"
+#include "shared/stored_keys.h"
+#include "shared/ui_helpers.h"
+
+namespace bv {
+
+// Fires.
+
+void ForetMainScript::DébutIncendi() {
+  Pause();
+  langue.ChangerText("TitreIncendi", txt_TitreIncendi);
+  Show(go_Incendi, true);
+  Put(txt_Incendi, T("Incendi_1") + std::to_string(forêt.SecteurIncendi + 1) + T("Incendi_2") +
+                       std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
+  Show(go_PasAssezArgentIncendi, false);
+  Preferences& p = engine().prefs();
+  p.SetInt(keys::kGagnéIncendi, p.GetInt(keys::kGagnéIncendi) + 1);
+  Put(txt_CoûtIncendie, std::to_string(forêt.TailleIncendi) + "$");
+}
+
+void ForetMainScript::EteindreIncendi() {
+  if (forêt.Dollar < forêt.TailleIncendi) {
+    StartRoutine(SpawnAndDestroy(go_PasAssezArgentIncendi));
+    return;
+  }
+  PerteIncendie(forêt, -400);
+  forêt.Dollar -= forêt.TailleIncendi;
+  Preferences& p = engine().prefs();
+  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + forêt.TailleIncendi);
+  FinIncendie();
+}
+
+void ForetMainScript::NePasEteindreIncendi() {
+  PerteIncendie(forêt, -40);
+  FinIncendie();
+}
+
+void ForetMainScript::FinIncendie() {
+  Show(go_Incendi, false);
+  Vitesse1();
+}
+
+Routine ForetMainScript::SpawnAndDestroy(SceneObject* go) { return Notice(go, WaitReal(2)); }
+
+// End of game.
+
+std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
+  const Preferences& p = engine().prefs();
+  std::vector<std::string> lignes = {
+      T("Gagné_Temp") + std::to_string(forêt.Semaine) + " " + str_Semaine + ";",
+      T("Influence") + ": " + OneDecimal(forêt.Influence) + ";",
+      T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
+      T("Gagné_PireEtat") + ShortestFloat(p.GetFloat(keys::kGagnéPireEtat)) + ";",
+      T("Gagné_Réchauffement") + TwoDecimals(forêt.température - 15) + "°C;",
+      T("Gagné_PireFaune") + std::to_string(espèces) + ";",
+      T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)) + ";",
+  };
+  if (auto niveau = WinPanel::DifficultyLine(langue, p.GetInt(keys::kDificulté))) lignes.push_back(*niveau);
+  return lignes;
+}
+
+void ForetMainScript::Gagné() {
+  // A reward or an exchange after the win recomputes again: the game is won once.
+  if (gagné_) return;
+  gagné_ = true;
+  langue.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
+  victoire.Show();
+  StopAllRoutines();
+  Vitesse1();
+
+  Preferences& p = engine().prefs();
+  const int espèces = EspècesDisparues(p.GetInt(keys::kPireEtatFaune), forêt.température);
+  victoire.SetStats(Statistiques(espèces));
+  Score = ScoreForêt({forêt.température, forêt.Influence, forêt.Semaine, espèces, p.GetFloat(keys::kGagnéPireEtat),
+                      p.GetInt(keys::kGagnéIncendi), p.GetInt(keys::kDificulté)});
+  StartRoutine(Étoile(Score));
+  victoire.RecordBest(langue, p, keys::kBestForêtScore, Score);
+  p.SetString(keys::kCharger, keys::kFalse);
+  victoire.SetScore(langue, Score);
+  Show(go_Incendi, false);
+  panneaux.information.Close();
+  Récompense(Score, espèces);
+}
+
+Routine ForetMainScript::Étoile(int Score) { return victoire.Étoile(Score); }
+
+void ForetMainScript::Récompense([[maybe_unused]] int score, int espèceDisparus) {
+  Preferences& p = engine().prefs();
+  auto débloquer = [&p](int n) { p.SetString(Numbered("Bonus_Forêt_", n), keys::kTrue); };
+  if (p.GetInt(keys::kDificulté) == 2) débloquer(0);
+  if (forêt.Influence > 80) débloquer(1);
+  const int gagnées = p.GetInt(keys::kPartiesGagnésForêt) + 1;
+  p.SetInt(keys::kPartiesGagnésForêt, gagnées);
+  if (gagnées >= 26) débloquer(3);
+  if (gagnées >= 101) débloquer(5);
+  if (espèceDisparus <= 25) débloquer(4);
+  if (p.GetInt(keys::kGagnéIncendi) <= 35) débloquer(6);
+  if (forêt.température - 15 <= 1.5f) débloquer(7);
+}
+
+// Dollars, gold and videos.
+
+void ForetMainScript::AdWinDollars() {
+  argent.Reward(*this, forêt.Dollar, [this] { Calcul(); });
+  Click(RefAction);
+}
+
+Routine ForetMainScript::Rewarding() { return argent.Rewarding(); }
+
+void ForetMainScript::AfficherPlusArgent() {
+  argent.Open(engine().prefs());
+  Pause();
+}
+
+void ForetMainScript::CacherPlusArgent() {
+  argent.Close();
+  Vitesse1();
+}
+
+void ForetMainScript::EchangeOrContreDollar() { argent.Exchange(*this, forêt.Dollar, TutoEnCours, [this] { Calcul(); }); }
+
+Routine ForetMainScript::PasAssezOr() { return argent.PasAssezOr(); }
+
+}  // namespace bv

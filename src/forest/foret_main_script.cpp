@@ -1,0 +1,152 @@
+#include "forest/foret_main_script.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/rounding.h"
+#include "shared/stored_keys.h"
+#include "shared/ui_helpers.h"
+#include "tutorial/foret_tuto.h"
+
+namespace bv {
+
+bool ForetMainScript::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
+
+int ForetMainScript::CoûtDe(int n) const {
+  return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
+}
+
+void ForetMainScript::EtapeSuivante() {
+  if (TutoEnCours && ScriptTuto) ScriptTuto->EtapeSuivante();
+}
+
+void ForetMainScript::OnLoad() {
+  engine().clock().SetTargetFrameRate(20);
+  StartSectors(forêt);
+  forêt.arbresPlantésHebdo = arbresPlantésHebdo;
+  langue.Références = Références;
+  langue.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
+  langue.Reader(engine().prefs(), dictionary);
+  const std::pair<Text*, const char*> textes[] = {
+      {txt_Action, "Action"},           {txt_Etat_Foret, "EtatForêt"},           {txt_Influence, "Influence"},
+      {txt_PasAssezOr, "PasAssezOr"},   {txt_VeuxPlusOr, "VeuxOr"},              {txt_ActionSimple, "ActionSimple"},
+      {txt_ActionRisqué, "ActionRisqué"}, {txt_Fermer_Info, "Fermer"},          {txt_Tilte_Durabilité, "TitleDurabilité"},
+      {txt_Conseil_Durabilité, "ConseilDurabilité"},
+  };
+  for (const auto& [control, key] : textes) langue.ChangerText(key, control);
+  str_Secteur = T("Secteur");
+  str_Température = T("Text_Température");
+  str_Semaine = T("Semaine");
+
+  Preferences& p = engine().prefs();
+  const bool reprise = p.GetString(keys::kCharger) == keys::kForêt;
+  // A demand of 0 or below cannot be divided by: such a record is no game to resume.
+  if (reprise && p.GetInt("demandeNormalHebdo") <= 0) {
+    Log::Warning("The saved forest game has a weekly demand (\"demandeNormalHebdo\") of " +
+                 std::to_string(p.GetInt("demandeNormalHebdo")) + ": a new game starts instead.");
+    NewGame();
+  } else if (reprise) {
+    LoadLastGame();
+  } else {
+    NewGame();
+  }
+}
+
+void ForetMainScript::OnFirstFrame() {
+  catalogue.ClearMarkers(NbrDAction);
+  Vitesse1();
+  StartRoutine(Date());
+  ClickOnForest(0);
+  str_RepondreA = T("RépondreA");
+  str_DeLaDemande = T("DeLaDemande");
+  str_DemandeHebdo = T("DemandeHebdo");
+  langue.ChangerText("Gagner5", txt_Gagner5);
+  langue.ChangerText("PasAssezDollar", TextOn(go_PasAssezArgentIncendi, "Text"));
+  langue.ChangerText("PasAssezDollar", TextOn(catalogue.pasAssez, "Text"));
+  ChangementValeurSlider(true);
+  str_AcheterPour = T("AcheterPour");
+  const std::pair<Text*, const char*> textes[] = {
+      {txt_Help, "Aide"},
+      {txt_Menu, "Menu"},
+      {txt_Save, "Save"},
+      {txt_PensentEntreprises, "PensentEntreprises"},
+      {txt_PrixMoyen_Des, "PrixMoyen"},
+      {txt_RisquéPub, "RisquéPub"},
+      {txt_RisquéAcheter, "RisquéAcheter"},
+      {txt_RisquéTitre, "RisquéTitre"},
+      {txt_RisquéCorps, "RisquéCorps"},
+      {txt_ActionGénéral, "ActionGénéral"},
+  };
+  for (const auto& [control, key] : textes) langue.ChangerText(key, control);
+  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
+  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
+    langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
+  Clean();
+  GénéralPushed();
+}
+
+void ForetMainScript::NewGame() {
+  Preferences& p = engine().prefs();
+  SetUpNewGame(forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  p.SetString(keys::kCharger, keys::kForêt);
+  p.SetInt(keys::kDollarDépensés, 0);
+  p.SetInt(keys::kPireEtatFaune, 100);
+  p.SetInt(keys::kGagnéIncendi, 0);
+  p.SetFloat(keys::kGagnéPireEtat, 100);
+  for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), keys::kFalse);
+  const int parties = p.GetInt(keys::kNombrePartieJouéForêt) + 1;
+  p.SetInt(keys::kNombrePartieJouéForêt, parties);
+  if (parties >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
+}
+
+void ForetMainScript::LoadLastGame() {
+  if (ScriptTuto) ScriptTuto->PasTuto();
+  const Preferences& p = engine().prefs();
+  ForestRecord().Load(forêt, p);
+  if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
+  forêt.facteurDifficulté = FacteurDifficulté(p.GetInt(keys::kDificulté));
+}
+
+void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }
+
+void ForetMainScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
+
+void ForetMainScript::Pause() { vitesse.Pause(engine().clock()); }
+void ForetMainScript::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
+void ForetMainScript::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
+
+void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
+  const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;
+  forêt.PourcentageArbreCoupé = RoundHalfEvenF(valeur * 1000) / 10;
+  Put(txt_TitreArbreCoupé, str_RepondreA + ShortestFloat(forêt.PourcentageArbreCoupé) + str_DeLaDemande);
+  if (TutoEnCours && !SinceStart && !ValueDejaChangé) {
+    EtapeSuivante();
+    ValueDejaChangé = true;
+  }
+}
+
+void ForetMainScript::Informations(const std::string& refTitre, const std::string& refText) {
+  panneaux.information.Open(langue, refTitre, refText);
+  Pause();
+}
+
+void ForetMainScript::CacherInformation() {
+  panneaux.information.Close();
+  Vitesse1();
+  Back();
+}
+
+void ForetMainScript::Warning(const std::string& Title, const std::string& Corps) {
+  Pause();
+  panneaux.warning.Open(langue, Title, Corps, "Fermer");
+}
+
+// The game stays paused until a speed button is pressed.
+void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
+
+void ForetMainScript::Perdu(bool raison) {
+  Pause();
+  panneaux.Lose(langue, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
+}
+
+}  // namespace bv

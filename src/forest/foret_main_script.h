@@ -1,0 +1,235 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "currency/ad_rewards.h"
+#include "forest/forest_model.h"
+#include "forest/forest_state.h"
+#include "platform/components.h"
+#include "platform/registry.h"
+#include "shared/catalogue_view.h"
+#include "shared/language_reader.h"
+#include "shared/money_panel.h"
+#include "shared/panels.h"
+#include "shared/speed_control.h"
+#include "shared/win_panel.h"
+
+namespace bv {
+
+class ForêtTuto;
+
+// The main script of the forest game scene: the whole running forest game, from the new or
+// resumed game through the week tick, the catalogue, risky actions and fires to the win. The
+// forest itself is a plain value (`forêt`) that the week model moves; this class shows it,
+// saves it and answers the player.
+class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+  BV_BEHAVIOUR(ForetMainScript)
+
+ public:
+  ForetMainScript();
+  void OnLoad() override;
+  void OnFirstFrame() override;
+
+  // Game set-up and save.
+  void NewGame();
+  void LoadLastGame();
+  void Save();
+  void DemandeSauvegarde();
+
+  // Week tick, recomputation, speed, messages.
+  Routine Date();
+  void Calcul();
+  void EvolutionInfluence(int évolution);
+  void Pause();
+  void Vitesse1();
+  void Vitesse2();
+  void ChangementValeurSlider(bool SinceStart);
+  void Informations(const std::string& refTitre, const std::string& refText);
+  void CacherInformation();
+  void Warning(const std::string& Title, const std::string& Corps);
+  void CloseWarning();
+  void Perdu(bool raison);
+
+  // Catalogue, sectors and planting.
+  void Action();
+  void Back();
+  void GénéralPushed();
+  void SimplePushed();
+  void RiquéPushed();
+  void Clean();
+  void Click(int Reférence);
+  void Affichage();
+  void Acheter();
+  Routine PasAssezArgentPanel();
+  void CacherBoutonActionOk();
+  void PlantArbre(int nbrArbresPlantés);
+  void ClickOnForest(int secteur);
+  void AfficherMenu();
+  void CacherMenuDéroulant();
+  void GoMenu();
+  void GoHelp();
+
+  // Risky actions.
+  void AfficherRisqué(int Reférence);
+  void VeuxAcheterRisqué();
+  void AcheterRisqué();
+  void PubRisqué() override;
+  void CacherVeuxAcheterRisqué();
+  void CalculRisqué(int Coeff);
+
+  // Fires.
+  void DébutIncendi();
+  void EteindreIncendi();
+  void NePasEteindreIncendi();
+  Routine SpawnAndDestroy(SceneObject* go);
+
+  // End of game.
+  void Gagné();
+  Routine Étoile(int Score);
+  void Récompense(int score, int espèceDisparus);
+
+  // Dollars, gold and videos.
+  void AdWinDollars() override;
+  bool AnswersMode(int Mode) const override { return Mode != 0; }
+  Routine Rewarding();
+  void AfficherPlusArgent();
+  void CacherPlusArgent();
+  void EchangeOrContreDollar();
+  Routine PasAssezOr();
+
+  // The forest and the game values.
+  ForestState forêt;
+  int NbrDAction = 38;
+  // The weekly planting a game starts with (a new game's bonus 0 adds to it).
+  int arbresPlantésHebdo = 50000;
+  float timeCoroutineDate = 2;
+  bool TutoEnCours = true;
+  bool AvertiInflu = false;
+  bool ValueDejaChangé = false;
+  int Score = 0;
+
+  // Selection state of the catalogue and the map.
+  int Catégorie = 0;
+  int RefAction = 0;
+  int Prix = 0;
+  int Secteur_Ref = 0;
+
+  // The catalogue, set in the scene, indexed by action number.
+  std::vector<int> Coût;
+  std::vector<int> ChangementDemandeArbre;
+  std::vector<int> ChangementArbrePlantés;
+  std::vector<int> ChangementEntreprise;
+  std::vector<int> ChangementRisqueIncendi;
+
+  // Texts.
+  TextAsset dictionary;
+  std::string LanguageName;
+  std::vector<std::string> Références;
+  LanguageReader langue;
+  std::string str_Semaine;
+  std::string str_Température;
+  std::string str_Secteur;
+  std::string str_RepondreA;
+  std::string str_DeLaDemande;
+  std::string str_DemandeHebdo;
+  std::string str_AcheterPour;
+  // Captions of the scene that no operation names (the actions' titles on their buttons
+  // aside): each text control of `Libellés` gets the text of the key at the same place.
+  std::vector<Text*> Libellés;
+  std::vector<std::string> LibellésClés;
+
+  // Top bar.
+  SpeedControl vitesse{1.0f, 0.3f};
+  Text* txt_Date = nullptr;
+  Text* txt_Dollar = nullptr;
+  Text* txt_Dollar_Panel = nullptr;
+  Text* txt_InfluPositive = nullptr;
+  Text* txt_InfluNeutre = nullptr;
+  Text* txt_InfluNégative = nullptr;
+  Text* txt_Température = nullptr;
+  Slider* slide_Durabilité = nullptr;
+  Text* txt_Pourcentage_Durabilité = nullptr;
+  Slider* Slide_Influence = nullptr;
+  Text* txt_PourcentageInfluence = nullptr;
+  Text* txt_PrixArbre = nullptr;
+  Text* txt_EvolutionPrixArbre = nullptr;
+  Slider* slide_EtatForêt = nullptr;
+  Text* txt_Pourcentage_EtatForêt = nullptr;
+  Slider* SlidePourcentage = nullptr;
+  Text* txt_TitreArbreCoupé = nullptr;
+
+  // Fixed labels.
+  Text* txt_Action = nullptr;
+  Text* txt_Etat_Foret = nullptr;
+  Text* txt_Influence = nullptr;
+  Text* txt_PasAssezOr = nullptr;
+  Text* txt_VeuxPlusOr = nullptr;
+  Text* txt_ActionSimple = nullptr;
+  Text* txt_ActionRisqué = nullptr;
+  Text* txt_ActionGénéral = nullptr;
+  Text* txt_Fermer_Info = nullptr;
+  Text* txt_Tilte_Durabilité = nullptr;
+  Text* txt_Conseil_Durabilité = nullptr;
+  Text* txt_Gagner5 = nullptr;
+  Text* txt_Help = nullptr;
+  Text* txt_Menu = nullptr;
+  Text* txt_Save = nullptr;
+  Text* txt_PensentEntreprises = nullptr;
+  Text* txt_PrixMoyen_Des = nullptr;
+  Text* txt_RisquéPub = nullptr;
+  Text* txt_RisquéAcheter = nullptr;
+  Text* txt_RisquéTitre = nullptr;
+  Text* txt_RisquéCorps = nullptr;
+
+  // Information, warning and loss panels.
+  PanelSet panneaux;
+
+  // Catalogue.
+  CatalogueView catalogue;
+  Text* txt_PrixRisqué = nullptr;
+  Text* txt_DemandeHebdo = nullptr;
+  SceneObject* go_AcheterRisqué = nullptr;
+  SceneObject* go_VeuxAcheterRisqué = nullptr;
+
+  // Map and drop-down menu.
+  std::vector<SceneObject*> go_Secteurs;
+  SceneObject* go_BackGroud_Terre = nullptr;
+  Text* txt_Title_Secteur = nullptr;
+  SceneObject* Go_Menu_Déroulant = nullptr;
+  // The sector view, told of each newly selected sector.
+  SceneObject* ScriptAnimation = nullptr;
+
+  // Fire.
+  SceneObject* go_Incendi = nullptr;
+  SceneObject* go_PasAssezArgentIncendi = nullptr;
+  Text* txt_TitreIncendi = nullptr;
+  Text* txt_Incendi = nullptr;
+  Text* txt_CoûtIncendie = nullptr;
+
+  // End of game, and more dollars.
+  WinPanel victoire;
+  MoneyPanel argent{MoneyPanel::kOpenDuringTutorial};
+
+  // The tutorial; cleared by the tutorial when it removes itself.
+  ForêtTuto* ScriptTuto = nullptr;
+
+ private:
+  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  bool Acheté(int n) const;
+  int CoûtDe(int n) const;
+  void EtapeSuivante();
+  void ChooseTab(int catégorie);
+  WeekContext Contexte() const;
+  // The first half of a week, and the checks of the second half.
+  bool PremièreMoitié();
+  void SecondeMoitié(bool DisQuelqueChose);
+  void AfficherPrix();
+  void AfficherEtatForêt(float R);
+  void FinIncendie();
+  std::vector<std::string> Statistiques(int espèces) const;
+
+  bool gagné_ = false;
+};
+
+}  // namespace bv

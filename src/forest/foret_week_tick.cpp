@@ -1,0 +1,106 @@
+#include "forest/foret_main_script.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "platform/rounding.h"
+#include "shared/stored_keys.h"
+#include "shared/ui_helpers.h"
+
+namespace bv {
+namespace {
+
+void SetSlider(Slider* slider, float value) {
+  if (slider) slider->value = value;
+}
+
+}  // namespace
+
+WeekContext ForetMainScript::Contexte() const {
+  const Preferences& p = engine().prefs();
+  return {p.GetInt(keys::kDollarDépensés), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)), TutoEnCours};
+}
+
+Routine ForetMainScript::Date() {
+  const bool DisQuelqueChose = PremièreMoitié();
+  co_await WaitGame(timeCoroutineDate);
+  // The next week runs its first half now, so the checks below see the week just computed.
+  StartRoutine(Date());
+  SecondeMoitié(DisQuelqueChose);
+}
+
+bool ForetMainScript::PremièreMoitié() {
+  bool DisQuelqueChose = false;
+  forêt.Semaine += 1;
+  Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
+  const WeekEvents semaine = AvancerSemaine(forêt, engine().random(), Contexte());
+  if (semaine.manqueArbres) {
+    Perdu(false);
+    DisQuelqueChose = true;
+  }
+  AfficherPrix();
+  if (semaine.incendie) {
+    DébutIncendi();
+    DisQuelqueChose = true;
+  }
+  Calcul();
+  if (forêt.Influence < 10) Perdu(true);
+
+  Preferences& p = engine().prefs();
+  const int w = FauneMoyenne(forêt);
+  if (w < p.GetInt(keys::kPireEtatFaune)) p.SetInt(keys::kPireEtatFaune, w);
+  forêt.EtatDeLaForêt = EtatForêt(forêt, w);
+  const float R = RoundHalfEvenF(forêt.EtatDeLaForêt * 10) / 10;
+  AfficherEtatForêt(R);
+  if (p.GetFloat(keys::kGagnéPireEtat) > R) p.SetFloat(keys::kGagnéPireEtat, R);
+  return DisQuelqueChose;
+}
+
+void ForetMainScript::SecondeMoitié(bool DisQuelqueChose) {
+  if (ForêtGagnée(forêt)) {
+    DisQuelqueChose = true;
+    forêt.EtatDeLaForêt = 100;
+    Gagné();
+    AfficherEtatForêt(100);
+  }
+  if (!DisQuelqueChose && forêt.Influence < 15 && !AvertiInflu) {
+    Warning("InfluFaible_Titre", "InfluFaible_Corps");
+    AvertiInflu = true;
+  }
+}
+
+void ForetMainScript::AfficherEtatForêt(float R) {
+  Put(txt_Pourcentage_EtatForêt, ShortestFloat(R) + "%");
+  SetSlider(slide_EtatForêt, R / 100);
+}
+
+void ForetMainScript::AfficherPrix() {
+  Put(txt_PrixArbre, ShortestFloat(forêt.PrixArbre) + " $");
+  if (!txt_EvolutionPrixArbre) return;
+  const float e = RoundHalfEvenF((forêt.PrixArbre - 3.49f) * 100) / 100;
+  if (e < 0) {
+    txt_EvolutionPrixArbre->text = "- " + ShortestFloat(-e) + " $";
+    txt_EvolutionPrixArbre->color = {54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1};
+  } else {
+    txt_EvolutionPrixArbre->text = "+ " + ShortestFloat(e) + " $";
+    txt_EvolutionPrixArbre->color = e > 0 ? Color{1, 0, 0, 1} : Color{0.5f, 0.5f, 0.5f, 1};
+  }
+}
+
+void ForetMainScript::Calcul() {
+  Put(txt_Dollar, std::to_string(forêt.Dollar));
+  Put(txt_Dollar_Panel, std::to_string(forêt.Dollar));
+  Put(txt_InfluPositive, std::to_string(forêt.EntrepriseOk));
+  Put(txt_InfluNeutre, std::to_string(forêt.EntrepriseNeutre));
+  Put(txt_InfluNégative, std::to_string(forêt.EntrepriseMauvais));
+  Put(txt_Température, str_Température + OneDecimal(forêt.température) + " °C.");
+  const int S = Durabilité(forêt);
+  SetSlider(slide_Durabilité, static_cast<float>(S) / 100);
+  Put(txt_Pourcentage_Durabilité, std::to_string(S) + " %");
+  forêt.Influence = InfluenceDesEntreprises(forêt);
+  Put(txt_PourcentageInfluence, ShortestFloat(forêt.Influence) + "%");
+  SetSlider(Slide_Influence, forêt.Influence / 100);
+  Save();
+}
+
+void ForetMainScript::EvolutionInfluence(int évolution) { bv::EvolutionInfluence(forêt, évolution); }
+
+}  // namespace bv

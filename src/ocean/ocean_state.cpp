@@ -1,0 +1,27 @@
+#include "ocean/ocean_state.h"
+
+namespace bv {
+
+const SaveRecord<OceanState>& OceanRecord() {
+  static const SaveRecord<OceanState> record = [] {
+    SaveRecord<OceanState> r;
+    // The public-opinion key and the capital T of the temperature key are as stored.
+    r.Int("Jour", &OceanState::Jour)
+        .Int("Dollar", &OceanState::Dollar)
+        .Int("DernièreAction", &OceanState::DernièreAction)
+        .Float("OpinionPublique", &OceanState::OpinionPublic)
+        .Float("ONG", &OceanState::ONG)
+        .Float("Entreprise", &OceanState::Entreprise)
+        .Float("Faune", &OceanState::Faune)
+        .Float("Polution", &OceanState::Polution)
+        .Float("FacteurHumain", &OceanState::FacteurHumain)
+        .Float("Pêche", &OceanState::Pêche)
+        .Float("PlastiqueEnMoins", &OceanState::PlastiqueEnMoins)
+        .Float("Température", &OceanState::température)
+        .Float("EmissionDeCo2", &OceanState::EmissionDeCo2);
+    return r;
+  }();
+  return record;
+}
+
+}  // namespace bv

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/registry.h"
+
+namespace bv {
+
+// The forest behind the forest game's panels: an aerial map of the twelve sectors, each tile as
+// wooded as its sector, and a close-up of the selected sector with its grass, flowers, trees,
+// rabbits, boars and passing cars. It holds no game state: it reads the saved sectors back from
+// the preferences store. Every wait is in game time, so a paused forest freezes the view.
+class ForetAnimation : public Behaviour {
+  BV_BEHAVIOUR(ForetAnimation)
+
+ public:
+  void OnLoad() override;
+  void OnFirstFrame() override;
+
+  void NewSecteurClique(int Secteur);
+  void GenerateTrees();
+  Routine ActualiseTerrains();
+  Routine SpawnLapin();
+  Routine SpawnSanglier();
+  Routine RegulateTrees();
+  Routine CreateCar();
+
+  // The grass tufts, flowers, rabbits and boars of the sector view.
+  std::vector<ObjectRef> Inventaire;
+  std::vector<SceneObject*> DécorSecteut = std::vector<SceneObject*>(12, nullptr);
+  SceneObject* Loading = nullptr;
+  int SecteurActuel = 0;
+  int nbrArbre = 0;
+  SceneObject* HerbeForêt = nullptr;
+  SceneObject* FleurRouge = nullptr;
+  SceneObject* FleurViolette = nullptr;
+  SceneObject* Spawn_Herbe = nullptr;
+  std::vector<Image*> Secteurs;
+  std::vector<Picture> ImagesVuDuCiel;
+  std::vector<SceneObject*> Lapins;
+  SceneObject* Lapin_Spawn = nullptr;
+  SceneObject* Sanglier = nullptr;
+  std::vector<SceneObject*> Arbres;
+  SceneObject* SpawnArbre = nullptr;
+  // The trees of the sector view, oldest first.
+  std::vector<ObjectRef> ArbresPlantés;
+  SceneObject* Voiture = nullptr;
+  SceneObject* Champs = nullptr;
+
+ private:
+  bool SceneIsComplete() const;
+  int Stored(const char* family, int sector) const;
+  float Fauna() const;
+  SceneObject& CreateAt(const SceneObject& templ, float right, float up);
+  void EmptyInventaire();
+  void AddGrass(int count);
+  void AddFlowers(int count);
+  void PlantTree(int k, int drawOrder);
+  Routine SpawnAnimal(float faunaDivisor, float shift, bool boar);
+
+  bool complete_ = false;
+};
+
+}  // namespace bv

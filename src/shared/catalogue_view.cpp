@@ -1,0 +1,91 @@
+#include "shared/catalogue_view.h"
+
+#include "platform/components.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "shared/language_reader.h"
+#include "shared/stored_keys.h"
+#include "shared/ui_helpers.h"
+
+namespace bv {
+namespace {
+
+// The marker and the selection frame sit a little up and left of the button they mark.
+const Vec2 kDécalage{0.2f, 0.2f};
+
+void Colour(SceneObject* o, const Color& c) {
+  if (Image* image = o ? o->Get<Image>() : nullptr) image->color = c;
+}
+
+}  // namespace
+
+bool CatalogueView::Acheté(const Preferences& prefs, int n) { return prefs.GetString(Numbered("Action_", n)) == "Ok"; }
+
+SceneObject* CatalogueView::Bouton(int n) const {
+  return n >= 0 && n < static_cast<int>(BoutonsActions.size()) ? BoutonsActions[static_cast<std::size_t>(n)] : nullptr;
+}
+
+void CatalogueView::ColourTabs(std::size_t index) const {
+  for (std::size_t i = 0; i < kOnglets; ++i) Colour(onglets[i].bouton, i == index ? kOngletChoisi : kOngletAutre);
+}
+
+void CatalogueView::ChooseTab(std::size_t index) const {
+  ColourTabs(index);
+  for (std::size_t i = 0; i < kOnglets; ++i) bv::Show(onglets[i].contenu, i == index);
+  if (!ScrBarre) return;
+  // The one scroll bar of the catalogue scrolls the tab on show, from its top.
+  SceneObject* content = index < kOnglets ? onglets[index].contenu : nullptr;
+  if (ScrBarre->view && content) ScrBarre->view->content = content;
+  ScrBarre->value = 1;
+  if (ScrBarre->view) ScrBarre->view->SetValue(1);
+}
+
+void CatalogueView::ShowChoice(const std::string& title, const std::string& body) const {
+  Put(titre, title);
+  Put(description, body);
+}
+
+void CatalogueView::ShowAction(const LanguageReader& langue, int n) const {
+  langue.ChangerText(Numbered("Act_Titre_", n), titre);
+  Put(description, langue.Lookup(Numbered("Act_Description_", n)) + "\n <color=#EEEEB9>" +
+                       langue.Lookup(Numbered("Act_Effet_", n)) + "</color>");
+}
+
+void CatalogueView::PlaceSelection(Engine& engine, int n) const {
+  SceneObject* button = Bouton(n);
+  if (!Selected || !button) return;
+  engine.SetParent(*Selected, button);
+  Selected->SetShown(true);
+  Selected->SetWorldPosition(button->WorldPosition() - kDécalage);
+}
+
+void CatalogueView::ClearMarkers(int NbrDAction) {
+  go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
+}
+
+void CatalogueView::Look(SceneObject* button, const Color& colour, bool interactable) const {
+  Colour(button, colour);
+  if (Button* b = button ? button->Get<Button>() : nullptr) b->interactable = interactable;
+}
+
+void CatalogueView::MarkBought(Engine& engine, int NbrDAction) {
+  const Preferences& prefs = engine.prefs();
+  for (int n = 0; n <= NbrDAction; ++n) {
+    SceneObject* button = Bouton(n);
+    if (!button || !Acheté(prefs, n)) continue;
+    Look(button, acheté_, false);
+    const auto place = static_cast<std::size_t>(n);
+    if (place >= go_DéjaAcheté.size() || go_DéjaAcheté[place] || !DéjaAchetéModèle) continue;
+    SceneObject& marker = engine.Instantiate(*DéjaAchetéModèle, button);
+    marker.SetWorldPosition(button->WorldPosition() - kDécalage);
+    go_DéjaAcheté[place] = &marker;
+  }
+  for (const Prérequis& p : prérequis_) {
+    if (!Acheté(prefs, p.besoin))
+      Look(Bouton(p.action), kVerrouillé, false);
+    else if (!Acheté(prefs, p.action))
+      Look(Bouton(p.action), kDisponible, true);
+  }
+}
+
+}  // namespace bv

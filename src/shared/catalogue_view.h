@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/registry.h"
+
+namespace bv {
+
+class Engine;
+class LanguageReader;
+class Preferences;
+class SceneObject;
+class Scrollbar;
+class Text;
+
+// An action that stays locked until another one has been bought.
+struct Prérequis {
+  int action;
+  int besoin;
+};
+
+// The action panel of a game scene: the tabs and their colours, the scrolling list of action
+// buttons, the detail area of the action on display with its coloured effect line, the buy
+// button, the selection frame, the already-bought markers and the locked look that a table of
+// prerequisites gives. What an action does when bought is the game's; the view only shows.
+//
+// The script owns one, built with its prerequisite table and the look of a bought button, and
+// names the scene fields in its table:
+//   constexpr Prérequis kPrérequis[] = {{1, 0}, {3, 2}, ...};
+//   CatalogueView catalogue{kPrérequis, Color{0, 0, 0, 0.2f}};
+//   CatalogueView::Describe(c.Part(&ForetMainScript::catalogue),
+//       {.titre = "ActionTitre", .description = "ActionDescription", .prix = "txt_Prix",
+//        .acheter = "go_AcheterNormal", .selected = "go_Selected", .pasAssez = "go_PasAssezArgentPanel",
+//        .modèle = "DéjaAchetéModèle",
+//        .onglets = {{{"Général", "GénéralContent"}, {"Simple", "SimpleContent"}, {"Risqué", "RisquéContent"}}}});
+//   void ForetMainScript::RiquéPushed() { Catégorie = 2; catalogue.ChooseTab(2); Clean(); ... }
+//   void ForetMainScript::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
+class CatalogueView {
+ public:
+  static constexpr std::size_t kOnglets = 3;
+  static constexpr Color kOngletChoisi{0, 1, 0, 1};
+  // Red and green far above the top of the scale: the image shows as saturated yellow.
+  static constexpr Color kOngletAutre{215, 254, 0, 1};
+  static constexpr Color kVerrouillé{0, 0, 0, 0.05f};
+  static constexpr Color kDisponible{1, 1, 1, 1};
+
+  struct Onglet {
+    SceneObject* bouton = nullptr;
+    SceneObject* contenu = nullptr;
+  };
+
+  CatalogueView(std::span<const Prérequis> prérequis, Color acheté) : prérequis_(prérequis), acheté_(acheté) {}
+
+  SceneObject* Panel = nullptr;
+  std::array<Onglet, kOnglets> onglets{};
+  Scrollbar* ScrBarre = nullptr;
+  std::vector<SceneObject*> BoutonsActions;
+  // The selection frame, put on the chosen button.
+  SceneObject* Selected = nullptr;
+  // The template of the already-bought marker, and the markers made from it, one per action.
+  SceneObject* DéjaAchetéModèle = nullptr;
+  std::vector<SceneObject*> go_DéjaAcheté;
+  Text* titre = nullptr;
+  Text* description = nullptr;
+  Text* prix = nullptr;
+  // The buy button of the detail area.
+  SceneObject* acheter = nullptr;
+  // The notice that the dollars do not suffice.
+  SceneObject* pasAssez = nullptr;
+
+  // Whether action n is bought in the running game ("Action_" + n holds "Ok").
+  static bool Acheté(const Preferences& prefs, int n);
+
+  // Colours the chosen tab green and the others yellow, shows its content alone and scrolls
+  // the list to its top.
+  void ChooseTab(std::size_t index) const;
+  void ColourTabs(std::size_t index) const;
+  // The detail area empty: a title and a body saying what to do.
+  void ShowChoice(const std::string& title, const std::string& body) const;
+  // The detail area for action n: its title, and its description followed by its effect line
+  // drawn in a pale yellow.
+  void ShowAction(const LanguageReader& langue, int n) const;
+  // Puts the selection frame on the button of action n and shows it.
+  void PlaceSelection(Engine& engine, int n) const;
+  // One empty marker place per action, 0 to NbrDAction.
+  void ClearMarkers(int NbrDAction);
+  // Dims and disables the buttons of bought actions, marking each once, then applies the
+  // prerequisites in the order of the table: unlocked (white) or locked (dimmed).
+  void MarkBought(Engine& engine, int NbrDAction);
+
+  struct Names {
+    const char* panel = "Panel";
+    const char* titre;
+    const char* description;
+    const char* prix;
+    const char* acheter;
+    const char* selected;
+    const char* pasAssez;
+    const char* modèle;
+    std::array<std::array<const char*, 2>, kOnglets> onglets;
+    const char* scrollbar = "ScrBarre";
+    const char* boutons = "BoutonsActions";
+  };
+  template <class Builder>
+  static void Describe(Builder&& b, const Names& n) {
+    b.Field(n.panel, &CatalogueView::Panel)
+        .Field(n.titre, &CatalogueView::titre)
+        .Field(n.description, &CatalogueView::description)
+        .Field(n.prix, &CatalogueView::prix)
+        .Field(n.acheter, &CatalogueView::acheter)
+        .Field(n.selected, &CatalogueView::Selected)
+        .Field(n.pasAssez, &CatalogueView::pasAssez)
+        .Field(n.modèle, &CatalogueView::DéjaAchetéModèle)
+        .Field(n.scrollbar, &CatalogueView::ScrBarre)
+        .Field(n.boutons, &CatalogueView::BoutonsActions);
+    for (std::size_t i = 0; i < kOnglets; ++i) {
+      b.FieldAt(n.onglets[i][0], [i](CatalogueView& v) -> SceneObject*& { return v.onglets[i].bouton; });
+      b.FieldAt(n.onglets[i][1], [i](CatalogueView& v) -> SceneObject*& { return v.onglets[i].contenu; });
+    }
+  }
+
+ private:
+  SceneObject* Bouton(int n) const;
+  void Look(SceneObject* button, const Color& colour, bool interactable) const;
+
+  std::span<const Prérequis> prérequis_;
+  Color acheté_;
+};
+
+}  // namespace bv

@@ -1,0 +1,37 @@
+#include "shared/display_settings.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "shared/stored_keys.h"
+
+namespace bv {
+
+namespace {
+bool Offered(int percent) { return std::ranges::find(kTextSizes, percent) != std::end(kTextSizes); }
+}  // namespace
+
+int StoredTextSize(const Preferences& prefs) {
+  if (!prefs.Has(keys::kTailleTexte)) return 100;
+  int stored = prefs.GetInt(keys::kTailleTexte);
+  if (Offered(stored)) return stored;
+  Log::Warning("The stored text size " + std::to_string(stored) + " % is not offered: texts keep their size");
+  return 100;
+}
+
+void SetTextSize(Engine& engine, int percent) {
+  if (!Offered(percent)) percent = 100;
+  engine.prefs().SetInt(keys::kTailleTexte, percent);
+  engine.SetTextScale(static_cast<float>(percent) / 100.0f);
+}
+
+void ApplyDisplaySettings(Engine& engine) {
+  engine.SetTextScale(static_cast<float>(StoredTextSize(engine.prefs())) / 100.0f);
+  engine.SetFullscreen(FlagSet(engine.prefs(), keys::kPleinÉcran));
+  engine.OnFullscreenChange(
+      [&engine](bool on) { engine.prefs().SetString(keys::kPleinÉcran, on ? keys::kTrue : keys::kFalse); });
+}
+
+}  // namespace bv

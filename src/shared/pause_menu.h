@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "platform/registry.h"
+
+namespace bv {
+
+class Clock;
+class Engine;
+class LanguageReader;
+class SceneObject;
+class SpeedControl;
+class Text;
+
+// The in-game menu of a game scene. Escape or the ☰ button opens it: game time stops, and the
+// panel offers to resume, save, read the help, change the settings or go back to the menu.
+// Closing it gives back the time scale the game ran at, so a game that ran fast runs fast again
+// and a paused one stays paused. The game script owns one, binds its buttons to its own
+// operations and forwards to it:
+//
+//   PauseMenu menuPause;
+//   PauseMenu::Describe(c.Part(&Ocean::menuPause));     // Go_Pause, txt_Pause_Titre, ...
+//   void Ocean::OuvrirPause() { menuPause.Open(engine().clock()); }
+//   void Ocean::FermerPause() { menuPause.Close(engine().clock()); }
+//   bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, fast); }
+class PauseMenu {
+ public:
+  SceneObject* Go_Pause = nullptr;
+  Text* txt_Pause_Titre = nullptr;
+  Text* txt_Pause_Reprendre = nullptr;
+  Text* txt_Pause_Sauvegarder = nullptr;
+  Text* txt_Pause_Aide = nullptr;
+  Text* txt_Pause_Paramètres = nullptr;
+  Text* txt_Pause_Menu = nullptr;
+
+  bool IsOpen() const;
+  void Open(Clock& clock);
+  void Close(Clock& clock);
+  // The labels, from the game's dictionary.
+  void FillTexts(const LanguageReader& langue) const;
+
+  // The keys of a running game: Escape opens this menu (its own close button takes Escape
+  // while it is open); Space pauses, or resumes the speed last chosen (`fast`). Space goes
+  // through the speed buttons as a click would, so whatever covers them (a panel, a tutorial
+  // mask) holds the key too. True when the key was used.
+  bool HandleKey(const std::string& key, Engine& engine, const SpeedControl& speeds, bool fast);
+
+  template <class Builder>
+  static void Describe(Builder&& b) {
+    b.Field("Go_Pause", &PauseMenu::Go_Pause)
+        .Field("txt_Pause_Titre", &PauseMenu::txt_Pause_Titre)
+        .Field("txt_Pause_Reprendre", &PauseMenu::txt_Pause_Reprendre)
+        .Field("txt_Pause_Sauvegarder", &PauseMenu::txt_Pause_Sauvegarder)
+        .Field("txt_Pause_Aide", &PauseMenu::txt_Pause_Aide)
+        .Field("txt_Pause_Paramètres", &PauseMenu::txt_Pause_Paramètres)
+        .Field("txt_Pause_Menu", &PauseMenu::txt_Pause_Menu);
+  }
+
+ private:
+  float resumeScale_ = 1;
+};
+
+}  // namespace bv

@@ -1,0 +1,23 @@
+#include "shared/side_scenes.h"
+
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "shared/stored_keys.h"
+
+namespace bv {
+
+void OpenSideSceneFromGame(Engine& engine, const std::string& scene) {
+  engine.prefs().SetString(keys::kRetourPartie, engine.sceneName());
+  engine.LoadScene(scene);
+}
+
+std::string SideSceneReturn(Preferences& prefs) {
+  std::string from = prefs.GetString(keys::kRetourPartie);
+  prefs.SetString(keys::kRetourPartie, "");
+  std::string saved = prefs.GetString(keys::kCharger);
+  // A mode's game scene is its mode word followed by " 4".
+  bool resumable = (saved == keys::kOcéan || saved == keys::kForêt) && from == saved + " 4";
+  return resumable ? from : "Menu";
+}
+
+}  // namespace bv

@@ -1,0 +1,30 @@
+#include "shared/speed_control.h"
+
+#include "platform/components.h"
+#include "platform/scene_object.h"
+
+namespace bv {
+
+void SpeedControl::Push(const SceneObject* pushed) const {
+  for (SceneObject* button : {go_Pause, go_Vitesse1, go_Vitesse2})
+    if (Image* image = button ? button->Get<Image>() : nullptr) image->color = button == pushed ? VertPushed : Vert;
+}
+
+void SpeedControl::Pause(Clock& clock) const {
+  clock.SetTimeScale(0);
+  Push(go_Pause);
+}
+
+float SpeedControl::Normal(Clock& clock) const {
+  clock.SetTimeScale(1);
+  Push(go_Vitesse1);
+  return normalSeconds_;
+}
+
+float SpeedControl::Fast(Clock& clock) const {
+  clock.SetTimeScale(1);
+  Push(go_Vitesse2);
+  return fastSeconds_;
+}
+
+}  // namespace bv

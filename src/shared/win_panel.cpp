@@ -1,0 +1,55 @@
+#include "shared/win_panel.h"
+
+#include "platform/components.h"
+#include "platform/preferences.h"
+#include "shared/language_reader.h"
+#include "shared/ui_helpers.h"
+
+namespace bv {
+
+void WinPanel::Show() const { bv::Show(Go_Gagner, true); }
+
+void WinPanel::SetStats(const std::vector<std::string>& lines) const {
+  std::string stats;
+  for (std::size_t i = 0; i < lines.size(); ++i) stats += (i == 0 ? "" : "\n") + lines[i];
+  Put(txt_Gagné_Stats, stats);
+}
+
+void WinPanel::SetScore(const LanguageReader& langue, int Score) const {
+  Put(txt_Gagné_Score, langue.Lookup("Score") + std::to_string(Score));
+}
+
+void WinPanel::RecordBest(const LanguageReader& langue, Preferences& prefs, const char* bestKey, int Score) const {
+  if (prefs.GetInt(bestKey) >= Score) {
+    bv::Show(Go_BestScore, false);
+    return;
+  }
+  bv::Show(Go_BestScore, true);
+  langue.ChangerText("BestScore", LabelOf(Go_BestScore));
+  prefs.SetInt(bestKey, Score);
+}
+
+Routine WinPanel::Étoile(int Score) const {
+  auto light = [](Animator* star) {
+    if (star) star->SetBool("Activer", true);
+  };
+  light(Etoiles[0]);
+  for (std::size_t i = 0; i < kSeuilsÉtoiles.size(); ++i) {
+    co_await WaitGame(kSecondsPerStar);
+    if (Score > kSeuilsÉtoiles[i]) light(Etoiles[i + 1]);
+  }
+}
+
+std::optional<std::string> WinPanel::DifficultyLine(const LanguageReader& langue, int difficulty) {
+  static const char* const kLevels[] = {"Gagné_Simple", "Gagné_Normal", "Gagné_Dur"};
+  if (difficulty < 0 || difficulty > 2) return std::nullopt;
+  return langue.Lookup("Gagné_Difficulté") + langue.Lookup(kLevels[difficulty]) + ";";
+}
+
+float WinPanel::ScaleByDifficulty(float score, int difficulty) {
+  if (difficulty == 0) return score * 0.75f;
+  if (difficulty == 2) return score * 1.25f;
+  return score;
+}
+
+}  // namespace bv

@@ -1,0 +1,315 @@
+// The forest's week model on plain values: the worked examples of the week, the planting runs,
+// the influence cycles, the market, fires, risky outcomes and the score.
+
+#include <gtest/gtest.h>
+
+#include "forest/forest_model.h"
+#include "platform/random.h"
+
+namespace bv {
+namespace {
+
+ForestState NouvellePartie(int difficulté = 1, int bonus = -1) {
+  ForestState s;
+  SetUpNewGame(s, difficulté, bonus);
+  return s;
+}
+
+TEST(ForestNewGame, DifficultyAndBonusSetTheStart) {
+  ForestState hard = NouvellePartie(2, 3);
+  EXPECT_EQ(hard.demandeNormalHebdo, 24000);
+  EXPECT_EQ(hard.nombreArbreSecteur[5], 450000);
+  EXPECT_EQ(hard.nombreArbreAdult[11], 432000);
+  EXPECT_FLOAT_EQ(hard.facteurDifficulté, 1.5f);
+  EXPECT_EQ(hard.RisqueIncendi, 7);
+
+  ForestState bonus1 = NouvellePartie(1, 1);
+  EXPECT_EQ(bonus1.EntrepriseOk, 220);
+  EXPECT_EQ(bonus1.EntrepriseNeutre, 9700);
+  EXPECT_EQ(bonus1.EntrepriseMauvais, 80);
+
+  ForestState easy = NouvellePartie(0, 6);
+  EXPECT_EQ(easy.demandeNormalHebdo, 13000);
+  EXPECT_EQ(easy.RisqueIncendi, 60);
+  EXPECT_EQ(easy.facteurReproduction, 30);
+  EXPECT_FLOAT_EQ(easy.EmissionDeCo2, 70);
+  EXPECT_TRUE(easy.Entamé[0]);
+  EXPECT_FALSE(easy.Entamé[1]);
+  EXPECT_EQ(easy.ArbresPlanté[3][35], 500);
+}
+
+// The first week of a normal game, step by step as the week runs it.
+TEST(ForestWeek, TheFirstWeekOfANormalGame) {
+  ForestState s = NouvellePartie();
+  Random random(1);
+  Revenu(s, random, {});
+  ASSERT_TRUE(OuvrirSecteur(s, random));
+  EXPECT_FALSE(s.Entamé[1]);
+  Couper(s);
+  EXPECT_EQ(s.nombreArbreAdult[0], 462000);
+  EXPECT_EQ(s.nombreArbreSecteur[0], 480000);
+  Pousser(s);
+  EXPECT_EQ(s.nombreArbreAdult[0], 462500);
+  EXPECT_EQ(s.ArbresPlanté[0][35], 0);
+  EXPECT_FLOAT_EQ(ScoreOffre(s), 100);
+  InfluenceDuMarché(s);
+  EXPECT_EQ(s.EntrepriseOk, 41);
+  EXPECT_EQ(s.EntrepriseNeutre, 9886);
+  EXPECT_EQ(s.EntrepriseMauvais, 73);
+  EXPECT_FLOAT_EQ(InfluenceDesEntreprises(s), 24);
+  ManqueDuMarché(s);
+  EXPECT_EQ(s.ArbreManque, -2000);
+  NouveauPrix(s);
+  EXPECT_FLOAT_EQ(s.PrixArbre, 3.49f);
+}
+
+struct BandeCase {
+  const char* name;
+  float coupe;
+  float facteur;
+  int gain;   // companies that become favourable
+  int perte;  // neutral companies that turn unfavourable
+};
+
+// Each band gives one gain call then one loss call; counted in the companies they move.
+class MarketBand : public ::testing::TestWithParam<BandeCase> {};
+
+TEST_P(MarketBand, GivesItsGainThenItsLoss) {
+  const BandeCase& c = GetParam();
+  ForestState s;
+  s.PourcentageArbreCoupé = c.coupe;
+  s.facteurDifficulté = c.facteur;
+  s.EntrepriseOk = 1000;
+  s.EntrepriseNeutre = 8000;
+  s.EntrepriseMauvais = 1000;
+  ForestState attendu = s;
+  if (c.gain > 0) EvolutionInfluence(attendu, c.gain);
+  if (c.perte > 0) EvolutionInfluence(attendu, -c.perte);
+  InfluenceDuMarché(s);
+  EXPECT_EQ(s.EntrepriseOk, attendu.EntrepriseOk);
+  EXPECT_EQ(s.EntrepriseMauvais, attendu.EntrepriseMauvais);
+}
+
+// At the base price the supply score is the cut share plus 20, at most 100.
+INSTANTIATE_TEST_SUITE_P(Forest, MarketBand,
+                         ::testing::Values(BandeCase{"Full", 100, 1, 27, 0}, BandeCase{"Easy", 100, 0.9f, 40, 0},
+                                           BandeCase{"Ninety", 75, 1, 22, 3}, BandeCase{"Seventy", 50, 1, 14, 11},
+                                           BandeCase{"SeventyEasy", 50, 0.9f, 21, 11}, BandeCase{"Sixty", 40, 1, 12, 14},
+                                           BandeCase{"Fifty", 30, 1, 0, 0}, BandeCase{"Forty", 20, 1, 0, 0},
+                                           BandeCase{"ThirtyFive", 15, 1, 6, 20}, BandeCase{"TwentyFive", 5, 1, 2, 30},
+                                           BandeCase{"Ten", -10, 1, 0, 34}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ForestInfluence, MovesCompaniesInWholeCycles) {
+  ForestState s;
+  EvolutionInfluence(s, 1);
+  EXPECT_EQ(s.EntrepriseOk, 23);
+  EXPECT_EQ(s.EntrepriseNeutre, 9898);
+  EXPECT_EQ(s.EntrepriseMauvais, 79);
+  ForestState t;
+  EvolutionInfluence(t, -1);
+  EXPECT_EQ(t.EntrepriseOk, 19);
+  EXPECT_EQ(t.EntrepriseNeutre, 9897);
+  EXPECT_EQ(t.EntrepriseMauvais, 84);
+  ForestState vide;
+  vide.EntrepriseOk = 0;
+  vide.EntrepriseNeutre = 0;
+  vide.EntrepriseMauvais = 10000;
+  EvolutionInfluence(vide, -50);
+  EXPECT_EQ(vide.EntrepriseMauvais, 10000);
+  EXPECT_FLOAT_EQ(InfluenceDesEntreprises(vide), 0);
+}
+
+TEST(ForestPlanting, AFullSectorTakesWhatItHasRoomForAndTheRestGoesToTheSecondRun) {
+  ForestState s = NouvellePartie();
+  s.nombreArbreSecteur.fill(kArbresMax);
+  s.nombreArbreSecteur[2] = 499000;
+  s.nombreArbreSecteur[7] = 400000;
+  for (auto& âges : s.ArbresPlanté) âges[35] = 0;
+  s.arbresPlantésHebdo = 4000;
+  PlanterHebdo(s);
+  // Share 2000 each: sector 2 fills with 1000, sector 7 takes 2000; the 1000 left go to the
+  // first sector with room in the second run, without changing its total.
+  EXPECT_EQ(s.nombreArbreSecteur[2], kArbresMax);
+  EXPECT_EQ(s.ArbresPlanté[2][35], 1000);
+  EXPECT_EQ(s.nombreArbreSecteur[7], 402000);
+  EXPECT_EQ(s.ArbresPlanté[7][35], 3000);
+  EXPECT_EQ(s.ArbresPlanté[0][35], 0);
+}
+
+TEST(ForestPlanting, PlantArbreFillsTheOpenSectorsOnly) {
+  ForestState s = NouvellePartie();
+  s.nombreArbreSecteur[0] = 499500;
+  s.nombreArbreSecteur[1] = 300000;
+  PlantArbre(s, 1000);
+  EXPECT_EQ(s.nombreArbreSecteur[0], kArbresMax);
+  EXPECT_EQ(s.ArbresPlanté[0][35], 500);
+  EXPECT_EQ(s.nombreArbreSecteur[1], 300000);
+  EXPECT_EQ(s.ArbresPlanté[1][35], 500);
+}
+
+TEST(ForestCut, AShortSectorPassesTheRestToTheNextOpenOneAndTheLastRestIsDropped) {
+  ForestState s = NouvellePartie();
+  s.Entamé[3] = true;
+  s.nombreArbreAdult[0] = 4000;
+  s.nombreArbreAdult[3] = 9000;
+  Couper(s);  // 10000 a sector: sector 0 gives 4000, sector 3 is asked 16000 and gives 9000
+  EXPECT_EQ(s.nombreArbreAdult[0], 0);
+  EXPECT_EQ(s.nombreArbreSecteur[0], 496000);
+  EXPECT_EQ(s.nombreArbreAdult[3], 0);
+  EXPECT_EQ(s.nombreArbreSecteur[3], 491000);
+}
+
+TEST(ForestSectors, AShortForestOpensAClosedSectorAndAFullyOpenOneIsLost) {
+  ForestState s = NouvellePartie();
+  s.nombreArbreAdult[0] = 100;
+  Random random(3);
+  random.ScriptInts({0, 7});  // sector 0 drawn again is open: the next draw decides
+  ASSERT_TRUE(OuvrirSecteur(s, random));
+  EXPECT_TRUE(s.Entamé[7]);
+  s.Entamé.fill(true);
+  s.nombreArbreAdult.fill(1000);
+  EXPECT_FALSE(OuvrirSecteur(s, random));
+}
+
+TEST(ForestIncome, TheBrakeLowersTheOddsAndTheBandNeedsFewDollars) {
+  ForestState s;
+  s.Dollar = 11;
+  s.PrixArbre = 3.49f;
+  s.Influence = 88;  // a = 10 + 70 = 80: a draw from 2 to 6 must give 2
+  Random random(1);
+  random.ScriptInts({2});
+  Revenu(s, random, {200, -1, false});
+  EXPECT_EQ(s.Dollar, 12);
+  random.ScriptInts({3});
+  Revenu(s, random, {200, -1, false});
+  EXPECT_EQ(s.Dollar, 12);
+  s.Dollar = 21;
+  random.ScriptInts({2});
+  Revenu(s, random, {200, -1, false});
+  EXPECT_EQ(s.Dollar, 21);
+  EXPECT_EQ(random.ScriptedLeft(), 0u);
+}
+
+TEST(ForestMarket, ShortfallAndPriceFollowTheCut) {
+  ForestState s;
+  s.PourcentageArbreCoupé = 50;
+  ManqueDuMarché(s);  // +10000, -1000, then -1000 again only above 70 %
+  EXPECT_EQ(s.ArbreManque, 9000);
+  s.ArbreManque = 799500;
+  s.PourcentageArbreCoupé = 0;
+  ManqueDuMarché(s);
+  EXPECT_EQ(s.ArbreManque, 800000);
+  s.ArbreManque = -100000;
+  s.PourcentageArbreCoupé = 100;
+  ManqueDuMarché(s);
+  EXPECT_EQ(s.ArbreManque, -100000);
+}
+
+TEST(ForestWildlife, AFullSectorGainsFourPercentAndAnEmptyOneFallsToOne) {
+  ForestState s = NouvellePartie();
+  s.nombreArbreSecteur[4] = 0;
+  s.FauneParSecteur[4] = 1.2f;
+  Faune(s);
+  EXPECT_FLOAT_EQ(s.FauneParSecteur[0], 52);
+  EXPECT_FLOAT_EQ(s.FauneParSecteur[4], 1);
+}
+
+TEST(ForestTemperature, NeverFallsBelowFifteenAndRisesSlowerUnderBonusSeven) {
+  ForestState s;
+  s.EmissionDeCo2 = -500;
+  Température(s, -1);
+  EXPECT_FLOAT_EQ(s.température, 15);
+  s.EmissionDeCo2 = 100;
+  Température(s, 7);
+  EXPECT_FLOAT_EQ(s.température, 15.004f);
+}
+
+TEST(ForestState, TheWinNeedsTheForestAboveNinetyNineAndAHalfAndPlantingAtTheDemand) {
+  ForestState s = NouvellePartie();
+  s.FauneParSecteur.fill(60);
+  s.EtatDeLaForêt = EtatForêt(s, FauneMoyenne(s));
+  EXPECT_FLOAT_EQ(s.EtatDeLaForêt, 100);
+  s.arbresPlantésHebdo = 19999;
+  EXPECT_FALSE(ForêtGagnée(s));
+  s.arbresPlantésHebdo = 20000;
+  EXPECT_TRUE(ForêtGagnée(s));
+  s.EtatDeLaForêt = 99.5f;
+  EXPECT_FALSE(ForêtGagnée(s));
+}
+
+TEST(ForestFire, TimingFollowsTheWeeksSinceTheLastFire) {
+  ForestState s;
+  Random random(1);
+  EXPECT_FALSE(VérifierIncendie(s, random, true));
+  EXPECT_EQ(s.DernierIncendi, 0);  // the tutorial holds the count
+  s.DernierIncendi = 30;
+  random.ScriptInts({1});
+  EXPECT_FALSE(VérifierIncendie(s, random, false));
+  EXPECT_EQ(random.ScriptedLeft(), 1u);  // not yet eligible: no draw
+  random.ClearScript();
+  random.ScriptInts({1, 7, 12});
+  EXPECT_TRUE(VérifierIncendie(s, random, false));
+  EXPECT_EQ(s.TailleIncendi, 7);
+  EXPECT_EQ(s.SecteurIncendi, 11);
+  EXPECT_EQ(s.DernierIncendi, 1);
+}
+
+TEST(ForestFire, HotterAndLessResistantForestsDrawFromFewerNumbers) {
+  struct Case {
+    float température;
+    int risque;
+    int tirages;
+  };
+  for (Case c : {Case{15, 10, 5}, Case{15, 50, 25}, Case{17, 10, 2}, Case{14.9f, 10, 5}, Case{14.9f, 11, 6}, Case{15.1f, 10, 4}}) {
+    ForestState s;
+    s.température = c.température;
+    s.RisqueIncendi = c.risque;
+    EXPECT_EQ(TiragesIncendie(s), c.tirages) << c.température << " degrees, resistance " << c.risque;
+  }
+  ForestState chaud;
+  chaud.température = 17;
+  chaud.DernierIncendi = 31;
+  Random random(1);
+  random.ScriptInts({1000, 3, 1});  // clamped to the highest number, 1: a fire at one chance in two
+  EXPECT_TRUE(VérifierIncendie(chaud, random, false));
+}
+
+TEST(ForestFire, PuttingOutLosesAQuarterOfTheSizeInPercentAndBurningTenTimesMore) {
+  ForestState s = NouvellePartie();
+  s.TailleIncendi = 4;
+  s.SecteurIncendi = 0;
+  ForestState brûlé = s;
+  PerteIncendie(s, -400);
+  EXPECT_EQ(s.nombreArbreAdult[0], 477180);
+  EXPECT_EQ(s.nombreArbreSecteur[0], 495180);
+  PerteIncendie(brûlé, -40);
+  EXPECT_EQ(brûlé.nombreArbreAdult[0], 433800);
+}
+
+TEST(ForestPurchase, TheDifficultyScalesDemandAndPlantingAndTruncates) {
+  ForestState s = NouvellePartie(0);
+  AppliquerAction(s, {-5000, 1000, 0, 4});
+  EXPECT_EQ(s.demandeNormalHebdo, 8500);
+  EXPECT_EQ(s.arbresPlantésHebdo, 50000 + 900);
+  EXPECT_EQ(s.RisqueIncendi, 24);
+  AppliquerAction(s, {-5555, 0, 0, 0});
+  EXPECT_EQ(s.demandeNormalHebdo, 8500 - 4999);
+}
+
+TEST(ForestEnd, TheScoreOfWeekOneHundredAndFiftyAtEachDifficulty) {
+  const int espèces = EspècesDisparues(40, 16);
+  EXPECT_EQ(espèces, 30);
+  ScoreInputs in{16, 70, 150, espèces, 62.5f, 3, 1};
+  EXPECT_EQ(ScoreForêt(in), 949);
+  in.difficulté = 0;
+  EXPECT_EQ(ScoreForêt(in), 712);
+  in.difficulté = 2;
+  EXPECT_EQ(ScoreForêt(in), 1187);
+  in.difficulté = 1;
+  in.semaine = 2000;  // past 650 weeks the week-and-influence term stays at 10
+  EXPECT_EQ(ScoreForêt(in), 426);
+}
+
+}  // namespace
+}  // namespace bv

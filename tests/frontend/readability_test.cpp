@@ -1,0 +1,136 @@
+// Every front-end scene, in French and English, in a 1280x720 and an 800x600 window, at the
+// designed and the largest text size: no text runs out of its box, and at 1280x720 none is set
+// smaller than 14 pixels.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/sdl_handles.h"
+#include "platform/text_renderer.h"
+#include "shared/display_settings.h"
+#include "support/harness.h"
+
+namespace {
+
+using bv::test::Harness;
+
+constexpr int kSmallestReadable = 14;  // pixels, in a 1280x720 window
+
+struct Window {
+  int width;
+  int height;
+};
+
+struct Case {
+  std::string scene;
+  bool consentGiven;
+  int language;
+  Window window;
+  int textSize;
+};
+
+std::string NameOf(const Case& c) {
+  std::string name = c.scene + (c.consentGiven ? "" : "_consent") + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
+                     std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
+  std::replace_if(name.begin(), name.end(), [](unsigned char ch) { return ch >= 0x80 || !std::isalnum(ch); }, '_');
+  return name;
+}
+
+// Measures texts as the window would set them, on a software renderer of the window's size.
+class Measurer {
+ public:
+  explicit Measurer(Window w)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w.width, w.height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+        texts_(renderer_.get()),
+        scale_(std::min(static_cast<float>(w.width) / bv::kCanvasWidth, static_cast<float>(w.height) / bv::kCanvasHeight)) {}
+
+  bool ready() { return texts_.hasFont(); }
+  float scale() const { return scale_; }
+  bv::TextRenderer& texts() { return texts_; }
+
+ private:
+  bv::SdlPtr<SDL_Surface> surface_;
+  bv::SdlPtr<SDL_Renderer> renderer_;
+  bv::TextRenderer texts_;
+  float scale_;
+};
+
+std::string PathOf(const bv::SceneObject& o) {
+  std::string path = o.name;
+  for (const bv::SceneObject* p = o.parent(); p; p = p->parent()) path = p->name + "/" + path;
+  return path;
+}
+
+// The nearest enclosing object that draws a picture or a plate: the frame the text sits in.
+const bv::SceneObject* FrameOf(const bv::SceneObject& o) {
+  for (const bv::SceneObject* p = o.parent(); p; p = p->parent())
+    if (p->Get<bv::Image>()) return p;
+  return nullptr;
+}
+
+bool Inside(const bv::Rect& inner, const bv::Rect& outer) {
+  constexpr float kSlack = 0.5f;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+class Readability : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
+  const Case& c = GetParam();
+  Harness h;
+  h.prefs().SetString("Age", c.consentGiven ? "true" : "");
+  h.prefs().SetInt("Langue", c.language);
+  h.prefs().SetInt("TailleTexte", c.textSize);
+  bv::ApplyDisplaySettings(h.engine());
+  h.LoadScene(c.scene);
+  h.Frames(3);
+  Measurer m(c.window);
+  ASSERT_TRUE(m.ready()) << "DejaVu Sans through fontconfig";
+  m.texts().SetTextScale(h.engine().textScale());
+  std::ostringstream faults;
+  h.engine().ForEachObject([&](bv::SceneObject& o) {
+    const bv::Text* text = o.Get<bv::Text>();
+    if (!text || text->text.empty() || o.removalPending()) return;
+    bv::Rect r = o.WorldRect();
+    int box_w = static_cast<int>(r.w * m.scale());
+    int box_h = static_cast<int>(r.h * m.scale());
+    bv::TextFit fit = m.texts().Measure(text->text, bv::LookOf(*text), box_w, box_h, m.scale());
+    std::string where = PathOf(o) + " \"" + text->text.substr(0, 40) + "\"";
+    if (fit.width > box_w || fit.widestWord > box_w || fit.height > box_h)
+      faults << where << ": needs " << std::max(fit.width, fit.widestWord) << "x" << fit.height << " in " << box_w
+             << "x" << box_h << " at " << fit.pixelSize << " px\n";
+    if (const bv::SceneObject* frame = FrameOf(o); frame && !Inside(r, frame->WorldRect()))
+      faults << where << ": its box leaves its frame " << frame->name << "\n";
+    if (c.window.height == 720 && fit.pixelSize < kSmallestReadable)
+      faults << where << ": set at " << fit.pixelSize << " px\n";
+  });
+  EXPECT_EQ(faults.str(), "");
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  struct Scene {
+    const char* name;
+    bool consentGiven;
+  };
+  for (Scene scene : {Scene{"Langue", true}, Scene{"Menu", false}, Scene{"Menu", true}, Scene{"Choix Mode", true},
+                      Scene{"Choix Difficulté", true}, Scene{"Choix Bonus", true}, Scene{"Choix Bonus Forêt", true},
+                      Scene{"Setting", true}, Scene{"Shop", true}, Scene{"Ocean Aide", true}, Scene{"Forêt Aide", true}})
+    for (int language : {0, 1})
+      for (Window w : {Window{1280, 720}, Window{800, 600}})
+        for (int size : {100, 150}) cases.push_back({scene.name, scene.consentGiven, language, w, size});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Readability, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/window_presenter.h"
+#include "support/run_binary.h"
+
+namespace bv::test {
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  int usable_width;
+  int usable_height;
+  int width;
+  int height;
+};
+
+class FirstWindow : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(FirstWindow, TakesAboutTwoThirdsOfTheUsableAreaAtTheGamesAspect) {
+  auto [w, h] = FirstWindowSize(GetParam().usable_width, GetParam().usable_height);
+  EXPECT_EQ(w, GetParam().width);
+  EXPECT_EQ(h, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstWindow,
+    ::testing::Values(ScreenCase{"FullHd", 1920, 1080, 1280, 720},
+                      ScreenCase{"FullHdWithAPanel", 1920, 1053, 1248, 702},
+                      ScreenCase{"UltraHd", 3840, 2160, 2560, 1440},
+                      ScreenCase{"UltraWideIsBoundByItsHeight", 3440, 1440, 1706, 960},
+                      ScreenCase{"PortraitIsBoundByItsWidth", 1080, 1920, 720, 405},
+                      ScreenCase{"OldSquareScreen", 1024, 768, 682, 384},
+                      ScreenCase{"TinyScreenKeepsTheMinimum", 300, 200, 320, 180}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The dummy video driver reports a 1024x768 screen.
+TEST(FirstWindowOnAScreen, OpensAtTheScreensSizeUnlessTheCommandLineGivesOne) {
+  const std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+  std::string store = (std::filesystem::temp_directory_path() / ("bv-window-" + std::to_string(getpid()))).string();
+  RunResult fitted = RunGame({"--frames", "1", "--data-dir", store}, env);
+  EXPECT_EQ(fitted.status, 0) << fitted.err;
+  EXPECT_NE(fitted.err.find("[debug] Window size: 682x384\n"), std::string::npos) << fitted.err;
+  RunResult asked = RunGame({"--frames", "1", "--data-dir", store, "--window=800x450"}, env);
+  EXPECT_EQ(asked.status, 0) << asked.err;
+  EXPECT_NE(asked.err.find("[debug] Window size: 800x450\n"), std::string::npos) << asked.err;
+  std::filesystem::remove_all(store);
+}
+
+}  // namespace
+}  // namespace bv::test

@@ -1,0 +1,57 @@
+#include "shared/catalogue_view.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/stored_keys.h"
+#include "support/harness.h"
+
+namespace bv::test {
+namespace {
+
+constexpr Prérequis kChaîne[] = {{1, 0}, {2, 1}};
+const Color kAcheté{0, 0, 0, 0.2f};
+
+struct CatalogueViewTest : ::testing::Test {
+  Harness h{1, std::nullopt, FixtureDataDir()};
+  CatalogueView view{kChaîne, kAcheté};
+  void SetUp() override {
+    h.LoadFixture("catalogue.xml");
+    for (const char* name : {"Action0", "Action1", "Action2"}) view.BoutonsActions.push_back(&h.Object(name));
+    view.DéjaAchetéModèle = h.engine().templates().front().get();
+    view.ClearMarkers(2);
+  }
+  Color ColourOf(int n) { return view.BoutonsActions[n]->Get<Image>()->color; }
+  bool Usable(int n) { return view.BoutonsActions[n]->Get<Button>()->interactable; }
+  void Buy(int n) { h.prefs().SetString(Numbered("Action_", n), "Ok"); }
+};
+
+TEST_F(CatalogueViewTest, ABoughtActionKeepsItsOwnLookAndUnlocksOnlyTheNextInTheChain) {
+  Buy(0);
+  view.MarkBought(h.engine(), 2);
+  EXPECT_EQ(ColourOf(0), kAcheté);
+  EXPECT_FALSE(Usable(0));
+  EXPECT_EQ(ColourOf(1), CatalogueView::kDisponible);
+  EXPECT_TRUE(Usable(1));
+  EXPECT_EQ(ColourOf(2), CatalogueView::kVerrouillé) << "locked until 1 is bought";
+  EXPECT_FALSE(Usable(2));
+
+  Buy(1);
+  view.MarkBought(h.engine(), 2);
+  EXPECT_EQ(ColourOf(1), kAcheté) << "a bought action is not made available again by its prerequisite";
+  EXPECT_TRUE(Usable(2));
+}
+
+TEST_F(CatalogueViewTest, EachBoughtButtonGetsOneMarkerHoweverOftenItIsMarked) {
+  Buy(0);
+  view.MarkBought(h.engine(), 2);
+  view.MarkBought(h.engine(), 2);
+  h.Frames(1);
+  int markers = 0;
+  for (const auto& child : view.BoutonsActions[0]->children()) markers += child->name == "Marque";
+  EXPECT_EQ(markers, 1);
+  EXPECT_EQ(view.go_DéjaAcheté[0]->parent(), view.BoutonsActions[0]);
+  EXPECT_EQ(view.go_DéjaAcheté[1], nullptr);
+}
+
+}  // namespace
+}  // namespace bv::test
