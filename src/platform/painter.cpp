@@ -98,6 +98,11 @@ bool Painter::EndFrame() {
   bool same = !invalid_ && output_w_ == shown_w_ && output_h_ == shown_h_ && commands_ == shown_;
   ++frame_;
   if (same) return false;
+  if (output_w_ != shown_w_ || output_h_ != shown_h_) {
+    // Layers are in pixels of the output they were drawn for.
+    backdrop_.reset();
+    layers_.clear();
+  }
   if (keep_layers_) DrawLayered();
   else DrawFrame();
   shown_.swap(commands_);

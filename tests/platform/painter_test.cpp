@@ -21,8 +21,10 @@ struct Canvas {
   SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
   Painter painter{renderer.get(), FixtureDataDir() / "art"};
 
+  int width = 480;
+  int height = 270;
   bool Frame(const std::function<void(Painter&)>& draw) {
-    painter.BeginFrame(surface->w, surface->h);
+    painter.BeginFrame(width, height);
     draw(painter);
     bool drawn = painter.EndFrame();
     SDL_RenderFlush(renderer.get());
@@ -105,6 +107,23 @@ TEST(PainterLayers, ASettledCallBelowAMovingOneStaysBelowIt) {
   }
   EXPECT_EQ(FirstDifference(layered, direct, 0), "");
   EXPECT_GT(layered.painter.backdropSize(), 0u);
+}
+
+TEST(PainterLayers, AResizedOutputDrawsItsLayersAgainAtTheNewSize) {
+  Canvas layered;
+  Canvas direct;
+  layered.painter.KeepLayers(true);
+  int frame = 0;
+  auto both = [&] {
+    layered.Frame([&](Painter& p) { BusyFrame(p, frame); });
+    direct.Frame([&](Painter& p) { BusyFrame(p, frame); });
+    ++frame;
+  };
+  while (frame < 60) both();
+  layered.width = direct.width = 320;
+  layered.height = direct.height = 240;  // bars above and below
+  both();
+  EXPECT_EQ(FirstDifference(layered, direct, 3), "");
 }
 
 TEST(PainterLayers, AFrameAskingForTheSamePictureIsNotDrawnAgain) {
