@@ -1,7 +1,7 @@
 // The yardstick for the game's own cost: the least a program of its kind does, written straight
-// on the drawing library. It opens a 1280x720 window, draws a full-window backdrop picture and
-// 214 tinted sprites that move, and one text that changes, at 20 frames a second, for a number
-// of frames; then it quits. Measure it as the game is measured (CPU time, peak memory, time to
+// on the drawing library. It opens a 1280x720 window, draws 215 tinted sprites that move (the
+// ocean's pictures at about the sizes the game draws them) and one text that changes, at 20
+// frames a second, for a number of frames; then it quits. Measure it as the game is measured (CPU time, peak memory, time to
 // the first frame) in the same run:
 //   bench_bare_sdl DATA_DIR FRAMES [FONT_FILE]
 // "--frames 1" measures the start: the time from launch to the first frame shown and gone.
@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr int kSprites = 214;
+constexpr int kSprites = 215;
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Picture {
@@ -62,7 +62,6 @@ int main(int argc, char** argv) {
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   TTF_Font* font = TTF_OpenFont(font_file, 24);
   if (!renderer || !font) return 1;
-  SDL_Texture* backdrop = Load(renderer, art + "ocean/sea-background.svg", kWidth, kHeight);
   std::vector<SDL_Texture*> textures;
   for (const Picture& p : kPictures) textures.push_back(Load(renderer, art + p.file, p.w, p.h));
 
@@ -74,7 +73,6 @@ int main(int argc, char** argv) {
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
     for (int i = 0; i < kSprites; ++i) {
       const Picture& p = kPictures[i % std::size(kPictures)];
       SDL_Texture* t = textures[static_cast<std::size_t>(i) % textures.size()];
@@ -96,7 +94,6 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(start + frame_length);
   }
   for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
-  SDL_DestroyTexture(backdrop);
   TTF_CloseFont(font);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

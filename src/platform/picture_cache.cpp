@@ -165,6 +165,25 @@ Made MakePixels(const std::string& bytes, bool vector, int w, int h, const std::
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path art_dir, bool bake_tints)
     : renderer_(renderer), art_dir_(std::move(art_dir)), bake_tints_(bake_tints) {}
 
+void PictureCache::KeepOnDisk(std::filesystem::path dir, std::uintmax_t budget) {
+  disk_dir_ = std::move(dir);
+  std::error_code ec;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+  std::uintmax_t total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(*disk_dir_, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    total += entry.file_size(ec);
+    files.emplace_back(entry.last_write_time(ec), entry.path());
+  }
+  if (total <= budget) return;
+  std::sort(files.begin(), files.end());
+  for (const auto& [written, file] : files) {
+    if (total <= budget / 4 * 3) break;
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (std::filesystem::remove(file, ec)) total -= size;
+  }
+}
+
 PictureCache::~PictureCache() {
   for (auto& w : workers_) w.wait();
 }

@@ -36,7 +36,9 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  void KeepOnDisk(std::filesystem::path dir) { disk_dir_ = std::move(dir); }
+  // Keeps rasterised pictures in that folder. Past `budget` bytes there (a window resized to
+  // many sizes leaves a set of pictures for each), the files written longest ago go first.
+  void KeepOnDisk(std::filesystem::path dir, std::uintmax_t budget = std::uintmax_t{256} << 20);
 
   struct Wanted {
     std::string path;

@@ -58,6 +58,28 @@ TEST(PicturesOnDisk, ARasterisedPictureIsReadBackByTheNextRunAndRemadeWhenItsFil
   EXPECT_FALSE(log.Contains(LogLevel::Error, "fish"));
 }
 
+TEST(PicturesOnDisk, PastItsBudgetTheFolderLetsTheOldestGo) {
+  ScratchDir dir;
+  auto write = [&](const std::string& name, int days_old) {
+    std::filesystem::path file = dir.path() / name;
+    std::ofstream(file, std::ios::binary) << std::string(1000, 'x');
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * days_old));
+  };
+  write("old.px", 30);
+  write("older.px", 40);
+  write("new.px", 1);
+  write("newer.px", 0);
+  SoftwareTarget target;
+  PictureCache pictures(target.renderer.get(), FixtureDataDir() / "art");
+  pictures.KeepOnDisk(dir.path(), 4000);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "older.px")) << "within the budget, nothing goes";
+  pictures.KeepOnDisk(dir.path(), 3500);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "older.px"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "old.px"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "new.px"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "newer.px"));
+}
+
 TEST(PicturesMadeAhead, PreparedPicturesAreThereWhenDrawnAndAFaultyOneIsLoggedOnce) {
   Log::Capture log;
   SoftwareTarget target;
