@@ -46,9 +46,12 @@ void CatalogueView::ShowChoice(const std::string& title, const std::string& body
 }
 
 void CatalogueView::ShowAction(const LanguageReader& texts, int n) const {
+  ShowAction(texts, n, texts.Lookup(Numbered("Act_Effet_", n)));
+}
+
+void CatalogueView::ShowAction(const LanguageReader& texts, int n, const std::string& effet) const {
   texts.ChangerText(Numbered("Act_Titre_", n), titre);
-  Put(description, texts.Lookup(Numbered("Act_Description_", n)) + "\n <color=#EEEEB9>" +
-                       texts.Lookup(Numbered("Act_Effet_", n)) + "</color>");
+  Put(description, texts.Lookup(Numbered("Act_Description_", n)) + "\n <color=#EEEEB9>" + effet + "</color>");
 }
 
 void CatalogueView::PlaceSelection(Engine& engine, int n) const {

@@ -31,21 +31,21 @@ struct TutorialStep {
   // The text of `clé` goes into the text control `texte`.
   const char* clé = nullptr;
   int texte = -1;
-  std::vector<int> retirer;  // panels removed for good
-  std::vector<int> cacher;
-  std::vector<int> montrer;
-  std::vector<int> masquesOn;
-  std::vector<int> masquesOff;
-  std::vector<int> indicesOn;
-  std::vector<int> indicesOff;
+  std::vector<int> retirer{};  // panels removed for good
+  std::vector<int> cacher{};
+  std::vector<int> montrer{};
+  std::vector<int> masquesOn{};
+  std::vector<int> masquesOff{};
+  std::vector<int> indicesOn{};
+  std::vector<int> indicesOff{};
   bool retirerIndices = false;  // every hint removed for good
   // The counter text put on panel `compteurPanneau`'s counter label.
   const char* compteur = nullptr;
   int compteurPanneau = -1;
-  std::vector<int> autresOn;  // other objects of the tutorial shown or hidden
-  std::vector<int> autresOff;
+  std::vector<int> autresOn{};  // other objects of the tutorial shown or hidden
+  std::vector<int> autresOff{};
   // Further texts: each key into the text control at that place.
-  std::vector<std::pair<const char*, int>> libellés;
+  std::vector<std::pair<const char*, int>> libellés{};
   // What the step asks of the game, after all the above.
   void (*jeu)(TutorialHost&) = nullptr;
 };

@@ -221,3 +221,25 @@ TEST_F(ForestTest, TheCutSliderSetsTheShareToOneDecimal) {
 
 }  // namespace
 }  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+TEST_F(ForestTest, TheDropDownMenuLeadsToTheHelpAndToTheMenu) {
+  Play();
+  ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
+  EXPECT_TRUE(h.Shown("Go_Menu_Déroulant"));
+  ASSERT_TRUE(h.Press("ForetMainScript.GoHelp"));
+  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Forêt Aide"; }, 200));
+  EXPECT_EQ(Str("Charger"), "Forêt");  // the game waits in the store
+  ASSERT_TRUE(h.Press("ScriptAide.GoMenu"));
+  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Menu"; }, 200));
+  h.LoadScene("Forêt 4");
+  h.Frames(1);
+  ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
+  ASSERT_TRUE(h.Press("ForetMainScript.GoMenu"));
+  EXPECT_TRUE(h.Until([&] { return h.engine().sceneName() == "Menu"; }, 200));
+}
+
+}  // namespace
+}  // namespace bv::test
