@@ -72,7 +72,9 @@ TEST_F(ForestTest, TheCatalogueHasEveryActionInItsTab) {
     SceneObject* parent = f.catalogue.BoutonsActions[static_cast<std::size_t>(n)]->parent();
     const bool risquée = std::find(kRisquées.begin(), kRisquées.end(), n) != kRisquées.end();
     EXPECT_EQ(parent == &risquées, risquée) << "action " << n;
-    if (!risquée) EXPECT_TRUE(parent == &h.Object("GénéralContent") || parent == &h.Object("SimpleContent")) << n;
+    if (!risquée) {
+      EXPECT_TRUE(parent == &h.Object("GénéralContent") || parent == &h.Object("SimpleContent")) << n;
+    }
     EXPECT_GT(f.Coût[static_cast<std::size_t>(n)], 0) << n;
   }
   // The tutorial buys action 0 and risky action 28 with the dollars a game starts with.
@@ -109,8 +111,10 @@ TEST_F(ForestTest, TheEffectLineOfEverySimpleActionStatesItsChanges) {
       f.langue.currentLanguage = language;
       const std::string effet = f.langue.Lookup("Act_Effet_" + std::to_string(n));
       const char sep = language == 0 ? ' ' : ',';
-      for (int v : {f.ChangementDemandeArbre[i], f.ChangementArbrePlantés[i], f.ChangementEntreprise[i], f.ChangementRisqueIncendi[i]})
-        if (v != 0) EXPECT_NE(effet.find(Signé(v, sep)), std::string::npos) << "action " << n << " misses " << Signé(v, sep) << ": " << effet;
+      for (int v : {f.ChangementDemandeArbre[i], f.ChangementArbrePlantés[i], f.ChangementEntreprise[i], f.ChangementRisqueIncendi[i]}) {
+        if (v == 0) continue;
+        EXPECT_NE(effet.find(Signé(v, sep)), std::string::npos) << "action " << n << " misses " << Signé(v, sep) << ": " << effet;
+      }
     }
   }
 }
