@@ -329,3 +329,27 @@ TEST_F(ForestTest, NoFireBreaksOutWhileTheTutorialRuns) {
 
 }  // namespace
 }  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+// Hot enough for a fire at one chance in two once one may come.
+TEST_F(ForestTest, FiresComeNoEarlierThanTheThirtySecondWeekAndAtLeastThirtyOneWeeksApart) {
+  ForetMainScript& f = Play();
+  f.forêt.température = 20;
+  f.forêt.EmissionDeCo2 = 0;
+  f.Vitesse2();
+  int précédent = 0;
+  for (int feu = 0; feu < 3; ++feu) {
+    ASSERT_TRUE(h.Until([&] { return h.Shown("go_Incendi"); }, 2000)) << "fire " << feu;
+    const int semaine = f.forêt.Semaine;
+    EXPECT_GE(semaine, précédent == 0 ? 32 : précédent + 31) << "fire " << feu;
+    précédent = semaine;
+    ASSERT_TRUE(h.Press("ForetMainScript.NePasEteindreIncendi"));
+    f.Vitesse2();
+  }
+  EXPECT_EQ(Int("Gagné_Incendi"), 3);
+}
+
+}  // namespace
+}  // namespace bv::test
