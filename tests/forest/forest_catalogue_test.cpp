@@ -353,3 +353,25 @@ TEST_F(ForestTest, FiresComeNoEarlierThanTheThirtySecondWeekAndAtLeastThirtyOneW
 
 }  // namespace
 }  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+TEST_F(ForestTest, TheDollarVideoOfTheForestScenePaysTheForestGame) {
+  ForetMainScript& f = Play();
+  f.AfficherPlusArgent();
+  h.ads().MakeReady("Win5Dollar");
+  h.Frames(1);
+  ASSERT_TRUE(h.Click("WinDollar"));
+  h.ads().Finish(AdResult::Skipped);
+  h.Frames(1);
+  EXPECT_EQ(f.forêt.Dollar, 11);
+  ASSERT_TRUE(h.Click("WinDollar"));
+  h.ads().Finish(AdResult::Finished);
+  h.Frames(1);
+  EXPECT_EQ(f.forêt.Dollar, 16);
+  EXPECT_EQ(h.TextOf("txt_Dollar"), "16");
+}
+
+}  // namespace
+}  // namespace bv::test
