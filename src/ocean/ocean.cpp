@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
@@ -37,6 +38,7 @@ void Ocean::OnLoad() {
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
   for (const auto& [control, key] : labels) langue.ChangerText(key, control);
+  menuPause.FillTexts(langue);
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
   for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
@@ -124,6 +126,8 @@ void Ocean::LoadLastGame() {
   state.Jour = std::clamp(state.Jour, 0, kMostStored);
   state.Dollar = std::clamp(state.Dollar, -kMostStored, kMostStored);
   state.DernièreAction = std::clamp(state.DernièreAction, 0, 8);
+  // A resumed game is never in the tutorial, not even for the first day that ending it runs.
+  TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
 }
 
@@ -133,9 +137,29 @@ void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text");
 
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
+void Ocean::StartPlay() {
+  LancerCoroutineDate();
+  joursLancés_ = true;
+}
+
+void Ocean::EndTutorial() {
+  if (!joursLancés_) StartPlay();
+  TutoEnCours = false;
+  ScriptTuto = nullptr;
+}
+
 void Ocean::Pause() { vitesse.Pause(engine().clock()); }
-void Ocean::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
-void Ocean::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
+void Ocean::Vitesse1() {
+  timeCoroutineDate = vitesse.Normal(engine().clock());
+  rapide_ = false;
+}
+
+void Ocean::Vitesse2() {
+  timeCoroutineDate = vitesse.Fast(engine().clock());
+  rapide_ = true;
+}
+
+bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 
 void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
   panneaux.information.Open(langue, refTitre, refText);
@@ -155,9 +179,12 @@ void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
 
 Routine Ocean::Detruire() { return Notice(catalogue.pasAssez, WaitReal(2)); }
 
-void Ocean::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
-void Ocean::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }
-void Ocean::GoHelp() { engine().LoadSceneAsync("Ocean Aide"); }
+void Ocean::AfficherMenu() { menuPause.Open(engine().clock()); }
+void Ocean::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
+
+// The help and the settings come back to this game, resumed from its save.
+void Ocean::GoHelp() { OpenSideSceneFromGame(engine(), "Ocean Aide"); }
+void Ocean::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
 void Ocean::GoMenu() { engine().LoadSceneAsync("Menu"); }
 
 }  // namespace bv

@@ -11,7 +11,9 @@
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
+#include "shared/pause_menu.h"
 #include "shared/speed_control.h"
+#include "shared/tutorial_runner.h"
 #include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
@@ -21,13 +23,15 @@ class Tutoriel;
 
 // The main script of the ocean game scene: the whole running game, from the new or resumed
 // game through the day tick, the catalogue, risky actions and initiatives to the win.
-class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, public TutorialHost {
   BV_BEHAVIOUR(Ocean)
 
  public:
   Ocean();
   void OnLoad() override;
   void OnFirstFrame() override;
+  // Escape opens the in-game menu; Space pauses or resumes the speed last chosen.
+  bool OnKey(const std::string& key) override;
 
   // Game set-up and save.
   void NewGame();
@@ -35,12 +39,16 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void Save();
   void DemandeSauvegarde();
   void LancerCoroutineDate();
+  // The tutorial's hooks: its second chapter starts the days; its end starts them if they have
+  // not started yet, and lifts the tutorial's limits.
+  void StartPlay() override;
+  void EndTutorial() override;
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
   void Calcul();
-  void Pause();
-  void Vitesse1();
+  void Pause() override;
+  void Vitesse1() override;
   void Vitesse2();
   void Informations(const std::string& refTitre, const std::string& refText);
   void CacherInformation();
@@ -61,6 +69,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   void AfficherMenu();
   void CacherMenuDéroulant();
   void GoHelp();
+  void GoSetting();
   void GoMenu();
 
   // Risky actions.
@@ -168,8 +177,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
   Text* txt_VeuxPlusDollar = nullptr;
   Text* txt_PasAssezDollar = nullptr;
 
-  // Drop-down menu.
-  SceneObject* Go_Menu_Déroulant = nullptr;
+  // The in-game menu: it pauses, and closing it resumes the speed that ran.
+  PauseMenu menuPause;
   Text* txt_Help = nullptr;
   Text* txt_Menu = nullptr;
   Text* txt_Sauvegarder = nullptr;
@@ -194,14 +203,23 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
 
  private:
   std::string T(const std::string& key) const { return langue.Lookup(key); }
+  // A number, a share or a price written as the player's language writes it.
+  std::string Nombre(const std::string& number) const;
+  std::string Pourcent(float value) const;
+  std::string EnDollars(int amount) const;
   bool Acheté(int n) const;
   void TutorialHook();
   void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
+  // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
+  void MontrerDeNouveau();
+  static bool EstRisquée(int n);
   void ApplyRiskyOutcome(int Coeff);
 
+  bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;
+  bool joursLancés_ = false;
 };
 
 }  // namespace bv

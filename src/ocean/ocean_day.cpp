@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 
 namespace bv {
@@ -101,12 +102,18 @@ Routine Ocean::Date() {
       }
     }
   }
-  if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;
   StartRoutine(Date());
 }
 
+std::string Ocean::Nombre(const std::string& number) const { return WrittenNumber(number, langue.currentLanguage); }
+std::string Ocean::Pourcent(float value) const { return Nombre(OneDecimal(value)) + "\u00a0%"; }
+std::string Ocean::EnDollars(int amount) const { return Dollars(amount, langue.currentLanguage); }
+
 void Ocean::Calcul() {
   Preferences& p = engine().prefs();
+  // The tutorial keeps the player able to buy. Every change of the dollars comes through here,
+  // so applying it first means the screen and the save show what the game holds.
+  if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;
   state.FacteurHumain = std::max(state.FacteurHumain, 0.0f);
   state.Pêche = std::max(state.Pêche, 0.0f);
   state.ONG = std::clamp(state.ONG, 0.0f, 100.0f);
@@ -117,7 +124,7 @@ void Ocean::Calcul() {
 
   state.Influence = std::min(100.0f, (state.Entreprise + (state.OpinionPublic * 3.0f + state.ONG * 6.0f)) / 10.0f);
   if (Slide_Influence) Slide_Influence->value = state.Influence / 100.0f;
-  if (txt_Influence) txt_Influence->text = OneDecimal(state.Influence) + " %";
+  if (txt_Influence) txt_Influence->text = Pourcent(state.Influence);
 
   state.Océan = (state.Faune * 4.9f + (100.0f - state.Polution) * 5.0f + (100.0f - state.FacteurHumain) * 0.2f + (100.0f - state.Pêche) * 0.2f +
            state.PlastiqueEnMoins * 0.2f) /
@@ -125,17 +132,16 @@ void Ocean::Calcul() {
   if (state.Océan > 100) state.Océan = 100;
   if (Slide_Océan) Slide_Océan->value = state.Océan / 100.0f;
   float R = RoundHalfEvenF(state.Océan * 10.0f) / 10.0f;
-  if (txt_Océan) txt_Océan->text = OneDecimal(state.Océan) + " %";
+  if (txt_Océan) txt_Océan->text = Pourcent(state.Océan);
 
   if (p.GetFloat(keys::kPireEtatOcéan) > R) p.SetFloat(keys::kPireEtatOcéan, R);
   if (p.GetFloat(keys::kPireEtatFaune) > state.Faune) p.SetFloat(keys::kPireEtatFaune, state.Faune);
   for (Text* coin : {Coin, Coin2})
     if (coin) coin->text = std::to_string(state.Dollar);
-  if (txt_Température) txt_Température->text = T("Text_Température") + OneDecimal(state.température) + " °C";
+  if (txt_Température) txt_Température->text = T("Text_Température") + Nombre(OneDecimal(state.température)) + "\u00a0°C";
   langue.ChangerText("Text_Température", txt_AcheterSimple);
   Save();
   if (state.Océan >= 100) Gagner();
-  if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;
 }
 
 }  // namespace bv

@@ -63,6 +63,8 @@ void Ocean::AcheterIntiative() {
   state.Dollar -= row.price;
   Preferences& p = engine().prefs();
   p.AddInt(keys::kDollarDépensés, row.price);
+  // Saved at once with its price, not when the consequences panel closes.
+  Calcul();
   Show(Go_Initiative, false);
   Vitesse1();
   Informations("", Numbered("IniConséquences_", NuméroInitiative, "_1"));

@@ -21,8 +21,11 @@ BehaviourRegistry& BehaviourRegistry::Instance() {
   return registry;
 }
 
+// Classes register from static initialisers, so a second class under a taken name stops the
+// program before it starts, naming the class, instead of one silently replacing the other.
 void BehaviourRegistry::Add(std::unique_ptr<BehaviourClass> cls) {
   std::string name = cls->name;
+  if (classes_.count(name)) throw std::logic_error("two behaviour classes are registered as \"" + name + "\"");
   classes_[name] = std::move(cls);
 }
 

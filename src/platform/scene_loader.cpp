@@ -25,6 +25,12 @@ std::string ReadFile(const std::filesystem::path& path, bool& ok) {
   return s.str();
 }
 
+// A name too long for the system, or one it cannot look at, is no file: never an exception.
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
 struct Deferred {
   std::function<void()> run;
 };
@@ -84,25 +90,35 @@ class Loader : public LoadContext {
   }
 
   void CheckPicture(const Picture& picture) override {
-    if (!std::filesystem::is_regular_file(data_dir_ / "art" / picture.path))
+    if (!IsFile(data_dir_ / "art" / picture.path))
       Fail("missing picture \"" + picture.path + "\" (looked in " + (data_dir_ / "art").string() + ")");
   }
 
   std::string Where() const override { return file_.string() + ":" + std::to_string(LineOf(current_.offset_debug())); }
 
  private:
-  static SceneObject* Lookup(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& path) {
+  SceneObject* Lookup(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& path) const {
     std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return Unique(roots, path);
     std::string first = path.substr(0, slash);
-    for (const auto& r : roots) {
-      if (r->name != first) continue;
-      if (slash == std::string::npos) return r.get();
-      if (SceneObject* found = r->FindPath(path.substr(slash + 1))) return found;
-    }
-    if (slash != std::string::npos) return nullptr;
     for (const auto& r : roots)
-      if (SceneObject* found = r->FindInSubtree(path)) return found;
+      if (r->name == first)
+        if (SceneObject* found = r->FindPath(path.substr(slash + 1))) return found;
     return nullptr;
+  }
+
+  // The one object of that name anywhere in the trees; two of them make the name ambiguous.
+  SceneObject* Unique(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& name) const {
+    SceneObject* found = nullptr;
+    int count = 0;
+    for (const auto& r : roots)
+      r->ForEachInSubtree([&](SceneObject& o) {
+        if (o.name != name) return;
+        if (!found) found = &o;
+        ++count;
+      });
+    if (count > 1) Fail("the name \"" + name + "\" is ambiguous: " + std::to_string(count) + " objects carry it; give a path");
+    return found;
   }
 
   int LineOf(std::ptrdiff_t offset) const {
@@ -371,7 +387,7 @@ class Loader : public LoadContext {
     CheckAttributes({"clip", "volume", "loop", "playOnLoad"});
     auto& audio = object.Add<AudioPlayer>();
     audio.clip = node.attribute("clip").value();
-    if (!audio.clip.empty() && !std::filesystem::is_regular_file(data_dir_ / audio.clip))
+    if (!audio.clip.empty() && !IsFile(data_dir_ / audio.clip))
       Fail("missing sound \"" + audio.clip + "\"");
     audio.volume = Number("volume", 1);
     audio.loop = Flag("loop", true);
@@ -451,12 +467,17 @@ class Loader : public LoadContext {
     };
     if (!path.empty()) return matches(ResolveObject(path));
     Behaviour* found = nullptr;
-    for (const auto& r : *roots_) {
+    std::vector<std::string> carriers;
+    for (const auto& r : *roots_)
       r->ForEachInSubtree([&](SceneObject& o) {
-        if (!found) found = matches(o);
+        Behaviour* b = matches(o);
+        if (!b) return;
+        if (!found) found = b;
+        carriers.push_back(o.name);
       });
-      if (found) break;
-    }
+    if (carriers.size() > 1)
+      Fail("the binding's class \"" + class_name + "\" is ambiguous: it is on \"" + carriers[0] + "\" and \"" + carriers[1] +
+           "\"; name the object as path:" + class_name + ".Operation");
     return found;
   }
 

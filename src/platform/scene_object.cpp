@@ -8,9 +8,62 @@
 #include "platform/registry.h"
 
 namespace bv {
+namespace {
 
-SceneObject::SceneObject(std::string object_name) : name(std::move(object_name)) {}
-SceneObject::~SceneObject() = default;
+// Every object in the process holds a slot of this table while it lives; a slot's generation
+// goes up each time it is given back, so a reference to an earlier holder no longer matches.
+class ObjectSlots {
+ public:
+  static ObjectSlots& Instance() {
+    static ObjectSlots slots;
+    return slots;
+  }
+  std::uint32_t Take(SceneObject* object) {
+    if (free_.empty()) {
+      slots_.push_back({object, 1});
+      return static_cast<std::uint32_t>(slots_.size() - 1);
+    }
+    std::uint32_t slot = free_.back();
+    free_.pop_back();
+    slots_[slot].object = object;
+    return slot;
+  }
+  void Give(std::uint32_t slot) {
+    slots_[slot].object = nullptr;
+    // Generation 0 is the default reference's: a slot skips it when its count wraps.
+    if (++slots_[slot].generation == 0) slots_[slot].generation = 1;
+    free_.push_back(slot);
+  }
+  std::uint32_t Generation(std::uint32_t slot) const { return slots_[slot].generation; }
+  SceneObject* Holder(std::uint32_t slot, std::uint32_t generation) const {
+    if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
+    return slots_[slot].object;
+  }
+
+ private:
+  struct Slot {
+    SceneObject* object;
+    std::uint32_t generation;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_;
+};
+
+}  // namespace
+
+ObjectRef::ObjectRef(const SceneObject& object)
+    : slot_(object.slot_), generation_(ObjectSlots::Instance().Generation(object.slot_)) {}
+
+SceneObject* ObjectRef::Get() const { return generation_ == 0 ? nullptr : ObjectSlots::Instance().Holder(slot_, generation_); }
+
+bool ObjectRef::Exists() const {
+  SceneObject* object = Get();
+  return object && !object->removalPending();
+}
+
+SceneObject::SceneObject(std::string object_name)
+    : name(std::move(object_name)), slot_(ObjectSlots::Instance().Take(this)) {}
+SceneObject::~SceneObject() { ObjectSlots::Instance().Give(slot_); }
 
 bool SceneObject::IsShown() const {
   for (const SceneObject* o = this; o; o = o->parent_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,26 @@ namespace bv {
 
 class Behaviour;
 class Engine;
+class SceneObject;
+
+// A checked reference to a scene object, for holding one across frames: a slot number and the
+// generation of that slot, so it tells whether the object it names still exists, whoever
+// removed it. A default reference names nothing.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  explicit ObjectRef(const SceneObject& object);
+
+  // The object while it exists (also while it waits for its removal at the end of the frame).
+  SceneObject* Get() const;
+  // The object exists and is not waiting for removal.
+  bool Exists() const;
+  friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
+
+ private:
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
+};
 
 // One object of a scene: a node of the tree with its components.
 //
@@ -83,6 +104,7 @@ class SceneObject {
   bool kept() const { return kept_; }
 
   Engine* engine() const { return engine_; }
+  ObjectRef Ref() const { return ObjectRef(*this); }
 
   // Tree building, used by the scene loader and the engine. Game code goes through Engine.
   SceneObject& AddChild(std::unique_ptr<SceneObject> child);
@@ -99,6 +121,8 @@ class SceneObject {
  private:
   friend class Engine;
   friend class Scene;
+  friend class ObjectRef;
+  std::uint32_t slot_;
   bool shown_ = true;
   bool removal_pending_ = false;
   bool kept_ = false;

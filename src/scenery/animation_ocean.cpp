@@ -155,8 +155,7 @@ void AnimationOcean::CreateDebris(Vec2 at) {
   int kind = engine().random().Range(first, static_cast<int>(Détritus.size()));
   SceneObject& piece = Create(*Détritus[kind], at);
   if (Body* body = piece.Get<Body>()) body->velocity = Drift(piecesMade_++);
-  Destroy* script = piece.Get<Destroy>();
-  Historique.push_back({&piece, script ? script->Life() : std::weak_ptr<const bool>{}});
+  Historique.push_back(piece.Ref());
 }
 
 void AnimationOcean::BumpAccumulators() {
@@ -170,7 +169,7 @@ SceneObject* AnimationOcean::ChooseSpawn() { return engine().random().Range(0, 2
 bool AnimationOcean::ReleaseOldest() {
   while (!Historique.empty() && !Historique.front().Exists()) Historique.erase(Historique.begin());
   if (Historique.empty()) return false;
-  SceneObject* piece = Historique.front().object;
+  SceneObject* piece = Historique.front().Get();
   Historique.erase(Historique.begin());
   piece->Get<Destroy>()->Suppr();
   return true;

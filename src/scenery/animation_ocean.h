@@ -1,20 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/components.h"
 #include "platform/registry.h"
 
 namespace bv {
-
-// A piece of debris in the sea, as the scenery remembers it. The life token comes from the
-// piece's Destroy script, so it tells whether the object still exists, whoever removed it.
-struct DebrisPiece {
-  SceneObject* object = nullptr;
-  std::weak_ptr<const bool> life;
-  bool Exists() const { return !life.expired() && !object->removalPending(); }
-};
 
 // The living sea floor behind the ocean game. It holds no game state: it reads the saved game
 // back from the preferences store and shows it as debris, seagrass, fish, crabs and corals.
@@ -36,8 +27,9 @@ class AnimationOcean : public Behaviour {
   Routine CreatBernard();
   Routine ColorCorail();
 
-  // The debris that has not been released, oldest first.
-  std::vector<DebrisPiece> Historique;
+  // The debris that has not been released, oldest first. A piece may be removed at any time
+  // (it touched a wall), so each is held by a checked reference.
+  std::vector<ObjectRef> Historique;
   // The seagrass tufts, oldest first.
   std::vector<SceneObject*> Herbe;
 

@@ -8,8 +8,6 @@ BV_REGISTER_BEHAVIOUR(Destroy, "Destroy")
 
 void Destroy::Describe(ClassBuilder<Destroy>& c) { c.Field("mass", &Destroy::mass); }
 
-Destroy::Destroy(const Destroy& other) : Behaviour(other), touché(other.touché), mass(other.mass) {}
-
 void Destroy::OnCollision(SceneObject& other) {
   if (other.tag == "Mur") engine().Remove(object());
 }

@@ -68,9 +68,9 @@ void Tint(SceneObject& object, Color color) {
 }
 
 // Removes every entry still in the scene, skipping those that already removed themselves.
-void RemoveAll(Engine& engine, std::vector<HeldObject>& list) {
-  for (const HeldObject& held : list)
-    if (held.Exists()) engine.Remove(*held.object);
+void RemoveAll(Engine& engine, std::vector<ObjectRef>& list) {
+  for (const ObjectRef& held : list)
+    if (held.Exists()) engine.Remove(*held.Get());
   list.clear();
 }
 
@@ -152,7 +152,7 @@ void ForetAnimation::AddGrass(int count) {
   Vec2 at = UnitsFrom(object().WorldPosition(), Spawn_Herbe->WorldPosition());
   for (int i = 0; i < count; ++i) {
     SceneObject& tuft = CreateAt(*HerbeForêt, at.x + random.Range(-3.2f, 3.8f), at.y);
-    Inventaire.push_back(HeldObject::Of(tuft));
+    Inventaire.push_back(tuft.Ref());
     tuft.rotation = static_cast<float>(random.Range(-40, 40));
     float s = random.Range(0.1111f, 0.2222f);
     tuft.scale = {s, s};
@@ -169,7 +169,7 @@ void ForetAnimation::AddFlowers(int count) {
     float right = at.x + random.Range(-3.2f, 3.8f);
     float up = at.y - 2 + random.Range(0.0f, 1.1f);
     SceneObject& flower = CreateAt(kind, right, up);
-    Inventaire.push_back(HeldObject::Of(flower));
+    Inventaire.push_back(flower.Ref());
     flower.rotation = static_cast<float>(random.Range(-20, 20));
     float s = random.Range(0.08f, 0.15f);
     flower.scale = {s, s};
@@ -192,7 +192,7 @@ void ForetAnimation::PlantTree(int k, int drawOrder) {
   SceneObject& tree = CreateAt(kind, right, up);
   tree.drawOrder = drawOrder;
   Tint(tree, k < kFrontRow ? kBright : kDark);
-  ArbresPlantés.push_back(HeldObject::Of(tree));
+  ArbresPlantés.push_back(tree.Ref());
 }
 
 // ---- timed routines -----------------------------------------------------------------------
@@ -221,8 +221,8 @@ Routine ForetAnimation::SpawnAnimal(float faunaDivisor, float shift, bool boar) 
     SceneObject& animal = CreateAt(kind, at.x + shift, at.y + random.Range(0.1f, 1.1f));
     // Animals that crossed the view and removed themselves leave the list here, so it does not
     // grow for as long as the player stays on one sector.
-    std::erase_if(Inventaire, [](const HeldObject& held) { return !held.Exists(); });
-    Inventaire.push_back(HeldObject::Of(animal));
+    std::erase_if(Inventaire, [](const ObjectRef& held) { return !held.Exists(); });
+    Inventaire.push_back(animal.Ref());
   }
 }
 
@@ -238,7 +238,7 @@ Routine ForetAnimation::RegulateTrees() {
     // Missing trees all come back at once; a felled sector thins out one tree per pass.
     for (int k = count; k < target; ++k) PlantTree(k, kBackOrder);
     if (count <= target) continue;
-    if (ArbresPlantés.back().Exists()) engine().Remove(*ArbresPlantés.back().object);
+    if (ArbresPlantés.back().Exists()) engine().Remove(*ArbresPlantés.back().Get());
     ArbresPlantés.pop_back();
   }
 }

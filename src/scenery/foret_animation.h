@@ -4,7 +4,6 @@
 
 #include "platform/components.h"
 #include "platform/registry.h"
-#include "scenery/held_object.h"
 
 namespace bv {
 
@@ -28,7 +27,7 @@ class ForetAnimation : public Behaviour {
   Routine CreateCar();
 
   // The grass tufts, flowers, rabbits and boars of the sector view.
-  std::vector<HeldObject> Inventaire;
+  std::vector<ObjectRef> Inventaire;
   std::vector<SceneObject*> DécorSecteut = std::vector<SceneObject*>(12, nullptr);
   SceneObject* Loading = nullptr;
   int SecteurActuel = 0;
@@ -45,7 +44,7 @@ class ForetAnimation : public Behaviour {
   std::vector<SceneObject*> Arbres;
   SceneObject* SpawnArbre = nullptr;
   // The trees of the sector view, oldest first.
-  std::vector<HeldObject> ArbresPlantés;
+  std::vector<ObjectRef> ArbresPlantés;
   SceneObject* Voiture = nullptr;
   SceneObject* Champs = nullptr;
 

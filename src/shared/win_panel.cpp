@@ -40,10 +40,10 @@ Routine WinPanel::Étoile(int Score) const {
   }
 }
 
-std::optional<std::string> WinPanel::DifficultyLine(const LanguageReader& langue, int difficulty) {
+std::optional<std::string> WinPanel::DifficultyLine(const LanguageReader& langue, int difficulty, const char* end) {
   static const char* const kLevels[] = {"Gagné_Simple", "Gagné_Normal", "Gagné_Dur"};
   if (difficulty < 0 || difficulty > 2) return std::nullopt;
-  return langue.Lookup("Gagné_Difficulté") + langue.Lookup(kLevels[difficulty]) + ";";
+  return langue.Lookup("Gagné_Difficulté") + langue.Lookup(kLevels[difficulty]) + end;
 }
 
 float WinPanel::ScaleByDifficulty(float score, int difficulty) {

@@ -51,9 +51,9 @@ class WinPanel {
   // seconds of game time.
   Routine Étoile(int Score) const;
 
-  // The statistics' difficulty line ("Gagné_Difficulté" and the level's name) for a stored
-  // difficulty of 0, 1 or 2; no line for any other value.
-  static std::optional<std::string> DifficultyLine(const LanguageReader& langue, int difficulty);
+  // The statistics' difficulty line ("Gagné_Difficulté", the level's name and `end`) for a
+  // stored difficulty of 0, 1 or 2; no line for any other value.
+  static std::optional<std::string> DifficultyLine(const LanguageReader& langue, int difficulty, const char* end = ";");
   // The score's difficulty factor: x 0.75 easy, x 1.25 hard, unchanged for any other value.
   static float ScaleByDifficulty(float score, int difficulty);
 

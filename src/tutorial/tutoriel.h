@@ -1,19 +1,18 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/language_reader.h"
+#include "shared/tutorial_runner.h"
 
 namespace bv {
 
-class Ocean;
-
 // The guided first ocean game: a question, then sixteen steps in four chapters, each showing
 // one text and leaving free only the control it waits for. The ocean script reports the
-// player's game operations here through CliqueSuivant while its flag TutoEnCours is set.
+// player's game operations here through CliqueSuivant while its flag TutoEnCours is set; the
+// tutorial reaches the game only through its host interface.
 class Tutoriel : public Behaviour {
   BV_BEHAVIOUR(Tutoriel)
 
@@ -24,28 +23,9 @@ class Tutoriel : public Behaviour {
   void PasDeTutoriel();
   void CliqueSuivant();
 
-  SceneObject* Go_VeuxTuDidactitiel = nullptr;
-  SceneObject* Go_MainScript = nullptr;
-  std::vector<SceneObject*> Masks;
-  SceneObject* Go_Tuto_0_0 = nullptr;
-  SceneObject* Go_Tuto_0_3 = nullptr;
-  SceneObject* Go_Tuto_1_0 = nullptr;
-  SceneObject* Go_Tuto_1_2 = nullptr;
-  SceneObject* Go_Tuto_2_0 = nullptr;
-  SceneObject* Go_Tuto_2_2 = nullptr;
-  SceneObject* Go_Tuto_3_0 = nullptr;
-  Text* txt_0_0 = nullptr;
-  Text* txt_0_3 = nullptr;
-  Text* txt_1_0 = nullptr;
-  Text* txt_1_2 = nullptr;
-  Text* txt_2_0 = nullptr;
-  Text* txt_2_2 = nullptr;
-  Text* txt_3_0 = nullptr;
-  SceneObject* Go_Suivant_0_2 = nullptr;
-  SceneObject* Go_BarreEtatOcean = nullptr;
-  SceneObject* Go_BarreInflu = nullptr;
+  // The question panel, the seven tutorial panels and their texts, the masks and hints.
+  TutorialRunner runner{7, 7, 3};
   int OuJenSuis = 0;
-  std::vector<SceneObject*> Indice;
   Text* txt_Tuto_Title = nullptr;
   Text* txt_Tuto_AskTuto = nullptr;
   Text* Tuto_Oui = nullptr;
@@ -58,32 +38,7 @@ class Tutoriel : public Behaviour {
   LanguageReader langue;
 
  private:
-  void Tuto_0_0();
-  void Tuto_0_1();
-  void Tuto_0_2();
-  void Tuto_0_3();
-  void Tuto_0_4();
-  void Tuto_1_0();
-  void Tuto_1_1();
-  void Tuto_1_2();
-  void Tuto_1_3();
-  void Tuto_2_0();
-  void Tuto_2_1();
-  void Tuto_2_2();
-  void Tuto_2_3();
-  void Tuto_3_0();
-  void Tuto_3_1();
-  void Tuto_3_2();
-
-  Ocean* ocean() const;
-  void Step(int index, const char* key, Text* control);
-  void SetMasks(std::initializer_list<int> on, std::initializer_list<int> off);
-  void SetHints(std::initializer_list<int> on, std::initializer_list<int> off);
-  void RemovePanel(SceneObject*& panel);
-  void Counter(SceneObject* panel, const char* text);
-
-  // Set by the step that starts the day tick, so the end of the tutorial does not start a second.
-  bool jourLancé_ = false;
+  void Run(int step);
 };
 
 }  // namespace bv

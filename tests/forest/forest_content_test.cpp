@@ -95,11 +95,12 @@ TEST_F(ForestTest, NoPurchaseCanBringTheDemandToZero) {
   EXPECT_GT(s.demandeNormalHebdo, 0);
 }
 
-// "+1 000" in French and "+1,000" in English.
-std::string Signé(int v, char séparateur) {
+// "+1 000" in French (a non-breaking space between the thousands) and "+1,000" in English,
+// with a minus sign for a fall.
+std::string Signé(int v, const std::string& séparateur) {
   std::string digits = std::to_string(v < 0 ? -v : v);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), 1, séparateur);
-  return (v < 0 ? "-" : "+") + digits;
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), séparateur);
+  return (v < 0 ? "−" : "+") + digits;
 }
 
 TEST_F(ForestTest, TheEffectLineOfEverySimpleActionStatesItsChanges) {
@@ -110,11 +111,11 @@ TEST_F(ForestTest, TheEffectLineOfEverySimpleActionStatesItsChanges) {
     for (int language : {0, 1}) {
       f.langue.currentLanguage = language;
       const std::string effet = f.langue.Lookup("Act_Effet_" + std::to_string(n));
-      const char sep = language == 0 ? ' ' : ',';
-      for (int v : {f.ChangementDemandeArbre[i], f.ChangementArbrePlantés[i], f.ChangementEntreprise[i], f.ChangementRisqueIncendi[i]}) {
-        if (v == 0) continue;
-        EXPECT_NE(effet.find(Signé(v, sep)), std::string::npos) << "action " << n << " misses " << Signé(v, sep) << ": " << effet;
-      }
+      const std::string sep = language == 0 ? "\u00a0" : ",";
+      for (int v : {f.ChangementDemandeArbre[i], f.ChangementArbrePlantés[i], f.ChangementEntreprise[i], f.ChangementRisqueIncendi[i]})
+        if (v != 0) {
+          EXPECT_NE(effet.find(Signé(v, sep)), std::string::npos) << "action " << n << " misses " << Signé(v, sep) << ": " << effet;
+        }
     }
   }
 }

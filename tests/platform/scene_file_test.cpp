@@ -124,13 +124,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"missing-picture", "<scene>\n<object name=\"A\">\n<image picture=\"ui/none.svg\"/></object></scene>", 3, "ui/none.svg"},
         BadScene{"unknown-component", "<scene>\n<object name=\"A\"><gizmo/></object></scene>", 2, "gizmo"},
         BadScene{"unknown-attribute", "<scene>\n<object name=\"A\" colour=\"red\"/></scene>", 2, "colour"},
-        BadScene{"bad-rect", "<scene>\n<object name=\"A\" rect=\"1 2 3\"/></scene>", 2, "rect"}),
+        BadScene{"bad-rect", "<scene>\n<object name=\"A\" rect=\"1 2 3\"/></scene>", 2, "rect"},
+        BadScene{"ambiguous-name", "<scene><object name=\"P\"><object name=\"T\"/></object><object name=\"Q\"><object name=\"T\"/></object>\n<object name=\"A\">\n<behaviour class=\"Probe\" target=\"T\"/></object></scene>", 3, "\"T\" is ambiguous"},
+        BadScene{"ambiguous-binding", "<scene><object name=\"P\"><behaviour class=\"Probe\"/></object><object name=\"Q\"><behaviour class=\"Probe\"/></object>\n<object name=\"B\"><button onClick=\"Probe.Hit\"/></object></scene>", 2, "\"Probe\" is ambiguous"}),
     [](const auto& info) {
       std::string n = info.param.title;
       for (char& ch : n)
         if (ch == '-') ch = '_';
       return n;
     });
+
+// A file name longer than the system allows cannot be looked at; it is a missing file like any
+// other, not a fault of the loader.
+TEST(SceneFileErrors, ANameTooLongForTheSystemIsAMissingFile) {
+  const std::string name(5000, 'x');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<image picture=\"ui/" + name + ".svg\"/>", "missing picture"},
+      {"<audio clip=\"audio/" + name + ".ogg\"/>", "missing sound"},
+  };
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "bv-long-name.xml";
+  for (const auto& [element, mentions] : cases) {
+    std::ofstream(file) << "<scene>\n<object name=\"A\">\n" << element << "</object></scene>";
+    try {
+      LoadSceneFile(file, "Long", FixtureDataDir());
+      ADD_FAILURE() << "loaded " << mentions;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string() + ":3"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(mentions), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove(file);
+}
 
 // A file nesting objects one inside the next, each line one level deeper.
 std::string NestedScene(int depth) {
@@ -188,17 +212,6 @@ TEST(SceneObjectPlace, WorldPositionAppliesEveryAncestorsScaleToWhatLiesBelowIt)
   leaf.SetWorldPosition({130, 200});
   EXPECT_FLOAT_EQ(leaf.position.x, 10);
   EXPECT_FLOAT_EQ(leaf.position.y, 10);
-}
-
-TEST(SceneFileErrors, EveryGameSceneFileLoadsAndResolves) {
-  if (!std::filesystem::is_directory(DataDir() / "scenes")) GTEST_SKIP() << "no scene files yet";
-  int loaded = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(DataDir() / "scenes")) {
-    if (entry.path().extension() != ".xml") continue;
-    EXPECT_NO_THROW(LoadSceneFile(entry.path(), entry.path().stem().string(), DataDir())) << entry.path();
-    ++loaded;
-  }
-  if (loaded == 0) GTEST_SKIP() << "no scene files yet";
 }
 
 }  // namespace

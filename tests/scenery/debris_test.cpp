@@ -38,10 +38,10 @@ TEST_P(StartingDebrisTest, OnePieceForEveryFourPointsOfPollutionRoundedUpAtSpawn
   AnimationOcean& a = Scenery();
   ASSERT_EQ(static_cast<int>(a.Historique.size()), GetParam().pieces);
   EXPECT_EQ(PiecesInScene(h.engine()), GetParam().pieces);
-  for (const DebrisPiece& p : a.Historique) {
+  for (const ObjectRef& p : a.Historique) {
     EXPECT_TRUE(p.Exists());
-    EXPECT_EQ(p.object->WorldPosition(), At("AnimationOcean/SpawnDébut"));
-    EXPECT_FALSE(p.object->Get<Destroy>()->touché);
+    EXPECT_EQ(p.Get()->WorldPosition(), At("AnimationOcean/SpawnDébut"));
+    EXPECT_FALSE(p.Get()->Get<Destroy>()->touché);
   }
 }
 
@@ -52,14 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Pollution, StartingDebrisTest,
 
 TEST_F(DebrisTest, PiecesLaidAtOnePointSetOffInDifferentDirectionsAlongTheWater) {
   Load({.faune = 0, .polution = 65});
-  const std::vector<DebrisPiece>& pieces = Scenery().Historique;
+  const std::vector<ObjectRef>& pieces = Scenery().Historique;
   float across = 0;
   float down = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    Vec2 v = pieces[i].object->Get<Body>()->velocity;
+    Vec2 v = pieces[i].Get()->Get<Body>()->velocity;
     across = std::max(across, std::abs(v.x));
     down = std::max(down, std::abs(v.y));
-    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(v, pieces[j].object->Get<Body>()->velocity) << i << " and " << j;
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(v, pieces[j].Get()->Get<Body>()->velocity) << i << " and " << j;
   }
   EXPECT_GT(across, 0);
   EXPECT_LE(down, across * 0.5f + 1e-3) << "more along the water than down it";
@@ -68,14 +68,14 @@ TEST_F(DebrisTest, PiecesLaidAtOnePointSetOffInDifferentDirectionsAlongTheWater)
 TEST_F(DebrisTest, FirstRegulationAboutTenSecondsInReleasesTheOldestPieceDownToSixteen) {
   Load({.faune = 0, .polution = 65});
   AnimationOcean& a = Scenery();
-  SceneObject* oldest = a.Historique.front().object;
-  SceneObject* second = a.Historique[1].object;
+  SceneObject* oldest = a.Historique.front().Get();
+  SceneObject* second = a.Historique[1].Get();
   h.Frames(1);  // the first frame starts the routines
   h.GameSeconds(9.8);
   EXPECT_EQ(a.Historique.size(), 17u) << "no human pressure: nothing made or taken before the regulation";
   h.GameSeconds(0.4);
   ASSERT_EQ(a.Historique.size(), 16u);
-  EXPECT_EQ(a.Historique.front().object, second);
+  EXPECT_EQ(a.Historique.front().Get(), second);
   EXPECT_TRUE(oldest->Get<Destroy>()->touché) << "the released piece stays in the sea until it reaches a wall";
   EXPECT_EQ(PiecesInScene(h.engine()), 17);
   EXPECT_EQ(a.WhenRégul, 0);
@@ -92,13 +92,13 @@ TEST_F(DebrisTest, HumanPressureAddsAPieceWheneverItsAccumulatorReachesOneAtTheS
   h.GameSeconds(2.1);
   ASSERT_EQ(a.Historique.size(), 1u);
   EXPECT_NEAR(a.WhenCreatDétritu, 0.3f, 1e-5);
-  Vec2 at = a.Historique.front().object->WorldPosition();
+  Vec2 at = a.Historique.front().Get()->WorldPosition();
   EXPECT_TRUE(at.x == At("AnimationOcean/Spawn").x || at.x == At("AnimationOcean/Spawn2").x) << at.x;
   EXPECT_EQ(at.y, At("AnimationOcean/Spawn2").y);
   h.GameSeconds(6);
   ASSERT_EQ(a.Historique.size(), 3u);
   std::vector<SceneObject*> made;
-  for (const DebrisPiece& p : a.Historique) made.push_back(p.object);
+  for (const ObjectRef& p : a.Historique) made.push_back(p.Get());
   h.GameSeconds(2);
   EXPECT_TRUE(a.Historique.empty());
   for (SceneObject* piece : made) EXPECT_TRUE(piece->Get<Destroy>()->touché);
@@ -109,7 +109,7 @@ TEST_F(DebrisTest, PlasticRemovalReleasesTheOldestPieceWheneverItsAccumulatorRea
   Load({.faune = 0, .polution = 40, .plastiqueEnMoins = 270});
   AnimationOcean& a = Scenery();
   ASSERT_EQ(a.Historique.size(), 10u);
-  SceneObject* oldest = a.Historique.front().object;
+  SceneObject* oldest = a.Historique.front().Get();
   h.Frames(1);
   EXPECT_EQ(a.Historique.size(), 9u);
   EXPECT_TRUE(oldest->Get<Destroy>()->touché);
@@ -129,7 +129,7 @@ TEST_F(DebrisTest, RegulationMakesMissingPiecesAtTheSpawnPointsBumpingBothAccumu
   EXPECT_NEAR(a.WhenCreatDétritu, -1.6f, 1e-4);
   EXPECT_NEAR(a.WhenDestroyDétritu, -6.4f, 1e-4);
   for (std::size_t i = 10; i < 20; ++i) {
-    Vec2 at = a.Historique[i].object->WorldPosition();
+    Vec2 at = a.Historique[i].Get()->WorldPosition();
     EXPECT_TRUE(at == At("AnimationOcean/Spawn") || at == At("AnimationOcean/Spawn2")) << at.x << "," << at.y;
   }
 }
@@ -168,9 +168,9 @@ TEST_P(Action32Test, OnceBoughtNoNewPieceOfTheFirstThreeKindsWhileOldOnesStay) {
   Load({.faune = 0, .polution = 65, .facteurHumain = 150});
   std::set<SceneObject*> opening;
   bool plastic_at_opening = false;
-  for (const DebrisPiece& p : Scenery().Historique) {
-    opening.insert(p.object);
-    plastic_at_opening |= IsPlastic(p.object->name);
+  for (const ObjectRef& p : Scenery().Historique) {
+    opening.insert(p.Get());
+    plastic_at_opening |= IsPlastic(p.Get()->name);
   }
   ASSERT_TRUE(plastic_at_opening);
   h.prefs().SetString("Action_32", GetParam().action32);
@@ -186,7 +186,7 @@ TEST_P(Action32Test, OnceBoughtNoNewPieceOfTheFirstThreeKindsWhileOldOnesStay) {
   EXPECT_GT(made, 8);
   EXPECT_EQ(plastic_made, GetParam().plasticMade);
   std::size_t opening_left = 0;
-  for (const DebrisPiece& p : Scenery().Historique) opening_left += opening.count(p.object);
+  for (const ObjectRef& p : Scenery().Historique) opening_left += opening.count(p.Get());
   EXPECT_GT(opening_left, 0u) << "pieces already in the sea stay until released";
 }
 
@@ -216,11 +216,11 @@ TEST_F(DebrisTest, ARegulationToMinusOneEmptiesTheSeaAndStops) {
     h.GameSeconds(9.9);
     ASSERT_EQ(a.Historique.size(), 5u) << "pressure 150 makes a piece every cycle";
     std::vector<SceneObject*> made;
-    for (const DebrisPiece& p : a.Historique) made.push_back(p.object);
+    for (const ObjectRef& p : a.Historique) made.push_back(p.Get());
     h.GameSeconds(0.1);
     for (SceneObject* piece : made) EXPECT_TRUE(piece->Get<Destroy>()->touché);
     ASSERT_EQ(a.Historique.size(), 1u) << "the cycle after the regulation makes its piece";
-    EXPECT_EQ(std::count(made.begin(), made.end(), a.Historique.front().object), 0);
+    EXPECT_EQ(std::count(made.begin(), made.end(), a.Historique.front().Get()), 0);
   }
 }
 
@@ -228,9 +228,9 @@ TEST_F(DebrisTest, PiecesGoneFromTheSceneAreDroppedFromTheFrontBeforeAReleaseIsM
   Load({.faune = 0, .polution = 20});
   AnimationOcean& a = Scenery();
   ASSERT_EQ(a.Historique.size(), 5u);
-  SceneObject* third = a.Historique[2].object;
-  h.engine().Remove(*a.Historique[0].object);
-  h.engine().Remove(*a.Historique[1].object);
+  SceneObject* third = a.Historique[2].Get();
+  h.engine().Remove(*a.Historique[0].Get());
+  h.engine().Remove(*a.Historique[1].Get());
   h.Frames(1);
   EXPECT_FALSE(a.Historique[0].Exists());
   h.prefs().SetFloat("Polution", 8);

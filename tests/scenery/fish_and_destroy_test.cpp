@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReleaseTest,
 TEST_F(ScriptsTest, APieceTouchingAWallGoesWhateverItsStateAndAnythingElseLeavesIt) {
   Load({.polution = 8});
   ASSERT_EQ(Scenery().Historique.size(), 2u);
-  SceneObject& floating = *Scenery().Historique[0].object;
-  SceneObject& released = *Scenery().Historique[1].object;
+  SceneObject& floating = *Scenery().Historique[0].Get();
+  SceneObject& released = *Scenery().Historique[1].Get();
   released.Get<Destroy>()->Suppr();
   floating.Get<Destroy>()->OnCollision(released);
   floating.Get<Destroy>()->OnCollision(h.Object("AnimationOcean/Corail 1"));

@@ -51,17 +51,17 @@ TEST_F(ForestViewTest, AFelledSectorLosesOneTreeEveryTwoSecondsFromTheLastOne) {
   Load({{.sector = 0, .trees = 500000}});
   h.Frames(1);
   ASSERT_EQ(View().ArbresPlantés.size(), 30u);
-  SceneObject* first = View().ArbresPlantés.front().object;
+  SceneObject* first = View().ArbresPlantés.front().Get();
   SaveTrees(0, 333320);  // twenty trees' worth
   for (int pass = 1; pass <= 10; ++pass) {
-    HeldObject last = View().ArbresPlantés.back();
+    ObjectRef last = View().ArbresPlantés.back();
     RunTo(0.05 + 2.0 * pass + 0.01);
     EXPECT_EQ(View().ArbresPlantés.size(), 30u - pass) << "after pass " << pass;
     EXPECT_FALSE(last.Exists()) << "pass " << pass << " takes the newest tree";
   }
   RunTo(30);
   EXPECT_EQ(View().ArbresPlantés.size(), 20u);
-  EXPECT_EQ(View().ArbresPlantés.front().object, first);
+  EXPECT_EQ(View().ArbresPlantés.front().Get(), first);
   EXPECT_EQ(Trees(), 20u);
 }
 
@@ -71,16 +71,16 @@ TEST_F(ForestViewTest, MissingTreesAllComeBackInOnePassDrawnBehind) {
   ASSERT_EQ(View().ArbresPlantés.size(), 4u);
   SaveTrees(0, 16666 * 8);
   RunTo(2.1);
-  const std::vector<HeldObject>& trees = View().ArbresPlantés;
+  const std::vector<ObjectRef>& trees = View().ArbresPlantés;
   ASSERT_EQ(trees.size(), 8u);
   Vec2 spawn = Units("Sector View/Spawn Arbre");
   for (int k = 4; k < 8; ++k) {
     SCOPED_TRACE("tree " + std::to_string(k));
-    EXPECT_EQ(trees[k].object->drawOrder, -5) << "every tree added later is drawn behind";
-    EXPECT_EQ(trees[k].object->Get<Sprite>()->color, k < 6 ? (Color{1, 1, 1, 1}) : (Color{0.1f, 0.1f, 0.1f, 1}));
-    EXPECT_NEAR(Units(*trees[k].object).y, k < 6 ? spawn.y + 0.25f * static_cast<float>(k) : 64.9f, 1e-3);
+    EXPECT_EQ(trees[k].Get()->drawOrder, -5) << "every tree added later is drawn behind";
+    EXPECT_EQ(trees[k].Get()->Get<Sprite>()->color, k < 6 ? (Color{1, 1, 1, 1}) : (Color{0.1f, 0.1f, 0.1f, 1}));
+    EXPECT_NEAR(Units(*trees[k].Get()).y, k < 6 ? spawn.y + 0.25f * static_cast<float>(k) : 64.9f, 1e-3);
   }
-  EXPECT_EQ(trees[3].object->drawOrder, 14) << "the trees already there keep their order";
+  EXPECT_EQ(trees[3].Get()->drawOrder, 14) << "the trees already there keep their order";
 }
 
 struct AnimalCase {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Fauna, AnimalWaitTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 bool InInventaire(const ForetAnimation& view, const SceneObject& o) {
-  return std::any_of(view.Inventaire.begin(), view.Inventaire.end(), [&](const HeldObject& held) { return held.object == &o; });
+  return std::any_of(view.Inventaire.begin(), view.Inventaire.end(), [&](const ObjectRef& held) { return held.Get() == &o; });
 }
 
 TEST_F(ForestViewTest, AnAnimalWaitsByTheFaunaReadWhenTheWaitBeganAndJoinsTheViewShownThen) {

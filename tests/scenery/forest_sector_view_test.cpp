@@ -135,7 +135,7 @@ TEST_F(ForestViewTest, SixBrightTreesStepUpAndBackAndTheRestStandDarkInTheBackRo
   h.random().ScriptInts({0, 1, 2, 0, 1, 2, 1});
   h.random().ScriptFloats({-5.0f, 5.1f, 0, 1, 2, 3, -4});
   h.Frames(1);
-  const std::vector<HeldObject>& trees = View().ArbresPlantés;
+  const std::vector<ObjectRef>& trees = View().ArbresPlantés;
   ASSERT_EQ(trees.size(), 7u);
   Vec2 spawn = Units("Sector View/Spawn Arbre");
   ASSERT_LT(spawn.y + 1.25f, kBackRow) << "the fixture's front row lies below the back row";
@@ -144,7 +144,7 @@ TEST_F(ForestViewTest, SixBrightTreesStepUpAndBackAndTheRestStandDarkInTheBackRo
   const float xs[] = {-5.0f, 5.1f, 0, 1, 2, 3, -4};
   for (int k = 0; k < 7; ++k) {
     SCOPED_TRACE("tree " + std::to_string(k));
-    SceneObject& tree = *trees[k].object;
+    SceneObject& tree = *trees[k].Get();
     EXPECT_EQ(tree.name, kinds[k]);
     EXPECT_NEAR(Units(tree).x, spawn.x + xs[k], 1e-3);
     if (k < 6) {
@@ -175,7 +175,7 @@ TEST_P(TreeReferencePointTest, NoTreeStandsAboveTheBackRow) {
   h.Frames(1);
   ASSERT_EQ(View().ArbresPlantés.size(), c.heights.size());
   for (std::size_t k = 0; k < c.heights.size(); ++k)
-    EXPECT_NEAR(Units(*View().ArbresPlantés[k].object).y, c.heights[k], 1e-3) << "tree " << k;
+    EXPECT_NEAR(Units(*View().ArbresPlantés[k].Get()).y, c.heights[k], 1e-3) << "tree " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,19 +23,19 @@ TEST_F(SeaPhysicsTest, AReleasedPieceSinksIntoTheLowerWallAndLeavesWhileTheOther
   h.GameSeconds(3);  // the opening pieces drift apart and come to rest
   AnimationOcean& a = Scenery();
   ASSERT_EQ(a.Historique.size(), 3u);
-  DebrisPiece released = a.Historique.front();
+  ObjectRef released = a.Historique.front();
   std::vector<float> floating_y;
-  for (std::size_t i = 1; i < a.Historique.size(); ++i) floating_y.push_back(a.Historique[i].object->WorldPosition().y);
-  released.object->Get<Destroy>()->Suppr();
-  float start = released.object->WorldPosition().y;
+  for (std::size_t i = 1; i < a.Historique.size(); ++i) floating_y.push_back(a.Historique[i].Get()->WorldPosition().y);
+  released.Get()->Get<Destroy>()->Suppr();
+  float start = released.Get()->WorldPosition().y;
   h.Frames(10);
   ASSERT_TRUE(released.Exists());
-  EXPECT_GT(released.object->WorldPosition().y, start + 50) << "it sinks";
+  EXPECT_GT(released.Get()->WorldPosition().y, start + 50) << "it sinks";
   float last_y = start;
   EXPECT_TRUE(h.Until(
       [&] {
         if (!released.Exists()) return true;
-        last_y = released.object->WorldPosition().y;
+        last_y = released.Get()->WorldPosition().y;
         return false;
       },
       20 * 4))
@@ -43,7 +43,7 @@ TEST_F(SeaPhysicsTest, AReleasedPieceSinksIntoTheLowerWallAndLeavesWhileTheOther
   EXPECT_GT(last_y, kCanvasHeight - 100) << "at the wall below the view, not on the way";
   for (std::size_t i = 1; i < a.Historique.size(); ++i) {
     EXPECT_TRUE(a.Historique[i].Exists());
-    EXPECT_NEAR(a.Historique[i].object->WorldPosition().y, floating_y[i - 1], 1) << "the others stay up";
+    EXPECT_NEAR(a.Historique[i].Get()->WorldPosition().y, floating_y[i - 1], 1) << "the others stay up";
   }
 }
 
@@ -54,9 +54,9 @@ TEST_F(SeaPhysicsTest, TheOpeningPiecesSpreadOverTheUpperWaterWithoutLeavingIt) 
   AnimationOcean& a = Scenery();
   ASSERT_EQ(a.Historique.size(), 17u);
   float left = kCanvasWidth, right = 0, top = kCanvasHeight, bottom = 0;
-  for (const DebrisPiece& p : a.Historique) {
+  for (const ObjectRef& p : a.Historique) {
     ASSERT_TRUE(p.Exists());
-    Vec2 at = p.object->WorldPosition();
+    Vec2 at = p.Get()->WorldPosition();
     left = std::min(left, at.x);
     right = std::max(right, at.x);
     top = std::min(top, at.y);

@@ -1,6 +1,5 @@
 #include "support/harness.h"
 
-#include "app/scene_table.h"
 #include "platform/input_script.h"
 
 namespace bv::test {
@@ -21,7 +20,7 @@ Harness::Harness(std::uint64_t seed, std::optional<std::string> system_locale, s
   auto ads = std::make_unique<ScriptedAdService>();
   ads_ = ads.get();
   engine_->SetAdService(std::move(ads));
-  app::RegisterGameScenes(*engine_);
+  RegisterScenes(*engine_);
   SetBrowserOpener([this](const std::string& address) {
     openedAddresses.push_back(address);
     return true;

@@ -22,6 +22,8 @@ std::filesystem::path SourceDir();
 std::filesystem::path DataDir();
 // The small data folder of the engine's own fixture scenes.
 std::filesystem::path FixtureDataDir();
+// The scenes a harness knows by name: the game's in the game's tests, none in the engine's.
+void RegisterScenes(Engine& engine);
 
 class Harness {
  public:

@@ -6,8 +6,8 @@
 
 namespace bv::test {
 
-BV_REGISTER_BEHAVIOUR(Probe, "Probe")
-void Probe::Describe(ClassBuilder<Probe>& c) {
+template <class T>
+void Probe::DescribeProbe(ClassBuilder<T>& c) {
   c.Field("name", &Probe::name)
       .Field("number", &Probe::number)
       .Field("ratio", &Probe::ratio)
@@ -27,6 +27,12 @@ void Probe::Describe(ClassBuilder<Probe>& c) {
       .Op("HitText", &Probe::HitText)
       .Op("HitFloat", &Probe::HitFloat);
 }
+
+BV_REGISTER_BEHAVIOUR(Probe, "Probe")
+void Probe::Describe(ClassBuilder<Probe>& c) { DescribeProbe(c); }
+
+BV_REGISTER_BEHAVIOUR(OtherProbe, "OtherProbe")
+void OtherProbe::Describe(ClassBuilder<OtherProbe>& c) { DescribeProbe(c); }
 
 std::vector<std::string>& Probe::Journal() {
   static std::vector<std::string> journal;

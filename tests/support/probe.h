@@ -51,6 +51,14 @@ class Probe : public Behaviour {
 
   // Every lifecycle call of every probe, in order.
   static std::vector<std::string>& Journal();
+
+  template <class T>
+  static void DescribeProbe(ClassBuilder<T>& c);
+};
+
+// A probe under another class name: its fields and operations are all declared on its base.
+class OtherProbe : public Probe {
+  BV_BEHAVIOUR(OtherProbe)
 };
 
 }  // namespace bv::test

@@ -1,0 +1,2 @@
+// Game code reaches this library only through the engine (src/platform).
+#error "a game file includes <SDL_image.h>: go through the engine instead"

@@ -1,0 +1,2 @@
+// Game code reaches this library only through the engine (src/platform).
+#error "a game file includes <fontconfig/fontconfig.h>: go through the engine instead"

@@ -1,0 +1,8 @@
+#include "app/scene_table.h"
+#include "support/harness.h"
+
+namespace bv::test {
+
+void RegisterScenes(Engine& engine) { app::RegisterGameScenes(engine); }
+
+}  // namespace bv::test
