@@ -62,7 +62,7 @@ struct TutorialStep {
 //   runner.compteurs = {"Image (1)/Image (1)/Text", ...};   // counter label path, per panel
 //   void ForêtTuto::EtapeSuivante() {
 //     int k = OuSuisJe++;
-//     if (k + 1 < kSteps.size()) runner.Run(kSteps[k + 1], langue); else if (k + 1 == kSteps.size()) PasTuto();
+//     if (k + 1 < kSteps.size()) runner.Run(kSteps[k + 1], texts); else if (k + 1 == kSteps.size()) PasTuto();
 //   }
 //   void ForêtTuto::PasTuto() { runner.End(*this); }
 //
@@ -84,7 +84,7 @@ class TutorialRunner {
 
   // The game script on the main script object, when there is one.
   TutorialHost* Host() const;
-  void Run(const TutorialStep& step, const LanguageReader& langue);
+  void Run(const TutorialStep& step, const LanguageReader& texts);
   // Removes the question panel for good (the tutorial was accepted or ended).
   void DropQuestion(Engine& engine);
   // Hides every panel (the set-up) or every mask (the start of the guided game).
