@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forest/forest_state.h"
 
@@ -56,6 +58,8 @@ int Durabilité(const ForestState& s);
 int FauneMoyenne(const ForestState& s);
 // The forest state in percent from the average wildlife and the trees standing.
 float EtatForêt(const ForestState& s, int fauneMoyenne);
+// The figures the logbook keeps of a week, by name.
+std::vector<std::pair<std::string, float>> ForestFigures(const ForestState& s);
 // The week's win: the forest above 99.5 % while planting matches the demand.
 bool ForêtGagnée(const ForestState& s);
 

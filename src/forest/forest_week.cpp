@@ -268,11 +268,30 @@ int FauneMoyenne(const ForestState& s) {
   return somme / kSecteurs;
 }
 
-float EtatForêt(const ForestState& s, int fauneMoyenne) {
+namespace {
+
+long long ArbresDebout(const ForestState& s) {
   long long arbres = 0;
   for (int n : s.nombreArbreSecteur) arbres += n;
+  return arbres;
+}
+
+}  // namespace
+
+float EtatForêt(const ForestState& s, int fauneMoyenne) {
+  const long long arbres = ArbresDebout(s);
   const float faune = std::min(static_cast<float>(fauneMoyenne) / 6.6f, 8.0f);
   return std::min(100.0f, faune + std::min(static_cast<float>(arbres) / 60000, 95.0f));
+}
+
+std::vector<std::pair<std::string, float>> ForestFigures(const ForestState& s) {
+  return {{"EtatDeLaForêt", s.EtatDeLaForêt},
+          {"Influence", s.Influence},
+          {"Durabilité", static_cast<float>(Durabilité(s))},
+          {"PrixArbre", s.PrixArbre},
+          {"Arbres", static_cast<float>(ArbresDebout(s))},
+          {"Faune", static_cast<float>(FauneMoyenne(s))},
+          {"Température", s.température}};
 }
 
 bool ForêtGagnée(const ForestState& s) {

@@ -106,6 +106,7 @@ void ForetMainScript::Acheter() {
   Clean();
   Preferences& p = engine().prefs();
   p.SetString(Numbered("Action_", n), "Ok");
+  NoterAchat(Catégorie == 0 ? "general" : "simple", std::to_string(n));
   AppliquerAction(forêt, {At(ChangementDemandeArbre, n), At(ChangementArbrePlantés, n), At(ChangementEntreprise, n),
                           At(ChangementRisqueIncendi, n)});
   CacherBoutonActionOk();
@@ -184,6 +185,7 @@ void ForetMainScript::CalculRisqué(int Coeff) {
   Show(go_VeuxAcheterRisqué, false);
   const std::string texte = bv::CalculRisqué(forêt, engine().random(), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
+  NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");
   Calcul();
   Clean();

@@ -26,6 +26,7 @@ void ForetMainScript::EteindreIncendi() {
     StartRoutine(SpawnAndDestroy(go_PasAssezArgentIncendi));
     return;
   }
+  NoterAchat("fire-out", std::to_string(forêt.SecteurIncendi));
   PerteIncendie(forêt, -400);
   forêt.Dollar -= forêt.TailleIncendi;
   Preferences& p = engine().prefs();
@@ -34,6 +35,7 @@ void ForetMainScript::EteindreIncendi() {
 }
 
 void ForetMainScript::NePasEteindreIncendi() {
+  NoterAchat("fire-left", std::to_string(forêt.SecteurIncendi));
   PerteIncendie(forêt, -40);
   FinIncendie();
 }
@@ -66,6 +68,7 @@ void ForetMainScript::Gagné() {
   // A reward or an exchange after the win recomputes again: the game is won once.
   if (gagné_) return;
   gagné_ = true;
+  historique.Finish(engine().prefs());
   langue.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
   victoire.Show();
   StopAllRoutines();

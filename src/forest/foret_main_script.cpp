@@ -98,12 +98,18 @@ void ForetMainScript::NewGame() {
   const int parties = p.GetInt(keys::kNombrePartieJouéForêt) + 1;
   p.SetInt(keys::kNombrePartieJouéForêt, parties);
   if (parties >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
+  historique.Start(p);
+}
+
+void ForetMainScript::NoterAchat(const std::string& kind, const std::string& label) const {
+  historique.Purchase(engine().prefs(), forêt.Semaine, kind, label);
 }
 
 void ForetMainScript::LoadLastGame() {
   if (ScriptTuto) ScriptTuto->PasTuto();
-  const Preferences& p = engine().prefs();
+  Preferences& p = engine().prefs();
   ForestRecord().Load(forêt, p);
+  historique.Resume(p);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
   forêt.facteurDifficulté = FacteurDifficulté(p.GetInt(keys::kDificulté));
 }
@@ -157,6 +163,7 @@ void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
 void ForetMainScript::Perdu(bool raison) {
   Pause();
   panneaux.Lose(langue, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
+  historique.Finish(engine().prefs());
 }
 
 }  // namespace bv

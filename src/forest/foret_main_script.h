@@ -9,11 +9,13 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/catalogue_view.h"
+#include "shared/game_history.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
 #include "shared/pause_menu.h"
 #include "shared/speed_control.h"
+#include "shared/stored_keys.h"
 #include "shared/win_panel.h"
 
 namespace bv {
@@ -104,6 +106,9 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
 
   // The forest and the game values.
   ForestState forêt;
+  // Its logbook: a row a week and one for each purchase and each fire.
+  GameHistory historique{keys::kForêt, "HistoriqueForêt"};
+  void NoterAchat(const std::string& kind, const std::string& label) const;
   int NbrDAction = 38;
   // The weekly planting a game starts with (a new game's bonus 0 adds to it).
   int arbresPlantésHebdo = 50000;

@@ -51,6 +51,7 @@ bool ForetMainScript::PremièreMoitié() {
   const float R = RoundHalfEvenF(forêt.EtatDeLaForêt * 10) / 10;
   AfficherEtatForêt(R);
   if (p.GetFloat(keys::kGagnéPireEtat) > R) p.SetFloat(keys::kGagnéPireEtat, R);
+  historique.Tick(p, forêt.Semaine, ForestFigures(forêt));
   return DisQuelqueChose;
 }
 

@@ -91,10 +91,12 @@ void Ocean::NewGame() {
   p.SetFloat(keys::kPireEtatFaune, 100);
 
   ApplyStartBonus(state, p.GetInt(keys::kBonusOcéanActuel));
+  historique.Start(p);
 }
 
 void Ocean::LoadLastGame() {
-  const Preferences& p = engine().prefs();
+  Preferences& p = engine().prefs();
+  historique.Resume(p);
   OceanRecord().Load(state, p);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
   // A save edited by hand may hold any 32-bit number; the day's sums must not overflow.
@@ -108,6 +110,10 @@ void Ocean::LoadLastGame() {
 }
 
 void Ocean::Save() { OceanRecord().Save(state, engine().prefs()); }
+
+void Ocean::NoterAchat(const std::string& kind, const std::string& label) const {
+  historique.Purchase(engine().prefs(), state.Jour, kind, label);
+}
 
 void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
 
@@ -150,6 +156,7 @@ void Ocean::CacherInformation() {
 
 void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
   panneaux.Lose(texts, engine().prefs(), refTitre, refText);
+  historique.Finish(engine().prefs());
   Pause();
 }
 

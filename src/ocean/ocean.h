@@ -8,12 +8,14 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/catalogue_view.h"
+#include "shared/game_history.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
 #include "shared/pause_menu.h"
 #include "shared/speed_control.h"
 #include "shared/tutorial_runner.h"
+#include "shared/stored_keys.h"
 #include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
@@ -102,6 +104,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
 
   // The running game: the gauges, the day and the dollars.
   OceanState state;
+  // Its logbook: a row a day and one for each purchase.
+  GameHistory historique{keys::kOcéan, "HistoriqueOcéan"};
+  void NoterAchat(const std::string& kind, const std::string& label) const;
 
   // Counters and flags.
   int NbrDAction = 0;

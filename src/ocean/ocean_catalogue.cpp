@@ -115,6 +115,7 @@ void Ocean::Acheter() {
     state.Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, Ref));
     state.OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, Ref));
     p.SetString(Numbered("Action_", Ref), "Ok");
+    NoterAchat("simple", std::to_string(Ref));
     Calcul();
     Clean();
     TutorialHook();

@@ -19,6 +19,7 @@ Routine Ocean::Date() {
   OceanDay(state, random, {p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés)});
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
   Calcul();
+  historique.Tick(p, state.Jour, OceanFigures(state));
   DernièreInitiative += 1;
   SaySomething = false;
 

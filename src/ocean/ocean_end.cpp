@@ -15,6 +15,7 @@ void Ocean::Gagner() {
   if (gagné_) return;
   gagné_ = true;
   Preferences& p = engine().prefs();
+  historique.Finish(p);
   victoire.Show();
   StopAllRoutines();
   Vitesse1();

@@ -63,6 +63,7 @@ void Ocean::AcheterIntiative() {
   state.Dollar -= row.price;
   Preferences& p = engine().prefs();
   p.AddInt(keys::kDollarDépensés, row.price);
+  NoterAchat("initiative", std::to_string(NuméroInitiative));
   // Saved at once with its price, not when the consequences panel closes.
   Calcul();
   Show(Go_Initiative, false);
@@ -80,6 +81,7 @@ void Ocean::CacherInitiative() {
   state.ONG += row.refused.ong;
   state.Faune += row.refused.faune;
   state.FacteurHumain += row.refused.humain;
+  NoterAchat("initiative-refused", std::to_string(NuméroInitiative));
   Calcul();
 }
 

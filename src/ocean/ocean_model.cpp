@@ -120,4 +120,9 @@ OceanLoss Loss(const OceanState& s) {
   return loss;
 }
 
+std::vector<std::pair<std::string, float>> OceanFigures(const OceanState& s) {
+  return {{"Océan", s.Océan},       {"Influence", s.Influence},     {"Faune", s.Faune},
+          {"Polution", s.Polution}, {"Température", s.température}, {"Dollar", static_cast<float>(s.Dollar)}};
+}
+
 }  // namespace bv

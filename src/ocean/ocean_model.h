@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ocean/ocean_state.h"
 
 namespace bv {
@@ -26,6 +30,9 @@ void ApplyStartBonus(OceanState& state, int bonus);
 void OceanDay(OceanState& state, Random& random, const OceanDayContext& context);
 // Holds the gauges in their ranges and derives `Influence` and `Océan` from them.
 void OceanRecompute(OceanState& state);
+
+// The figures the logbook keeps of a day, by name.
+std::vector<std::pair<std::string, float>> OceanFigures(const OceanState& state);
 
 enum class OceanLoss { None, OceanState, Influence, Warming };
 // Whether the state loses the game, and by what: the ocean state and the influence exclude each

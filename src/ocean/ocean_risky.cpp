@@ -72,11 +72,13 @@ void Ocean::CalculRisqué(int Coeff) {
   if (failed) {
     apply(row->failure);
     Informations("", stem + "1");
+    NoterAchat("risky", std::to_string(Ref) + ":failure");
   } else {
     apply(row->success);
     bool best = row->hasBest && engine().random().Range(0, 10 / Coeff) == 1;
     if (best) apply(row->best);
     Informations("", stem + (best ? "3" : "2"));
+    NoterAchat("risky", std::to_string(Ref) + (best ? ":best" : ":success"));
   }
   engine().prefs().SetString(Numbered("Action_", Ref), "Ok");
   Calcul();

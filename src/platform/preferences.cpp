@@ -69,8 +69,8 @@ fs::path HomeDirectory() {
 }  // namespace
 
 Preferences::Preferences(Passkey, std::unique_ptr<Storage> storage,
-                         std::map<std::string, PrefValue> values)
-    : storage_(std::move(storage)), values_(std::move(values)) {}
+                         std::map<std::string, PrefValue> values, History history)
+    : storage_(std::move(storage)), values_(std::move(values)), history_(std::move(history)) {}
 
 Preferences::~Preferences() = default;
 
@@ -88,7 +88,8 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& dir,
   Loaded loaded = LoadOrMoveAside(dir / "preferences.sqlite3", warn);
   WarnOfSetAside(dir / "preferences.sqlite3", loaded.setAside, warn);
   auto storage = std::make_unique<Storage>(Storage{std::move(lock), std::move(loaded.database)});
-  return std::make_unique<Preferences>(Passkey{}, std::move(storage), std::move(loaded.values));
+  return std::make_unique<Preferences>(Passkey{}, std::move(storage), std::move(loaded.values),
+                                       std::move(loaded.history));
 }
 
 fs::path Preferences::DefaultDirectory() {
@@ -154,9 +155,10 @@ std::optional<PrefValue> Preferences::Get(const std::string& key) const {
 }
 
 void Preferences::Commit() {
-  if (pending_.empty()) return;
-  if (storage_) storage_->database.Write(values_, pending_);
+  if (pending_.empty() && !history_.Pending()) return;
+  if (storage_) storage_->database.Write(values_, pending_, history_.PendingChanges());
   pending_.clear();
+  history_.Committed();
 }
 
 std::map<std::string, PrefValue> Preferences::All() const { return values_; }

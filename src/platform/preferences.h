@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/history.h"
+
 namespace bv {
 
 enum class PrefType { Int, Float, String };
@@ -65,7 +67,8 @@ class Preferences {
   // $XDG_DATA_HOME/bleu-vert, or ~/.local/share/bleu-vert when that is unset or relative.
   static std::filesystem::path DefaultDirectory();
 
-  Preferences(Passkey, std::unique_ptr<Storage> storage, std::map<std::string, PrefValue> values);
+  Preferences(Passkey, std::unique_ptr<Storage> storage, std::map<std::string, PrefValue> values,
+              History history = {});
   ~Preferences();
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -84,7 +87,11 @@ class Preferences {
   bool Has(const std::string& key) const;
   std::optional<PrefValue> Get(const std::string& key) const;
 
-  // Saves the pending writes in one transaction; does nothing when none is pending. On a
+  // The games' history, committed with the values.
+  History& history() { return history_; }
+  const History& history() const { return history_; }
+
+  // Saves the pending writes and the history's changes in one transaction; does nothing when none is pending. On a
   // failure it throws PreferencesError and keeps the writes pending for the next call.
   void Commit();
   std::map<std::string, PrefValue> All() const;
@@ -104,6 +111,7 @@ class Preferences {
   std::unique_ptr<Storage> storage_;  // null for an in-memory store
   std::map<std::string, PrefValue> values_;
   std::set<std::string> pending_;
+  History history_;
 };
 
 }  // namespace bv

@@ -21,6 +21,12 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences ("
     "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID";
 
+// The history of the games: the games held, and their rows in the order they were appended.
+constexpr const char* kCreateHistory =
+    "CREATE TABLE IF NOT EXISTS history_games (id INTEGER PRIMARY KEY, mode TEXT NOT NULL, finished INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS history_rows (game INTEGER NOT NULL, tick INTEGER NOT NULL, kind TEXT NOT NULL, "
+    "label TEXT NOT NULL, figures TEXT NOT NULL)";
+
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 std::optional<std::string> ColumnText(sqlite3_stmt* row, int column) {
@@ -57,6 +63,52 @@ std::optional<std::pair<std::string, PrefValue>> ReadRow(sqlite3_stmt* row) {
   return std::pair{*key, std::move(*value)};
 }
 
+// Figures are kept as "name=value;name=value", each value as its exact text. A pair edited into
+// something the game cannot hold is left out and reads as 0.
+std::string FiguresText(const std::vector<std::pair<std::string, float>>& figures) {
+  std::string text;
+  for (const auto& [name, value] : figures) {
+    if (!text.empty()) text += ';';
+    text += name + "=" + preferences_text::FormatFloat(value);
+  }
+  return text;
+}
+
+std::vector<std::pair<std::string, float>> ParseFigures(std::string_view text) {
+  std::vector<std::pair<std::string, float>> figures;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(';'), text.size());
+    const std::string_view pair = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string_view::npos) continue;
+    const auto value = preferences_text::ParseFloat(std::string(pair.substr(equals + 1)));
+    if (value && std::isfinite(*value)) figures.emplace_back(std::string(pair.substr(0, equals)), *value);
+  }
+  return figures;
+}
+
+std::optional<int> ColumnInt(sqlite3_stmt* row, int column) {
+  if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 value = sqlite3_column_int64(row, column);
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<HistoryRow> ReadHistoryRow(sqlite3_stmt* row) {
+  const auto game = ColumnInt(row, 0);
+  const auto tick = ColumnInt(row, 1);
+  const auto kind = ColumnText(row, 2);
+  const auto label = ColumnText(row, 3);
+  const auto figures = ColumnText(row, 4);
+  if (!game || !tick || !kind || !label || !figures) return std::nullopt;
+  return HistoryRow{*game, *tick, *kind, *label, ParseFigures(*figures)};
+}
+
+void BindText(sqlite3_stmt* statement, int column, const std::string& text) {
+  sqlite3_bind_text(statement, column, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 // Runs a statement that is used again later, leaving it ready for its next use.
 int StepOnce(sqlite3_stmt* statement) {
   const int code = sqlite3_step(statement);
@@ -90,6 +142,8 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& file) {
   database.CheckIntegrity();
   database.ExecuteWhileOpening(kCreateTable);
   Rows rows = database.ReadAll();
+  database.ExecuteWhileOpening(kCreateHistory);
+  History history = database.ReadHistory();
   // The log plus full syncing makes each commit atomic and durable: after a crash the file
   // holds every committed transaction and no part of an uncommitted one.
   database.ExecuteWhileOpening("PRAGMA journal_mode=WAL");
@@ -104,7 +158,11 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& file) {
   database.upsert_ = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?1, ?2, ?3)");
   database.commit_ = database.Prepare("COMMIT");
   database.rollback_ = database.Prepare("ROLLBACK");
-  return {std::move(database), std::move(rows.values), std::move(rows.bad)};
+  database.putGame_ = database.Prepare("INSERT OR REPLACE INTO history_games VALUES (?1, ?2, ?3)");
+  database.putRow_ = database.Prepare("INSERT INTO history_rows VALUES (?1, ?2, ?3, ?4, ?5)");
+  database.dropRows_ = database.Prepare("DELETE FROM history_rows WHERE game = ?1");
+  database.dropGame_ = database.Prepare("DELETE FROM history_games WHERE id = ?1");
+  return {std::move(database), std::move(rows.values), std::move(rows.bad), std::move(history)};
 }
 
 // While opening, a failure of fixed statements means the file is damaged, is not SQLite,
@@ -187,10 +245,59 @@ void PreferencesDatabase::SetAside(const Rows& rows) {
   ExecuteWhileOpening("COMMIT");
 }
 
+// Rows of a game the file does not hold, or that the player edited into something else, are
+// left out: the history is there to be looked at, and the game plays on without it.
+History PreferencesDatabase::ReadHistory() {
+  std::vector<HistoryGame> games;
+  const Statement selectGames = Prepare("SELECT id, mode, finished FROM history_games ORDER BY id");
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(selectGames.get())) == SQLITE_ROW) {
+    const auto id = ColumnInt(selectGames.get(), 0);
+    const auto mode = ColumnText(selectGames.get(), 1);
+    const auto finished = ColumnInt(selectGames.get(), 2);
+    if (id && mode && finished) games.push_back({*id, *mode, *finished != 0});
+  }
+  if (code != SQLITE_DONE) FailToOpen(code);
+  std::vector<HistoryRow> rows;
+  const Statement selectRows = Prepare("SELECT game, tick, kind, label, figures FROM history_rows ORDER BY rowid");
+  while ((code = sqlite3_step(selectRows.get())) == SQLITE_ROW)
+    if (auto row = ReadHistoryRow(selectRows.get())) rows.push_back(std::move(*row));
+  if (code != SQLITE_DONE) FailToOpen(code);
+  std::erase_if(rows, [&](const HistoryRow& r) {
+    return std::none_of(games.begin(), games.end(), [&](const HistoryGame& g) { return g.id == r.game; });
+  });
+  return History(std::move(games), std::move(rows));
+}
+
+int PreferencesDatabase::WriteHistory(const History::Changes& changes) {
+  for (int game : changes.dropped) {
+    for (sqlite3_stmt* statement : {dropRows_.get(), dropGame_.get()}) {
+      sqlite3_bind_int(statement, 1, game);
+      if (const int code = StepOnce(statement); code != SQLITE_DONE) return code;
+    }
+  }
+  for (const HistoryGame& game : changes.games) {
+    sqlite3_bind_int(putGame_.get(), 1, game.id);
+    BindText(putGame_.get(), 2, game.mode);
+    sqlite3_bind_int(putGame_.get(), 3, game.finished ? 1 : 0);
+    if (const int code = StepOnce(putGame_.get()); code != SQLITE_DONE) return code;
+  }
+  for (const HistoryRow& row : changes.rows) {
+    sqlite3_bind_int(putRow_.get(), 1, row.game);
+    sqlite3_bind_int(putRow_.get(), 2, row.tick);
+    BindText(putRow_.get(), 3, row.kind);
+    BindText(putRow_.get(), 4, row.label);
+    BindText(putRow_.get(), 5, FiguresText(row.figures));
+    if (const int code = StepOnce(putRow_.get()); code != SQLITE_DONE) return code;
+  }
+  return SQLITE_DONE;
+}
+
 void PreferencesDatabase::Write(const std::map<std::string, PrefValue>& values,
-                                const std::set<std::string>& keys) {
+                                const std::set<std::string>& keys, const History::Changes& history) {
   int code = StepOnce(begin_.get());
   if (code == SQLITE_DONE) code = WriteRows(values, keys);
+  if (code == SQLITE_DONE) code = WriteHistory(history);
   if (code == SQLITE_DONE) code = StepOnce(commit_.get());
   if (code == SQLITE_DONE) return;
   if (sqlite3_get_autocommit(db_.get()) == 0) StepOnce(rollback_.get());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/history.h"
 #include "platform/preferences.h"
 
 struct sqlite3;
@@ -33,9 +34,10 @@ class PreferencesDatabase {
   // cannot hold (an unknown type, a wrong kind of value, a float that is not finite) is moved
   // to the table set_aside and named in `setAside`; the other rows are read.
   static Opened Open(const std::filesystem::path& file);
-  // Writes the values of `keys` in one transaction; on a failure rolls it back and throws
-  // PreferencesError.
-  void Write(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys);
+  // Writes the values of `keys` and the history's changes in one transaction; on a failure
+  // rolls it back and throws PreferencesError.
+  void Write(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys,
+             const History::Changes& history);
 
  private:
   struct CloseDatabase {
@@ -59,6 +61,8 @@ class PreferencesDatabase {
   void SetAside(const Rows& rows);
   Statement Prepare(const char* sql);
   int WriteRows(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys);
+  History ReadHistory();
+  int WriteHistory(const History::Changes& changes);
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, CloseDatabase> db_;
@@ -66,12 +70,17 @@ class PreferencesDatabase {
   Statement upsert_;
   Statement commit_;
   Statement rollback_;
+  Statement putGame_;
+  Statement putRow_;
+  Statement dropRows_;
+  Statement dropGame_;
 };
 
 struct PreferencesDatabase::Opened {
   PreferencesDatabase database;
   std::map<std::string, PrefValue> values;
   std::vector<std::string> setAside;
+  History history;
 };
 
 }  // namespace bv

@@ -481,6 +481,93 @@ TEST(PreferencesFile, KillDuringFrameBatchedWritesLeavesCompleteFramesOnly) {
   }
 }
 
+TEST(PreferencesFile, HistoryIsCommittedWithTheValuesAndReadBackOnReopen) {
+  const TempDir dir;
+  int game = 0;
+  {
+    const auto store = Preferences::Open(dir.path(), nullptr);
+    game = store->history().NewGame("ocean");
+    store->history().Append({game, 1, "tick", "", {{"Océan", 41.25f}, {"Dollar", 12}}});
+    store->history().Append({game, 1, "risky", "2;success", {}});
+    store->SetInt("Jour", 1);
+    store->Commit();
+    store->history().Append({game, 2, "tick", "", {{"Océan", 40}}});
+  }
+  const auto store = Preferences::Open(dir.path(), nullptr);
+  EXPECT_EQ(store->GetInt("Jour"), 1);
+  const auto rows = store->history().RowsOf(game);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Figure("Océan"), 41.25f);
+  EXPECT_EQ(rows[0].Figure("Dollar"), 12);
+  EXPECT_EQ(rows[1].label, "2;success");
+  // The next game never takes the id of one already held.
+  EXPECT_GT(store->history().NewGame("ocean"), game);
+}
+
+TEST(PreferencesFile, DroppedGamesLeaveTheFile) {
+  const TempDir dir;
+  std::vector<int> games;
+  {
+    const auto store = Preferences::Open(dir.path(), nullptr);
+    for (int n = 0; n < History::kKeptFinished + 2; ++n) {
+      games.push_back(store->history().NewGame("forest"));
+      store->history().Append({games.back(), 1, "tick", "", {}});
+      store->history().Finish(games.back());
+      store->Commit();
+    }
+  }
+  Connection db(dir.path() / "preferences.sqlite3");
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM history_games"), History::kKeptFinished);
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM history_rows"), History::kKeptFinished);
+  EXPECT_EQ(db.Count("SELECT MIN(game) FROM history_rows"), games[2]);
+}
+
+TEST(PreferencesFile, HistoryRowsEditedIntoNonsenseAreLeftOutAndTheRestIsRead) {
+  const TempDir dir;
+  { Preferences::Open(dir.path(), nullptr); }
+  {
+    Connection db(dir.path() / "preferences.sqlite3");
+    ASSERT_EQ(db.Run("INSERT INTO history_games VALUES (4, 'ocean', 0), (5, x'00', 'no');"
+                     "INSERT INTO history_rows VALUES (4, 1, 'tick', '', 'Océan=12;Faune=nan;Dollar;=3;Pollution=abc'),"
+                     "(4, 'two', 'tick', '', ''), (7, 1, 'tick', '', ''), (4, 2, 'tick', '', 'Océan=1e40')"),
+              SQLITE_OK);
+  }
+  const auto store = Preferences::Open(dir.path(), nullptr);
+  ASSERT_EQ(store->history().Games().size(), 1u);
+  const auto rows = store->history().RowsOf(4);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Figure("Océan"), 12);
+  EXPECT_EQ(rows[0].figures.size(), 2u);  // "Océan" and the nameless "=3"
+  EXPECT_EQ(rows[1].figures.size(), 0u);
+}
+
+TEST(PreferencesFile, KillBetweenFramesLeavesHistoryAndValuesAgreeing) {
+  const TempDir dir;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    Child writer([&](int report) {
+      const auto store = Preferences::Open(dir.path(), nullptr);
+      int game = store->GetInt("game");
+      if (!store->history().Holds(game)) store->SetInt("game", game = store->history().NewGame("ocean"));
+      const int first = store->GetInt("tick") + 1;
+      for (int tick = first;; ++tick) {
+        store->SetInt("tick", tick);
+        store->history().Append({game, tick, "tick", "", {{"tick", static_cast<float>(tick)}}});
+        store->Commit();
+        if (tick == first) Report(report, "!");
+      }
+    });
+    ASSERT_EQ(writer.Read(1), "!");
+    ::usleep(static_cast<useconds_t>(5'000 + 11'000 * round));
+    writer.Kill();
+
+    const auto store = Preferences::Open(dir.path(), nullptr);
+    const auto rows = store->history().RowsOf(store->GetInt("game"));
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(store->GetInt("tick")));
+    for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(rows[n].tick, static_cast<int>(n) + 1);
+  }
+}
+
 class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, const char* value) : name_(name) {
