@@ -5,6 +5,7 @@
 
 #include "ocean/ocean_model.h"
 #include "platform/random.h"
+#include "shared/forecast.h"
 
 namespace {
 
@@ -34,6 +35,24 @@ void BM_UntouchedGame(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_UntouchedGame);
+
+// The action panel's forecast line: twenty seeded runs of thirty days, with the action and
+// without it. It is computed while the panel opens, so it must stay well under 2 ms.
+void BM_ForecastLine(benchmark::State& bench) {
+  bv::OceanState state = bv::OceanStart(1);
+  state.Jour = 40;
+  bv::OceanState bought = state;
+  bought.Polution -= 8;
+  const bv::OceanDayContext context{-1, 60};
+  for (auto _ : bench) {
+    const auto run = [&](const bv::OceanState& s) {
+      return bv::MedianOfRuns([&](bv::Random& random) { return bv::OceanAfter(s, random, context, 30); });
+    };
+    benchmark::DoNotOptimize(run(bought));
+    benchmark::DoNotOptimize(run(state));
+  }
+}
+BENCHMARK(BM_ForecastLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

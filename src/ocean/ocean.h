@@ -8,6 +8,7 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/catalogue_view.h"
+#include "shared/forecast.h"
 #include "shared/game_history.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
@@ -66,6 +67,14 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   void InfluPushed();
   void Click(int Reférence);
   void Affichage();
+  // Applies action n's effects and its price to `s`, as buying it does.
+  void EffetsAction(OceanState& s, int n, int prix) const;
+  // Where the ocean state would be in kJoursPrévus days with action n bought now, and without.
+  static constexpr int kJoursPrévus = 30;
+  Forecast Prévision(int n, int prix) const;
+  std::string LignePrévision(int n, int prix) const;
+  // A risky action's odds of success, plainly and after a video.
+  std::string LigneChances(int n) const;
   void Acheter();
   void CacherBoutonActionOk();
   void AfficherMenu();

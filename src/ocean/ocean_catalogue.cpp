@@ -1,8 +1,10 @@
 #include "ocean/ocean.h"
+#include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "shared/forecast.h"
 #include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
@@ -87,8 +89,48 @@ void Ocean::MontrerDeNouveau() {
 void Ocean::Affichage() {
   std::string effet = texts.Lookup(Numbered("Act_Effet_", Ref));
   if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, texts.currentLanguage);
-  catalogue.ShowAction(texts, Ref, effet);
+  catalogue.ShowAction(texts, Ref, effet + "\n" + (EstRisquée(Ref) ? LigneChances(Ref) : LignePrévision(Ref, Prix)));
   Put(catalogue.prix, T("Buy") + EnDollars(Prix));
+}
+
+// The effects are scaled by the difficulty: the harder the game, the less an action does.
+void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
+  s.Dollar -= prix;
+  s.DernièreAction = 0;
+  const float b = 2.0f - s.FacteurDifficulté;
+  s.Faune += b * static_cast<float>(At(ActionFaune, n));
+  s.FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, n));
+  s.Pêche += b * static_cast<float>(At(ActionPêche, n));
+  s.PlastiqueEnMoins += b * static_cast<float>(At(ActionPlastiqueEnMoins, n));
+  s.Polution += b * static_cast<float>(At(ActionPlastiquePrésent, n));
+  s.ONG += b * static_cast<float>(At(ActionInfluenceONG, n));
+  s.Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, n));
+  s.OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, n));
+}
+
+Forecast Ocean::Prévision(int n, int prix) const {
+  const Preferences& p = engine().prefs();
+  const OceanDayContext sans{p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés)};
+  OceanDayContext avec = sans;
+  avec.dollarsSpent += prix;
+  OceanState achetée = state;
+  EffetsAction(achetée, n, prix);
+  const auto runs = [](const OceanState& s, const OceanDayContext& c) {
+    return MedianOfRuns([&](Random& random) { return OceanAfter(s, random, c, kJoursPrévus); });
+  };
+  return {runs(achetée, avec), runs(state, sans)};
+}
+
+std::string Ocean::LignePrévision(int n, int prix) const {
+  const Forecast f = Prévision(n, prix);
+  return T("Prévision_Dans") + Nombre(std::to_string(WholePercent(f.with))) + "\u00a0%" + T("Prévision_Sans") +
+         Nombre(std::to_string(WholePercent(f.without))) + "\u00a0%)";
+}
+
+std::string Ocean::LigneChances(int n) const {
+  const RiskyOdds odds = OceanRiskyOdds(n);
+  return Nombre(std::to_string(odds.plain)) + T("Chances_Réussite") + Nombre(std::to_string(odds.afterVideo)) +
+         T("Chances_Vidéo");
 }
 
 void Ocean::ShowNotEnough() {
@@ -101,19 +143,9 @@ void Ocean::Acheter() {
   if (state.Dollar < Prix) {
     ShowNotEnough();
   } else {
-    state.Dollar -= Prix;
-    state.DernièreAction = 0;
     Preferences& p = engine().prefs();
     p.AddInt(keys::kDollarDépensés, Prix);
-    const float b = 2.0f - state.FacteurDifficulté;
-    state.Faune += b * static_cast<float>(At(ActionFaune, Ref));
-    state.FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, Ref));
-    state.Pêche += b * static_cast<float>(At(ActionPêche, Ref));
-    state.PlastiqueEnMoins += b * static_cast<float>(At(ActionPlastiqueEnMoins, Ref));
-    state.Polution += b * static_cast<float>(At(ActionPlastiquePrésent, Ref));
-    state.ONG += b * static_cast<float>(At(ActionInfluenceONG, Ref));
-    state.Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, Ref));
-    state.OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, Ref));
+    EffetsAction(state, Ref, Prix);
     p.SetString(Numbered("Action_", Ref), "Ok");
     NoterAchat("simple", std::to_string(Ref));
     Calcul();
@@ -142,7 +174,7 @@ void Ocean::AfficherRisqué(int Reférence) {
 void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
   Prix = At(Coût, Reférence);
-  catalogue.ShowAction(texts, Ref);
+  catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
   Show(Go_AcheterRisqué, true);
   if (SceneObject* label = Go_AcheterRisqué ? Go_AcheterRisqué->Child("Text") : nullptr)
     if (Text* t = label->Get<Text>()) t->text = T("Buy") + EnDollars(Prix);

@@ -120,6 +120,15 @@ OceanLoss Loss(const OceanState& s) {
   return loss;
 }
 
+float OceanAfter(OceanState s, Random& random, const OceanDayContext& context, int days) {
+  OceanRecompute(s);
+  for (int day = 0; day < days; ++day) {
+    OceanDay(s, random, context);
+    OceanRecompute(s);
+  }
+  return s.Océan;
+}
+
 std::vector<std::pair<std::string, float>> OceanFigures(const OceanState& s) {
   return {{"Océan", s.Océan},       {"Influence", s.Influence},     {"Faune", s.Faune},
           {"Polution", s.Polution}, {"Température", s.température}, {"Dollar", static_cast<float>(s.Dollar)}};

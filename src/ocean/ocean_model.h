@@ -31,6 +31,16 @@ void OceanDay(OceanState& state, Random& random, const OceanDayContext& context)
 // Holds the gauges in their ranges and derives `Influence` and `Océan` from them.
 void OceanRecompute(OceanState& state);
 
+// The ocean state `days` days after `state`, with nothing bought and the days' draws taken
+// from `random`: the forecast of the action panel.
+float OceanAfter(OceanState state, Random& random, const OceanDayContext& context, int days);
+// The odds, in percent, that risky action `action` succeeds: bought plainly, and after a video.
+struct RiskyOdds {
+  int plain = 100;
+  int afterVideo = 100;
+};
+RiskyOdds OceanRiskyOdds(int action);
+
 // The figures the logbook keeps of a day, by name.
 std::vector<std::pair<std::string, float>> OceanFigures(const OceanState& state);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ocean/ocean.h"
+#include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "shared/stored_keys.h"
@@ -43,6 +44,13 @@ const RiskyRow kRows[] = {
 };
 
 }  // namespace
+
+// The draw takes a number below 10 (below 20 after a video) and fails on 1 to `failures`.
+RiskyOdds OceanRiskyOdds(int action) {
+  for (const RiskyRow& r : kRows)
+    if (r.action == action) return {100 - 10 * r.failures, 100 - 5 * r.failures};
+  return {};
+}
 
 bool Ocean::EstRisquée(int n) {
   return std::any_of(std::begin(kRows), std::end(kRows), [n](const RiskyRow& r) { return r.action == n; });

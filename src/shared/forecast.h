@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace bv {
+
+class Random;
+
+// A forecast runs the real model from a copy of the state, a number of times, each run
+// drawing from its own seeded source: the same state always shows the same forecast, and the
+// running game's own draws are never touched.
+inline constexpr int kForecastRuns = 20;
+inline constexpr std::uint64_t kForecastSeed = 2718;
+
+// A gauge's forecast value with the action bought now, and without it.
+struct Forecast {
+  float with = 0;
+  float without = 0;
+};
+
+// The median of `runs` values of `run`, run n drawing from a source seeded with `seed + n`.
+// With an even number of runs it is the mean of the two middle values.
+float MedianOfRuns(const std::function<float(Random&)>& run, int runs = kForecastRuns,
+                   std::uint64_t seed = kForecastSeed);
+
+// A whole percentage for the forecast line, as the player's language writes it.
+int WholePercent(float value);
+
+}  // namespace bv
