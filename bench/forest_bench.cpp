@@ -44,6 +44,24 @@ void BM_ForestLoad(benchmark::State& st) {
 }
 BENCHMARK(BM_ForestLoad);
 
+// The action panel's forecast line: the forest state and the influence, each the median of
+// twenty seeded runs of eight weeks, with the action and without it. It must stay under 2 ms.
+void BM_ForestForecastLine(benchmark::State& st) {
+  bv::ForestState s;
+  bv::SetUpNewGame(s, 1, -1);
+  bv::ForestState bought = s;
+  bv::AppliquerAction(bought, {0, 2000, 200, 0});
+  for (auto _ : st) {
+    for (const bv::ForestState* start : {&bought, &s}) {
+      for (float bv::ForestState::*gauge : {&bv::ForestState::EtatDeLaForêt, &bv::ForestState::Influence}) {
+        benchmark::DoNotOptimize(
+            bv::MedianOfRuns([&](bv::Random& random) { return bv::ForestAfter(*start, random, {}, 8).*gauge; }));
+      }
+    }
+  }
+}
+BENCHMARK(BM_ForestForecastLine)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forest/forest_state.h"
+#include "shared/forecast.h"
 
 namespace bv {
 
@@ -58,6 +59,13 @@ int Durabilité(const ForestState& s);
 int FauneMoyenne(const ForestState& s);
 // The forest state in percent from the average wildlife and the trees standing.
 float EtatForêt(const ForestState& s, int fauneMoyenne);
+// The forest `weeks` weeks after `s`, with nothing bought, fires left to burn and the weeks'
+// draws taken from `random`, its gauges recomputed each week as the scene does: the forecast
+// of the action panel.
+ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks);
+// The odds that risky action `référence` succeeds.
+RiskyOdds ForestRiskyOdds(int référence);
+
 // The figures the logbook keeps of a week, by name.
 std::vector<std::pair<std::string, float>> ForestFigures(const ForestState& s);
 // The week's win: the forest above 99.5 % while planting matches the demand.

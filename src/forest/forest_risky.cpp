@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 
 #include "forest/forest_model.h"
@@ -73,6 +74,14 @@ void Appliquer(ForestState& s, const Issue& issue) {
 }
 
 }  // namespace
+
+// The draw takes a number below 10 (below 20 after a video); the setbacks are all below 10.
+RiskyOdds ForestRiskyOdds(int référence) {
+  const auto ligne = std::find_if(std::begin(kLignes), std::end(kLignes), [référence](const Ligne& l) { return l.référence == référence; });
+  if (ligne == std::end(kLignes)) return {};
+  const int revers = std::popcount(ligne->revers);
+  return {100 - 10 * revers, 100 - 5 * revers};
+}
 
 std::string CalculRisqué(ForestState& s, Random& random, int référence, int coeff) {
   if (référence == 23) return "Résultat_23_2";

@@ -284,6 +284,16 @@ float EtatForêt(const ForestState& s, int fauneMoyenne) {
   return std::min(100.0f, faune + std::min(static_cast<float>(arbres) / 60000, 95.0f));
 }
 
+ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks) {
+  for (int week = 0; week < weeks; ++week) {
+    s.Semaine += 1;
+    if (AvancerSemaine(s, random, context).incendie) PerteIncendie(s, -40);
+    s.Influence = InfluenceDesEntreprises(s);
+    s.EtatDeLaForêt = EtatForêt(s, FauneMoyenne(s));
+  }
+  return s;
+}
+
 std::vector<std::pair<std::string, float>> ForestFigures(const ForestState& s) {
   return {{"EtatDeLaForêt", s.EtatDeLaForêt},
           {"Influence", s.Influence},

@@ -82,7 +82,7 @@ void ForetMainScript::Click(int Reférence) {
   if (!Acheté(Reférence)) {
     RefAction = Reférence;
     Prix = CoûtDe(Reférence);
-    Affichage();
+    Affichage(LignePrévision(Reférence, Prix));
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
     if (TutoEnCours) EtapeSuivante();
@@ -90,9 +90,40 @@ void ForetMainScript::Click(int Reférence) {
   Show(go_AcheterRisqué, false);
 }
 
-void ForetMainScript::Affichage() {
+void ForetMainScript::Affichage(const std::string& ligne) {
   Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
-  catalogue.ShowAction(langue, RefAction);
+  catalogue.ShowAction(langue, RefAction, langue.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
+}
+
+ActionChanges ForetMainScript::ChangementsDe(int n) const {
+  return {At(ChangementDemandeArbre, n), At(ChangementArbrePlantés, n), At(ChangementEntreprise, n),
+          At(ChangementRisqueIncendi, n)};
+}
+
+ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const {
+  const WeekContext sans = Contexte();
+  WeekContext avec = sans;
+  avec.dollarDépensés += prix;
+  ForestState achetée = forêt;
+  achetée.Dollar -= prix;
+  AppliquerAction(achetée, ChangementsDe(n));
+  const auto median = [](const ForestState& s, const WeekContext& c, float ForestState::*jauge) {
+    return MedianOfRuns([&](Random& random) { return ForestAfter(s, random, c, kSemainesPrévues).*jauge; });
+  };
+  return {{median(achetée, avec, &ForestState::EtatDeLaForêt), median(forêt, sans, &ForestState::EtatDeLaForêt)},
+          {median(achetée, avec, &ForestState::Influence), median(forêt, sans, &ForestState::Influence)}};
+}
+
+std::string ForetMainScript::LignePrévision(int n, int prix) const {
+  const Prévisions p = Prévision(n, prix);
+  const auto pourcent = [](float v) { return std::to_string(WholePercent(v)) + "\u00a0%"; };
+  return T("Prévision_Dans") + pourcent(p.forêt.with) + T("Prévision_Influence") + pourcent(p.influence.with) +
+         T("Prévision_Sans") + pourcent(p.forêt.without) + ", " + pourcent(p.influence.without) + ")";
+}
+
+std::string ForetMainScript::LigneChances(int n) const {
+  const RiskyOdds odds = ForestRiskyOdds(n);
+  return std::to_string(odds.plain) + T("Chances_Réussite") + std::to_string(odds.afterVideo) + T("Chances_Vidéo");
 }
 
 void ForetMainScript::Acheter() {
@@ -107,8 +138,7 @@ void ForetMainScript::Acheter() {
   Preferences& p = engine().prefs();
   p.SetString(Numbered("Action_", n), "Ok");
   NoterAchat(Catégorie == 0 ? "general" : "simple", std::to_string(n));
-  AppliquerAction(forêt, {At(ChangementDemandeArbre, n), At(ChangementArbrePlantés, n), At(ChangementEntreprise, n),
-                          At(ChangementRisqueIncendi, n)});
+  AppliquerAction(forêt, ChangementsDe(n));
   CacherBoutonActionOk();
   p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
   EtapeSuivante();
@@ -151,7 +181,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   if (Acheté(Reférence)) return;
   RefAction = Reférence;
   Prix = CoûtDe(Reférence);
-  Affichage();
+  Affichage(LigneChances(Reférence));
   Show(go_AcheterRisqué, true);
   Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
   catalogue.PlaceSelection(engine(), Reférence);

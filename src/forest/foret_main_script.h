@@ -64,7 +64,21 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   void RiquéPushed();
   void Clean();
   void Click(int Reférence);
-  void Affichage();
+  void Affichage(const std::string& ligne);
+  // The changes action n makes when bought.
+  ActionChanges ChangementsDe(int n) const;
+  // Where the forest state and the influence would be in kSemainesPrévues weeks with action n
+  // bought now, and without it.
+  static constexpr int kSemainesPrévues = 8;
+  struct Prévisions {
+    Forecast forêt;
+    Forecast influence;
+  };
+  Prévisions Prévision(int n, int prix) const;
+  std::string LignePrévision(int n, int prix) const;
+  std::string LigneChances(int n) const;
+  // What the week reads from the store.
+  WeekContext Contexte() const;
   void Acheter();
   Routine PasAssezArgentPanel();
   void CacherBoutonActionOk();
@@ -231,7 +245,6 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   int CoûtDe(int n) const;
   void EtapeSuivante();
   void ChooseTab(int catégorie);
-  WeekContext Contexte() const;
   // The first half of a week, and the checks of the second half.
   bool PremièreMoitié();
   void SecondeMoitié(bool DisQuelqueChose);

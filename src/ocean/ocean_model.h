@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ocean/ocean_state.h"
+#include "shared/forecast.h"
 
 namespace bv {
 
@@ -34,11 +35,7 @@ void OceanRecompute(OceanState& state);
 // The ocean state `days` days after `state`, with nothing bought and the days' draws taken
 // from `random`: the forecast of the action panel.
 float OceanAfter(OceanState state, Random& random, const OceanDayContext& context, int days);
-// The odds, in percent, that risky action `action` succeeds: bought plainly, and after a video.
-struct RiskyOdds {
-  int plain = 100;
-  int afterVideo = 100;
-};
+// The odds that risky action `action` succeeds.
 RiskyOdds OceanRiskyOdds(int action);
 
 // The figures the logbook keeps of a day, by name.

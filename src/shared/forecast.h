@@ -19,6 +19,12 @@ struct Forecast {
   float without = 0;
 };
 
+// The odds, in percent, that a risky action succeeds: bought plainly, and after a video.
+struct RiskyOdds {
+  int plain = 100;
+  int afterVideo = 100;
+};
+
 // The median of `runs` values of `run`, run n drawing from a source seeded with `seed + n`.
 // With an even number of runs it is the mean of the two middle values.
 float MedianOfRuns(const std::function<float(Random&)>& run, int runs = kForecastRuns,
