@@ -1,5 +1,7 @@
 #include "scenery/foret_animation.h"
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,12 @@ constexpr int kTreesPerShownTree = 16666;
 constexpr int kTreesPerAerialStep = 5000;
 // Beyond this many aerial steps the count is out of the pictures' range and the tile is left alone.
 constexpr int kMostAerialSteps = 100;
+// A save edited by hand may hold any count: the view shows no more than the fullest tile's
+// trees (500 000) would, and the fauna within the range the game keeps it in.
+constexpr int kMostTreesShown = kMostAerialSteps * kTreesPerAerialStep;
+constexpr float kMostFauna = 100;
+
+int Shown(int stored, int per_thing) { return std::clamp(stored, 0, kMostTreesShown) / per_thing; }
 // The front row: six trees, each a quarter unit higher and drawn behind the one before. Every
 // other tree stands, dark, in the back row.
 constexpr int kFrontRow = 6;
@@ -115,7 +123,7 @@ int ForetAnimation::Stored(const char* family, int sector) const {
 }
 
 float ForetAnimation::Fauna() const {
-  return engine().prefs().GetFloat("FauneParSecteur_" + std::to_string(SecteurActuel));
+  return std::clamp(engine().prefs().GetFloat("FauneParSecteur_" + std::to_string(SecteurActuel)), 0.0f, kMostFauna);
 }
 
 SceneObject& ForetAnimation::CreateAt(const SceneObject& templ, float right, float up) {
@@ -136,7 +144,7 @@ void ForetAnimation::NewSecteurClique(int Secteur) {
   nbrArbre = Stored("nombreArbreAdult_", Secteur);
   EmptyInventaire();
   if (nbrArbre >= kAdultTreesPerTuft) {
-    int n = nbrArbre / kAdultTreesPerTuft;
+    int n = Shown(nbrArbre, kAdultTreesPerTuft);
     AddGrass(n);
     if (Secteur == kSectorWithFlowers) AddFlowers(n);
   }
@@ -178,7 +186,7 @@ void ForetAnimation::AddFlowers(int count) {
 
 void ForetAnimation::GenerateTrees() {
   RemoveAll(engine(), ArbresPlantés);
-  int trees = Stored("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
+  int trees = Shown(Stored("nombreArbreSecteur_", SecteurActuel), kTreesPerShownTree);
   for (int k = 0; k < trees; ++k) PlantTree(k, k < kFrontRow ? kFrontOrder - 2 * k : kBackOrder);
 }
 
@@ -233,7 +241,7 @@ Routine ForetAnimation::SpawnSanglier() { return SpawnAnimal(5, -1, true); }
 Routine ForetAnimation::RegulateTrees() {
   for (;;) {
     co_await WaitGame(kRegulateSeconds);
-    int target = Stored("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
+    int target = Shown(Stored("nombreArbreSecteur_", SecteurActuel), kTreesPerShownTree);
     int count = static_cast<int>(ArbresPlantés.size());
     // Missing trees all come back at once; a felled sector thins out one tree per pass.
     for (int k = count; k < target; ++k) PlantTree(k, kBackOrder);
