@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -61,6 +62,14 @@ bool OnlyStoreWork(const Options& o) {
          !o.headless;
 }
 
+// Rasterised pictures are kept under $XDG_CACHE_HOME/bleu-vert (~/.cache/bleu-vert by default).
+std::filesystem::path PictureCacheDirectory() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && *cache) return std::filesystem::path(cache) / "bleu-vert" / "pictures";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".cache" / "bleu-vert" / "pictures";
+}
+
 // The rewarded videos of a desktop build: the local service, with the game's two placements.
 std::unique_ptr<bv::AdService> MakeAdService(const Options& o) {
   bv::LocalAdService::Settings settings;
@@ -111,6 +120,9 @@ int Run(const Options& options) {
   bv::DataSearch found = bv::FindDataDirectory(bv::ExecutableDirectory(), bv::ConfiguredDataDirectory());
   if (found.directory.empty()) {
     std::fprintf(stderr, "bleu-vert: %s\n", found.error.c_str());
+    // Started from the desktop's menu, nobody reads standard error.
+    if (!options.headless)
+      bv::ShowSystemMessageBox("Bleu & Vert", bv::InBothLanguages(bv::platform_texts::kContentError) + "\n\n" + found.error);
     return 1;
   }
   bv::Log::Debug("Data folder: " + found.directory.string());
@@ -139,11 +151,14 @@ int Run(const Options& options) {
     std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());
     return 1;
   }
+  if (!options.headless) presenter->KeepPicturesIn(PictureCacheDirectory());
   engine.SetPresenter(std::move(presenter));
   bv::ApplyDisplaySettings(engine);
   engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
   engine.SetAdService(MakeAdService(options));
   if (options.seed) engine.random().Seed(*options.seed);
+  // Every scene runs at the 20 frames a second the game scenes ask for: the menus need no more.
+  engine.clock().SetTargetFrameRate(20);
   bv::app::RegisterGameScenes(engine);
 
   std::string first = options.scene.value_or(bv::app::kFirstScene);

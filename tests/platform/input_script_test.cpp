@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, InputScriptParse,
                                            ScriptCase{"7 wheel 10 10 1e30", "notches"},
                                            ScriptCase{"7 slide A.B -nan", "the value must be a number"},
                                            ScriptCase{"7 census 600", nullptr},
-                                           ScriptCase{"7 census lots", "ceiling must be a whole number"}));
+                                           ScriptCase{"7 census lots", "ceiling must be a whole number"}),
+                         [](const auto& info) {
+                           return (info.param.error ? "Refused_" : "Read_") + test::CaseName(info.param.text);
+                         });
 
 // What the parser accepted runs as it was read: a tiny number or a large index never stops
 // the run halfway.
