@@ -113,6 +113,11 @@ void ForetMainScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSa
 
 void ForetMainScript::Pause() { vitesse.Pause(engine().clock()); }
 void ForetMainScript::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
+
+void ForetMainScript::EndTutorial() {
+  TutoEnCours = false;
+  ScriptTuto = nullptr;
+}
 void ForetMainScript::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
 
 void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
