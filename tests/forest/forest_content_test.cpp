@@ -21,7 +21,8 @@ std::vector<std::string> KeysTheSceneUses(const ForetMainScript& f) {
       "Perdu_Title_ManqueArbre", "GoMenu", "ChooseHelp", "CorpsChooseHelp", "ChooseAct", "CorpsChooseAct",
       "TitreIncendi", "Incendi_1", "Incendi_2", "Incendi_3", "Gagné_Titre", "Gagné_Temp", "Gagné_DollarDépensé",
       "Gagné_PireEtat", "Gagné_Réchauffement", "Gagné_PireFaune", "Gagné_Incendi", "Gagné_Difficulté",
-      "Gagné_Simple", "Gagné_Normal", "Gagné_Dur", "BestScore", "Score"};
+      "Gagné_Simple", "Gagné_Normal", "Gagné_Dur", "BestScore", "Score", "Pause_Titre", "Pause_Reprendre",
+      "Pause_Paramètres"};
   for (const char* k : {"Résultat_9_1", "Résultat_9_2", "Résultat_10_1", "Résultat_10_2", "Résultat_10_3", "Résultat_17_1",
                         "Résultat_17_2", "Résultat_17_3", "Résultat_23_2", "Résultat_24_1", "Résultat_24_2", "Résultat_25_1",
                         "Résultat_25_2", "Résultat_26_1", "Résultat_26_2", "Résultat_27_1", "Résultat_27_2", "Résultat_28_1",
