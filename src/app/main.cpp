@@ -123,6 +123,9 @@ int Run(const Options& options) {
   bv::DataSearch found = bv::FindDataDirectory(bv::ExecutableDirectory(), bv::ConfiguredDataDirectory());
   if (found.directory.empty()) {
     std::fprintf(stderr, "bleu-vert: %s\n", found.error.c_str());
+    // Started from the desktop's menu, nobody reads standard error.
+    if (!options.headless)
+      bv::ShowSystemMessageBox("Bleu & Vert", bv::InBothLanguages(bv::platform_texts::kContentError) + "\n\n" + found.error);
     return 1;
   }
   bv::Log::Debug("Data folder: " + found.directory.string());

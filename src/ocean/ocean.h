@@ -11,6 +11,7 @@
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
+#include "shared/pause_menu.h"
 #include "shared/speed_control.h"
 #include "shared/tutorial_runner.h"
 #include "shared/win_panel.h"
@@ -29,6 +30,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Ocean();
   void OnLoad() override;
   void OnFirstFrame() override;
+  // Escape opens the in-game menu; Space pauses or resumes the speed last chosen.
+  bool OnKey(const std::string& key) override;
 
   // Game set-up and save.
   void NewGame();
@@ -66,6 +69,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   void AfficherMenu();
   void CacherMenuDéroulant();
   void GoHelp();
+  void GoSetting();
   void GoMenu();
 
   // Risky actions.
@@ -127,7 +131,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   TextAsset dictionary;
   std::string LanguageName;
   std::vector<std::string> Références;
-  LanguageReader langue;
+  LanguageReader texts;
   std::string str_jour;
   std::string str_ChooseAction;
   std::string str_CorpsChooseAction;
@@ -173,8 +177,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_VeuxPlusDollar = nullptr;
   Text* txt_PasAssezDollar = nullptr;
 
-  // Drop-down menu.
-  SceneObject* Go_Menu_Déroulant = nullptr;
+  // The in-game menu: it pauses, and closing it resumes the speed that ran.
+  PauseMenu menuPause;
   Text* txt_Help = nullptr;
   Text* txt_Menu = nullptr;
   Text* txt_Sauvegarder = nullptr;
@@ -198,14 +202,21 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_Fermer_Info = nullptr;
 
  private:
-  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  std::string T(const std::string& key) const { return texts.Lookup(key); }
+  // A number, a share or a price written as the player's language writes it.
+  std::string Nombre(const std::string& number) const;
+  std::string Pourcent(float value) const;
+  std::string EnDollars(int amount) const;
   bool Acheté(int n) const;
   void TutorialHook();
   void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
-  void ApplyRiskyOutcome(int Coeff);
+  // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
+  void MontrerDeNouveau();
+  static bool EstRisquée(int n);
 
+  bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;
   bool joursLancés_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
@@ -32,6 +33,7 @@ void Ocean::Action() {
   Show(catalogue.Panel, true);
   engine().clock().SetTimeScale(0);
   Show(catalogue.pasAssez, false);
+  Clean();
   TutorialHook();
 }
 
@@ -40,8 +42,8 @@ void Ocean::Back() {
   Vitesse1();
   Calcul();
   nbr_deBack += 1;
-  Show(catalogue.acheter, false);
-  catalogue.ShowChoice(str_ChooseAction, str_CorpsChooseAction);
+  // Nothing of the action last shown outlives the panel: no buy button, no highlight.
+  Clean();
   if (nbr_deBack >= 2) TutorialHook();
 }
 
@@ -75,9 +77,18 @@ void Ocean::Click(int Reférence) {
   Show(Go_AcheterRisqué, false);
 }
 
+void Ocean::MontrerDeNouveau() {
+  if (EstRisquée(Ref)) ShowRisky(Ref);
+  else Click(Ref);
+}
+
+// A simple or influence action's effects are applied scaled by the difficulty, so its effect
+// line shows them scaled; a risky action's outcomes are not scaled.
 void Ocean::Affichage() {
-  catalogue.ShowAction(langue, Ref);
-  Put(catalogue.prix, T("Buy") + std::to_string(Prix) + "$");
+  std::string effet = texts.Lookup(Numbered("Act_Effet_", Ref));
+  if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, texts.currentLanguage);
+  catalogue.ShowAction(texts, Ref, effet);
+  Put(catalogue.prix, T("Buy") + EnDollars(Prix));
 }
 
 void Ocean::ShowNotEnough() {
@@ -86,6 +97,7 @@ void Ocean::ShowNotEnough() {
 }
 
 void Ocean::Acheter() {
+  if (EstRisquée(Ref)) return;  // a risky action is bought only through its draw
   if (state.Dollar < Prix) {
     ShowNotEnough();
   } else {
@@ -129,10 +141,10 @@ void Ocean::AfficherRisqué(int Reférence) {
 void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
   Prix = At(Coût, Reférence);
-  catalogue.ShowAction(langue, Ref);
+  catalogue.ShowAction(texts, Ref);
   Show(Go_AcheterRisqué, true);
   if (SceneObject* label = Go_AcheterRisqué ? Go_AcheterRisqué->Child("Text") : nullptr)
-    if (Text* t = label->Get<Text>()) t->text = T("Buy") + std::to_string(Prix) + "$";
+    if (Text* t = label->Get<Text>()) t->text = T("Buy") + EnDollars(Prix);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 

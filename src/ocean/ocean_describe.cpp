@@ -38,7 +38,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("PasAssezIni", &Ocean::PasAssezIni)
       .Field("txt_VeuxPlusDollar", &Ocean::txt_VeuxPlusDollar)
       .Field("txt_PasAssezDollar", &Ocean::txt_PasAssezDollar)
-      .Field("Go_Menu_Déroulant", &Ocean::Go_Menu_Déroulant)
       .Field("txt_Help", &Ocean::txt_Help)
       .Field("txt_Menu", &Ocean::txt_Menu)
       .Field("txt_Sauvegarder", &Ocean::txt_Sauvegarder)
@@ -57,6 +56,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_TryAgain", &Ocean::txt_TryAgain)
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
   SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  PauseMenu::Describe(c.Part(&Ocean::menuPause), "Go_Menu_Déroulant");
   MoneyPanel::Describe(c.Part(&Ocean::argent));
   WinPanel::Describe(c.Part(&Ocean::victoire));
   CatalogueView::Describe(c.Part(&Ocean::catalogue),
@@ -86,6 +86,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Op("AfficherMenu", &Ocean::AfficherMenu)
       .Op("CacherMenuDéroulant", &Ocean::CacherMenuDéroulant)
       .Op("GoHelp", &Ocean::GoHelp)
+      .Op("GoSetting", &Ocean::GoSetting)
       .Op("GoMenu", &Ocean::GoMenu)
       .Op("AfficherRisqué", &Ocean::AfficherRisqué)
       .Op("VeuxAcheterRisqué", &Ocean::VeuxAcheterRisqué)

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 
 namespace bv {
@@ -18,8 +19,7 @@ void Ocean::Gagner() {
   StopAllRoutines();
   Vitesse1();
 
-  const std::string I1 = OneDecimal(state.Influence);
-  if (txt_Influence) txt_Influence->text = I1 + " %";
+  if (txt_Influence) txt_Influence->text = Pourcent(state.Influence);
 
   const float warming = state.température - 17.5f;
   const float pireFaune = p.GetFloat(keys::kPireEtatFaune);
@@ -27,15 +27,16 @@ void Ocean::Gagner() {
   const int espèces = RoundHalfEven(warming * (80.0f - pireFaune) / 3.0f);
   const int difficulty = p.GetInt(keys::kDificulté);
 
+  // One figure a line, written as the player's language writes numbers, days and units.
   std::vector<std::string> stats = {
-      T("Gagné_Temp") + std::to_string(state.Jour) + " " + str_jour,
-      T("Influ") + ": " + I1 + "% ;",
-      T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
-      T("Gagné_PireEtat") + ShortestFloat(pireOcéan) + "%;",
-      T("Gagné_Réchauffement") + TwoDecimals(warming) + "°C;",
-      T("Gagné_PireFaune") + std::to_string(espèces) + ";",
+      T("Gagné_Temp") + Counted(state.Jour, T("Gagné_Jour"), T("Gagné_Jours"), texts.currentLanguage),
+      T("Gagné_Influence") + Pourcent(state.Influence),
+      T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)),
+      T("Gagné_PireEtat") + Nombre(ShortestFloat(pireOcéan)) + "\u00a0%",
+      T("Gagné_Réchauffement") + Nombre(TwoDecimals(warming)) + "\u00a0°C",
+      T("Gagné_PireFaune") + std::to_string(espèces),
   };
-  if (auto level = WinPanel::DifficultyLine(langue, difficulty)) stats.push_back(*level);
+  if (auto level = WinPanel::DifficultyLine(texts, difficulty, "")) stats.push_back(*level);
   victoire.SetStats(stats);
 
   const float W = std::trunc(pireOcéan);
@@ -45,9 +46,9 @@ void Ocean::Gagner() {
   Score = RoundHalfEven(s);
 
   StartRoutine(Étoile(Score));
-  victoire.RecordBest(langue, p, keys::kBestOceanScore, Score);
+  victoire.RecordBest(texts, p, keys::kBestOceanScore, Score);
   p.SetString(keys::kCharger, keys::kFalse);
-  victoire.SetScore(langue, Score);
+  victoire.SetScore(texts, Score);
   Show(Go_Initiative, false);
   panneaux.information.Close();
   p.SetInt(keys::kPartieOcéanGagnée, p.GetInt(keys::kPartieOcéanGagnée) + 1);
@@ -71,7 +72,8 @@ void Ocean::Récompense(int score, int espèces) {
 
 void Ocean::AdWinDollars() {
   argent.Reward(*this, state.Dollar, [this] { Calcul(); });
-  Click(Ref);
+  // The action on display is shown again as it was, a risky one with its own buy button.
+  MontrerDeNouveau();
 }
 
 Routine Ocean::Rewarding() { return argent.Rewarding(); }

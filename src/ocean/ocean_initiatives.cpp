@@ -41,8 +41,8 @@ void Ocean::Initiative() {
   int n = engine().random().Range(0, 5);
   while (offered(n)) n = engine().random().Range(0, 5);
   NuméroInitiative = n;
-  langue.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
-  langue.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);
+  texts.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
+  texts.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);
   Show(Go_Initiative, true);
   if (Go_PrixInitiative) Go_PrixInitiative->text = kInitiatives[n].priceText;
   p.SetString(Numbered("Initiative_", n), "Ok");
@@ -63,6 +63,8 @@ void Ocean::AcheterIntiative() {
   state.Dollar -= row.price;
   Preferences& p = engine().prefs();
   p.AddInt(keys::kDollarDépensés, row.price);
+  // Saved at once with its price, not when the consequences panel closes.
+  Calcul();
   Show(Go_Initiative, false);
   Vitesse1();
   Informations("", Numbered("IniConséquences_", NuméroInitiative, "_1"));

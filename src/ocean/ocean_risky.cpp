@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ocean/ocean.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
@@ -41,6 +43,10 @@ const RiskyRow kRows[] = {
 };
 
 }  // namespace
+
+bool Ocean::EstRisquée(int n) {
+  return std::any_of(std::begin(kRows), std::end(kRows), [n](const RiskyRow& r) { return r.action == n; });
+}
 
 void Ocean::CalculRisqué(int Coeff) {
   const RiskyRow* row = nullptr;

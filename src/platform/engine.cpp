@@ -73,6 +73,12 @@ void Engine::RegisterScene(const std::string& name, const std::string& file) { s
 
 bool Engine::HasScene(const std::string& name) const { return scene_files_.count(name) > 0; }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : scene_files_) names.push_back(name);
+  return names;
+}
+
 std::filesystem::path Engine::SceneFilePath(const std::string& name) const {
   return config_.dataDir / "scenes" / scene_files_.at(name);
 }

@@ -101,6 +101,8 @@ class Engine {
   // Scenes, by their exact names ("Océan 4").
   void RegisterScene(const std::string& name, const std::string& file);
   bool HasScene(const std::string& name) const;
+  // Every registered scene name, sorted.
+  std::vector<std::string> SceneNames() const;
   const std::string& sceneName() const { return scene_name_; }
   const std::string& sceneFile() const { return scene_file_; }
   // Reads the scene at this frame's switch point and switches at the next one, so the current

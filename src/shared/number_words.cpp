@@ -1,17 +1,61 @@
 #include "shared/number_words.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
+
+#include "platform/rounding.h"
 
 namespace bv {
 
 namespace {
 constexpr int kFrench = 0;
+constexpr std::string_view kMinus = "\u2212";
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The length of the number (digits, one decimal point or comma) starting at `at`, 0 when none.
+std::size_t NumberLength(const std::string& text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  if (end == at) return 0;
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && IsDigit(text[end + 1])) {
+    ++end;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+  }
+  return end - at;
+}
 }  // namespace
 
 std::string WrittenNumber(std::string number, int language) {
   if (language == kFrench) std::replace(number.begin(), number.end(), '.', ',');
   return number;
+}
+
+std::string ScaledSignedNumbers(const std::string& text, float factor, int language) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::string_view sign;
+    if (text[i] == '+' || text[i] == '-') sign = std::string_view(text).substr(i, 1);
+    else if (text.compare(i, kMinus.size(), kMinus) == 0) sign = kMinus;
+    std::size_t digits = sign.empty() ? 0 : NumberLength(text, i + sign.size());
+    if (digits == 0) {
+      out += text[i++];
+      continue;
+    }
+    std::string number = text.substr(i + sign.size(), digits);
+    std::replace(number.begin(), number.end(), ',', '.');
+    float scaled = std::stof(number) * factor;
+    out += std::string(sign) + WrittenNumber(OneDecimal(scaled), language);
+    i += sign.size() + digits;
+  }
+  return out;
+}
+
+std::string Dollars(int amount, int language) {
+  return language == kFrench ? std::to_string(amount) + "\u00a0$" : "$" + std::to_string(amount);
 }
 
 std::string Counted(int count, const std::string& one, const std::string& many, int language) {

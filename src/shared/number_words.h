@@ -8,8 +8,17 @@ namespace bv {
 // comma ("43,1"), English a point ("43.1"). The text is otherwise left as it is.
 std::string WrittenNumber(std::string number, int language);
 
+// A price as each language writes it: "4 $" in French (a space that does not break), "$4" in
+// English.
+std::string Dollars(int amount, int language);
+
 // A count and its word: the singular word for one (and for zero in French, which counts zero
 // as one), the plural word otherwise: "1 jour", "41 days".
 std::string Counted(int count, const std::string& one, const std::string& many, int language);
+
+// Every signed number of a text ("+12", "−8", the minus sign or a hyphen) multiplied by a
+// factor and written to one decimal in the language: ScaledSignedNumbers("Faune +8", 1.2f, 0)
+// is "Faune +9,6". Unsigned numbers and everything else stay as they are.
+std::string ScaledSignedNumbers(const std::string& text, float factor, int language);
 
 }  // namespace bv

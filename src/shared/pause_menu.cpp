@@ -28,10 +28,7 @@ void PauseMenu::Close(Clock& clock) {
 void PauseMenu::FillTexts(const LanguageReader& langue) const {
   langue.ChangerText("Pause_Titre", txt_Pause_Titre);
   langue.ChangerText("Pause_Reprendre", txt_Pause_Reprendre);
-  langue.ChangerText("Pause_Sauvegarder", txt_Pause_Sauvegarder);
-  langue.ChangerText("Pause_Aide", txt_Pause_Aide);
   langue.ChangerText("Pause_Paramètres", txt_Pause_Paramètres);
-  langue.ChangerText("Pause_Menu", txt_Pause_Menu);
 }
 
 namespace {

@@ -20,24 +20,21 @@ class Text;
 // operations and forwards to it:
 //
 //   PauseMenu menuPause;
-//   PauseMenu::Describe(c.Part(&Ocean::menuPause));     // Go_Pause, txt_Pause_Titre, ...
-//   void Ocean::OuvrirPause() { menuPause.Open(engine().clock()); }
-//   void Ocean::FermerPause() { menuPause.Close(engine().clock()); }
-//   bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, fast); }
+//   PauseMenu::Describe(c.Part(&Ocean::menuPause), "Go_Menu_Déroulant");  // the panel's field name
+//   void Ocean::AfficherMenu() { menuPause.Open(engine().clock()); }
+//   void Ocean::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
+//   bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide); }
 class PauseMenu {
  public:
   SceneObject* Go_Pause = nullptr;
   Text* txt_Pause_Titre = nullptr;
   Text* txt_Pause_Reprendre = nullptr;
-  Text* txt_Pause_Sauvegarder = nullptr;
-  Text* txt_Pause_Aide = nullptr;
   Text* txt_Pause_Paramètres = nullptr;
-  Text* txt_Pause_Menu = nullptr;
 
   bool IsOpen() const;
   void Open(Clock& clock);
   void Close(Clock& clock);
-  // The labels, from the game's dictionary.
+  // The labels, from the game's dictionary ("Pause_Titre", "Pause_Reprendre", "Pause_Paramètres").
   void FillTexts(const LanguageReader& langue) const;
 
   // The keys of a running game: Escape opens this menu (its own close button takes Escape
@@ -47,14 +44,11 @@ class PauseMenu {
   bool HandleKey(const std::string& key, Engine& engine, const SpeedControl& speeds, bool fast);
 
   template <class Builder>
-  static void Describe(Builder&& b) {
-    b.Field("Go_Pause", &PauseMenu::Go_Pause)
+  static void Describe(Builder&& b, const char* panel = "Go_Pause") {
+    b.Field(panel, &PauseMenu::Go_Pause)
         .Field("txt_Pause_Titre", &PauseMenu::txt_Pause_Titre)
         .Field("txt_Pause_Reprendre", &PauseMenu::txt_Pause_Reprendre)
-        .Field("txt_Pause_Sauvegarder", &PauseMenu::txt_Pause_Sauvegarder)
-        .Field("txt_Pause_Aide", &PauseMenu::txt_Pause_Aide)
-        .Field("txt_Pause_Paramètres", &PauseMenu::txt_Pause_Paramètres)
-        .Field("txt_Pause_Menu", &PauseMenu::txt_Pause_Menu);
+        .Field("txt_Pause_Paramètres", &PauseMenu::txt_Pause_Paramètres);
   }
 
  private:

@@ -139,6 +139,22 @@ TEST_F(EndToEnd, AnOceanPurchaseIsPaidSavedAndStillBoughtWhenTheGameIsContinued)
   EXPECT_GT(std::stoi(again["Jour"].value), day);
 }
 
+TEST_F(EndToEnd, AForestGameBoughtIntoAndLeftIsContinuedOneWeekOnWithItsPurchase) {
+  Store s = Play("fr_FR.UTF-8", "forest-first-purchase.script", Settled({"Charger\tstring\tfalse"}), 200);
+  EXPECT_EQ(s["Charger"].value, "Forêt");
+  EXPECT_EQ(s["Action_0"].value, "Ok");
+  EXPECT_EQ(s["Action_1"].value, "false");
+  EXPECT_EQ(s["DollarDépensés"].value, "3");
+  EXPECT_EQ(s["arbresPlantésHebdo"].value, "1000") << "the purchase's planting is saved";
+  const int week = std::stoi(s["Semaine"].value);
+  EXPECT_GE(week, 3) << "the weeks ran at normal speed after the catalogue closed";
+  // The next launch continues the same game from the menu: its first frame moves it on one week.
+  Store again = Play("fr_FR.UTF-8", "continue-forest-game.script", {}, 80);
+  EXPECT_EQ(again["Semaine"].value, std::to_string(week + 1));
+  EXPECT_EQ(again["Action_0"].value, "Ok");
+  EXPECT_EQ(again["DollarDépensés"].value, "3");
+}
+
 TEST_F(EndToEnd, ContinueResumesTheSavedGameWithoutStartingANewOne) {
   // A saved ocean game on day 41 of a normal game, well away from any loss.
   Store s = Play("fr_FR.UTF-8", "continue-saved-game.script",

@@ -1,6 +1,6 @@
-// Every front-end scene, in French and English, in a 1280x720 and an 800x600 window, at the
-// designed and the largest text size: no text runs out of its box, and at 1280x720 none is set
-// smaller than 14 pixels.
+// Every front-end scene and the ocean game, in French and English, in a 1280x720 and an 800x600
+// window, at the designed and the largest text size: no text runs out of its box or its frame,
+// and at 1280x720 none is set smaller than 14 pixels.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/sdl_handles.h"
 #include "platform/text_renderer.h"
+#include "ocean/ocean.h"
 #include "shared/display_settings.h"
 #include "support/harness.h"
 
@@ -27,16 +28,22 @@ struct Window {
   int height;
 };
 
+// What is on screen when the texts are measured: the scene as it opens, or a game scene's
+// action panel with an action shown, or its win panel.
+enum class Moment { Opening, Actions, Won };
+
 struct Case {
   std::string scene;
   bool consentGiven;
+  Moment moment;
   int language;
   Window window;
   int textSize;
 };
 
 std::string NameOf(const Case& c) {
-  std::string name = c.scene + (c.consentGiven ? "" : "_consent") + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
+  const char* moment = c.moment == Moment::Actions ? "_actions" : c.moment == Moment::Won ? "_won" : "";
+  std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
   std::replace_if(name.begin(), name.end(), [](unsigned char ch) { return ch >= 0x80 || !std::isalnum(ch); }, '_');
   return name;
@@ -92,6 +99,16 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   bv::ApplyDisplaySettings(h.engine());
   h.LoadScene(c.scene);
   h.Frames(3);
+  if (c.moment != Moment::Opening) {
+    ASSERT_TRUE(h.Press("Tutoriel.PasDeTutoriel"));
+    h.Frames(1);
+  }
+  if (c.moment == Moment::Actions) {
+    ASSERT_TRUE(h.Press("Ocean.Action"));
+    ASSERT_TRUE(h.Press("Ocean.Click(3)"));
+  }
+  if (c.moment == Moment::Won) h.FindBehaviour<bv::Ocean>()->Gagner();
+  h.Frames(1);
   Measurer m(c.window);
   ASSERT_TRUE(m.ready()) << "DejaVu Sans through fontconfig";
   m.texts().SetTextScale(h.engine().textScale());
@@ -119,14 +136,16 @@ std::vector<Case> AllCases() {
   std::vector<Case> cases;
   struct Scene {
     const char* name;
-    bool consentGiven;
+    bool consentGiven = true;
+    Moment moment = Moment::Opening;
   };
-  for (Scene scene : {Scene{"Langue", true}, Scene{"Menu", false}, Scene{"Menu", true}, Scene{"Choix Mode", true},
-                      Scene{"Choix Difficulté", true}, Scene{"Choix Bonus", true}, Scene{"Choix Bonus Forêt", true},
-                      Scene{"Setting", true}, Scene{"Shop", true}, Scene{"Ocean Aide", true}, Scene{"Forêt Aide", true}})
+  for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
+                      Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Ocean Aide"},
+                      Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
+                      Scene{"Océan 4", true, Moment::Won}})
     for (int language : {0, 1})
       for (Window w : {Window{1280, 720}, Window{800, 600}})
-        for (int size : {100, 150}) cases.push_back({scene.name, scene.consentGiven, language, w, size});
+        for (int size : {100, 150}) cases.push_back({scene.name, scene.consentGiven, scene.moment, language, w, size});
   return cases;
 }
 

@@ -1,12 +1,18 @@
-// Every text a front-end scene looks up is in its dictionary, in French and in English; the
-// build settings are complete.
+// Every text a front-end scene looks up is in its dictionary, in French and in English; every
+// dictionary keeps French typography and one name for one thing; the build settings are complete.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontend/bonus_choice.h"
 #include "frontend/build_settings.h"
@@ -17,6 +23,7 @@
 #include "frontend/parametres.h"
 #include "frontend/script_aide.h"
 #include "platform/content_error.h"
+#include "platform/xml_document.h"
 #include "shared/stored_keys.h"
 #include "support/harness.h"
 
@@ -79,6 +86,152 @@ INSTANTIATE_TEST_SUITE_P(
         if (std::isalnum(c)) name += static_cast<char>(c);
       return name.empty() ? std::to_string(info.index) : name + std::to_string(info.index);
     });
+
+// One entry of a dictionary file: where it comes from and its text.
+struct Entry {
+  std::string file;
+  std::string key;
+  std::string text;
+};
+
+// The entries of language `language` (0 French, 1 English) of every dictionary in data/lang/.
+std::vector<Entry> EntriesOf(int language) {
+  std::vector<Entry> entries;
+  for (const auto& item : std::filesystem::directory_iterator(bv::test::DataDir() / "lang")) {
+    std::ifstream in(item.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<bv::XmlElement> languages =
+        bv::XmlDocument::Parse(text.str(), item.path().string()).Elements("language");
+    if (static_cast<int>(languages.size()) <= language) continue;
+    for (const bv::XmlChild& child : languages[static_cast<std::size_t>(language)].children)
+      if (child.isElement) entries.push_back({item.path().filename().string(), child.name, child.text});
+  }
+  return entries;
+}
+
+bool StartsWithAny(std::string_view s, std::initializer_list<std::string_view> heads) {
+  for (std::string_view h : heads)
+    if (s.substr(0, h.size()) == h) return true;
+  return false;
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// A letter of a word: ASCII or any byte of a multi-byte character (accented letters).
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+// A lower-case letter starting a word: ASCII, or an accented one (U+00E0 to U+00FF).
+bool StartsWithLowerCase(std::string_view s) {
+  if (s.empty()) return false;
+  if (s[0] >= 'a' && s[0] <= 'z') return true;
+  return s.size() > 1 && static_cast<unsigned char>(s[0]) == 0xC3 && static_cast<unsigned char>(s[1]) >= 0xA0;
+}
+// What a number counts starts the text ("arbres", "fois"), not a word that links it to more
+// ("10 et 60", "de 30 à 150", "30 au plus").
+bool StartsWithWhatIsCounted(std::string_view s) {
+  if (!StartsWithLowerCase(s)) return false;
+  std::string_view word = s.substr(0, std::min(s.find_first_of(" ,.;:!?)"), s.find("\u00a0")));
+  for (std::string_view link : {"et", "ou", "à", "au", "aux", "de", "du", "des", "en", "ni", "sur"})
+    if (word == link) return false;
+  return true;
+}
+
+// Why French keeps the two sides of the plain space at `at` together, or nothing when a line
+// may break there.
+std::string FrenchKeepsTogether(std::string_view text, std::size_t at) {
+  std::string_view before = text.substr(0, at);
+  std::string_view after = text.substr(at + 1);
+  if (StartsWithAny(after, {":", ";", "!", "?", "»"})) return "before a high punctuation mark";
+  if (before.ends_with("«")) return "inside guillemets";
+  if (!before.empty() && IsDigit(before.back())) {
+    if (StartsWithAny(after, {"%", "$", "°C"})) return "between a number and its unit";
+    if (after.size() >= 3 && IsDigit(after[0]) && IsDigit(after[1]) && IsDigit(after[2]) &&
+        (after.size() == 3 || !IsDigit(after[3])))
+      return "between the thousands of a number";
+    if (StartsWithWhatIsCounted(after)) return "between a number and what it counts";
+  }
+  bool signed_value = StartsWithAny(after, {"+", "−", "×"}) && after.find_first_of("0123456789") ==
+                                                                     after.find_first_not_of("+−×");
+  if (signed_value && !before.empty() && IsLetter(before.back())) return "between a label and its value";
+  return "";
+}
+
+std::vector<std::string> FrenchSpacingFaults(std::string_view text) {
+  std::vector<std::string> faults;
+  for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+    std::string why = FrenchKeepsTogether(text, at);
+    std::size_t from = at < 12 ? 0 : at - 12;
+    if (!why.empty()) faults.push_back(why + ": \"" + std::string(text.substr(from, 24)) + "\"");
+  }
+  return faults;
+}
+
+TEST(FrenchTypography, FindsEachPlainSpaceThatFrenchKeepsTogether) {
+  struct Case {
+    const char* text;
+    const char* fault;  // the first fault found, "" for none
+  } cases[] = {
+      {"Durée : 260", "before a high punctuation mark"},
+      {"Victoire !", "before a high punctuation mark"},
+      {"Durée\u00a0: 260\u00a0jours et plus", ""},
+      {"le panneau « Plus »", "inside guillemets"},
+      {"le panneau «\u00a0Plus\u00a0»", ""},
+      {"de plus de 3 °C", "between a number and its unit"},
+      {"gagner 5 $", "between a number and its unit"},
+      {"à 10 %", "between a number and its unit"},
+      {"13 000 arbres", "between the thousands of a number"},
+      {"en 2022, près de 200\u00a0pays", ""},
+      {"de 30 à 150\u00a0ans, 10 et 60\u00a0entreprises", ""},
+      {"contre 5 dollars", "between a number and what it counts"},
+      {"Opinion publique +20", "between a label and its value"},
+      {"Pollution −8", "between a label and its value"},
+      {"Score ×1,25", "between a label and its value"},
+      {"Réussite 7\u00a0fois sur 10\u00a0: +6\u00a0$", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> faults = FrenchSpacingFaults(c.text);
+    std::string first = faults.empty() ? "" : faults[0].substr(0, faults[0].find(':'));
+    EXPECT_EQ(first, c.fault) << c.text;
+  }
+}
+
+TEST(FrenchTypography, EveryFrenchTextKeepsItsNonBreakingSpaces) {
+  std::vector<Entry> entries = EntriesOf(0);
+  ASSERT_GT(entries.size(), 100u);
+  for (const Entry& e : entries)
+    for (const std::string& fault : FrenchSpacingFaults(e.text)) ADD_FAILURE() << e.file << " <" << e.key << ">: " << fault;
+}
+
+// One name for one thing, and each language's own way of writing sums and shares.
+TEST(DictionaryWording, EachThingHasOneNameInEachLanguage) {
+  struct Banned {
+    int language;
+    std::vector<std::string> says;
+    const char* instead;
+  } banned[] = {
+      {0, {"pièce d'or", "1 or ", "1\u00a0or "}, "lingot d'or"},
+      {0, {"espèces disparues"}, "espèces perdues"},
+      {0, {"CO2"}, "CO₂"},
+      {0, {"nurseries"}, "nourriceries"},
+      {0, {"difficulté Difficile"}, "mode Difficile"},
+      {1, {"gold coin", "1 gold =", "1 gold,"}, "gold bar"},
+      {1, {"Fauna", "fauna"}, "Wildlife"},
+      {1, {"CO2"}, "CO₂"},
+      {1, {"Touch ", "touch "}, "tap"},
+      {1, {"times in 10"}, "times out of 10"},
+  };
+  std::vector<Entry> languages[] = {EntriesOf(0), EntriesOf(1)};
+  for (const Banned& b : banned)
+    for (const Entry& e : languages[b.language])
+      for (const std::string& word : b.says)
+        EXPECT_EQ(e.text.find(word), std::string::npos)
+            << e.file << " <" << e.key << "> says \"" << word << "\" where the game says " << b.instead << ": " << e.text;
+}
+
+TEST(DictionaryWording, EnglishWritesTheSignBeforeTheDollarsAndGluesThePercent) {
+  for (const Entry& e : EntriesOf(1))
+    for (const char* gap : {" $", " %", "\u00a0$", "\u00a0%"})
+      for (std::size_t at = e.text.find(gap); at != std::string::npos; at = e.text.find(gap, at + 1))
+        EXPECT_FALSE(at > 0 && IsDigit(e.text[at - 1])) << e.file << " <" << e.key << ">: " << e.text;
+}
 
 TEST(BuildSettings, GiveASevenDigitGameIdentifierAndWebAddresses) {
   Harness h;

@@ -16,7 +16,7 @@ TEST_F(OceanTest, BuyingWithExactlyThePriceLeavesNoDollarAndMarksTheAction) {
   o.Click(0);
   EXPECT_EQ(o.Prix, 3);
   EXPECT_TRUE(h.Shown("Acheters"));
-  EXPECT_EQ(h.TextOf("GPrix"), "Acheter 3$");
+  EXPECT_EQ(h.TextOf("GPrix"), "Acheter 3\u00a0$");
   EXPECT_EQ(h.TextOf("GTitre"), Txt("Act_Titre_0"));
   EXPECT_EQ(h.TextOf("GDescription"), Txt("Act_Description_0") + "\n <color=#EEEEB9>" + Txt("Act_Effet_0") + "</color>");
   o.Acheter();
@@ -188,7 +188,7 @@ TEST_F(OceanTest, TheRiskyRoadFromChoiceToOutcome) {
   o.AfficherRisqué(19);  // still locked behind 18, but the handler itself does not check
   o.AfficherRisqué(18);
   EXPECT_TRUE(h.Shown("Go_AcheterRisqué"));
-  EXPECT_EQ(h.Object("Go_AcheterRisqué").Child("Text")->Get<Text>()->text, "Acheter " + std::to_string(o.Coût[18]) + "$");
+  EXPECT_EQ(h.Object("Go_AcheterRisqué").Child("Text")->Get<Text>()->text, "Acheter " + std::to_string(o.Coût[18]) + "\u00a0$");
   o.VeuxAcheterRisqué();
   EXPECT_TRUE(h.Shown("Go_VeuxAcheterRisqué"));
   h.random().ScriptInts({5});

@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <utility>
 #include <sstream>
 
 #include "ocean_fixture.h"
 #include "platform/field_types.h"
+#include "platform/text_markup.h"
 
 namespace bv::test {
 namespace {
@@ -41,17 +46,17 @@ TEST_F(OceanTest, EveryKeyTheSceneUsesHasATextInFrenchAndEnglish) {
   Ocean& o = Load();
   std::vector<std::string> keys = KeysTheSceneUses();
   keys.insert(keys.end(), o.LibellésClés.begin(), o.LibellésClés.end());
-  ASSERT_EQ(o.langue.languages.size(), 2u);
+  ASSERT_EQ(o.texts.languages.size(), 2u);
   for (int language : {0, 1}) {
-    o.langue.currentLanguage = language;
-    for (const std::string& k : keys) EXPECT_NE(o.langue.Lookup(k), "") << k << " in language " << language;
+    o.texts.currentLanguage = language;
+    for (const std::string& k : keys) EXPECT_NE(o.texts.Lookup(k), "") << k << " in language " << language;
   }
   Tutoriel* t = tutorial();
   ASSERT_NE(t, nullptr);
-  ASSERT_EQ(t->langue.Références.size(), 21u);
+  ASSERT_EQ(t->texts.Références.size(), 21u);
   for (int language : {0, 1}) {
-    t->langue.currentLanguage = language;
-    for (const std::string& k : t->langue.Références) EXPECT_NE(t->langue.Lookup(k), "") << k << " in language " << language;
+    t->texts.currentLanguage = language;
+    for (const std::string& k : t->texts.Références) EXPECT_NE(t->texts.Lookup(k), "") << k << " in language " << language;
   }
 }
 
@@ -69,9 +74,75 @@ TEST_F(OceanTest, TheBuyButtonKeepsItsLabelWhileTheHiddenTemperatureCaptionFollo
   Ocean& o = Load();
   o.Action();
   o.Click(0);
-  EXPECT_EQ(h.TextOf("GPrix"), "Acheter 3$");
-  EXPECT_EQ(h.TextOf("txt_AcheterSimple"), "Eau : ");
+  EXPECT_EQ(h.TextOf("GPrix"), "Acheter 3\u00a0$");
+  EXPECT_EQ(h.TextOf("txt_AcheterSimple"), "Eau\u00a0: ");
   EXPECT_FALSE(h.Object("txt_AcheterSimple").shownSelf());
+}
+
+bool IsUnder(const SceneObject* o, const SceneObject* ancestor) {
+  for (; o != nullptr; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// "Pollution −8" as ("Pollution", -8): a label, a non-breaking space, a sign and a whole number.
+std::optional<std::pair<std::string, int>> LabelAndValue(const std::string& part) {
+  const std::string gap = "\u00a0";
+  std::size_t at = part.rfind(gap);
+  if (at == std::string::npos || at == 0) return std::nullopt;
+  std::string value = part.substr(at + gap.size());
+  int sign = 0;
+  for (auto [text, s] : {std::pair<std::string, int>{"+", 1}, {"−", -1}})
+    if (value.rfind(text, 0) == 0) {
+      sign = s;
+      value = value.substr(text.size());
+    }
+  if (sign == 0 || value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::pair{part.substr(0, at), sign * std::stoi(value)};
+}
+
+// The effect line of a simple or influence action ("Faune +6 · Entreprises −2") names each
+// gauge the purchase moves, with the catalogue's own value, and no other.
+TEST_F(OceanTest, EachPlainEffectLineNamesExactlyTheCatalogueValues) {
+  Ocean& o = Load();
+  struct Gauge {
+    const char* labels[2];  // French, English
+    const std::vector<int>& values;
+  } gauges[] = {
+      {{"Faune", "Wildlife"}, o.ActionFaune},
+      {{"Pression humaine", "Human pressure"}, o.ActionFacteurHumainPlastiqe},
+      {{"Pression de pêche", "Fishing pressure"}, o.ActionPêche},
+      {{"Plastique retiré", "Plastic removed"}, o.ActionPlastiqueEnMoins},
+      {{"Pollution", "Pollution"}, o.ActionPlastiquePrésent},
+      {{"ONG", "NGOs"}, o.ActionInfluenceONG},
+      {{"Entreprises", "Companies"}, o.ActionInfluenceEntreprises},
+      {{"Opinion publique", "Public opinion"}, o.ActionInfluenceCivil},
+  };
+  int lines = 0;
+  for (std::size_t n = 0; n < o.Coût.size(); ++n) {
+    // Risky outcomes are drawn, not listed.
+    if (IsUnder(&h.Object("Action_" + std::to_string(n)), &h.Object("RisquéContent"))) continue;
+    ++lines;
+    for (int language : {0, 1}) {
+      o.texts.currentLanguage = language;
+      std::string line;
+      for (const TextRun& run : ParseColorMarkup(o.texts.Lookup("Act_Effet_" + std::to_string(n)), Color{}))
+        line += run.text;
+      std::map<std::string, int> said;
+      for (std::size_t from = 0, to = 0; from <= line.size(); from = to + std::string(" · ").size()) {
+        to = std::min(line.find(" · ", from), line.size());
+        std::string part = line.substr(from, to - from);
+        std::optional<std::pair<std::string, int>> item = LabelAndValue(part);
+        ASSERT_TRUE(item) << "action " << n << ", language " << language << ": " << part;
+        said[item->first] = item->second;
+      }
+      std::map<std::string, int> done;
+      for (const Gauge& g : gauges)
+        if (g.values.at(n) != 0) done[g.labels[language]] = g.values.at(n);
+      EXPECT_EQ(said, done) << "action " << n << ", language " << language << ": " << line;
+    }
+  }
+  EXPECT_EQ(lines, 24);
 }
 
 TEST(OceanScene, ItsSeaFloorIsTheSceneryFile) {

@@ -121,7 +121,7 @@ TEST_F(OceanTest, CalculClampsTheGaugesDerivesInfluenceAndOceanAndRoundsToOneDec
     float entreprise;
     const char* shown;
   };
-  for (Round r : {Round{2.5f, "0.2 %"}, Round{7.5f, "0.8 %"}, Round{15, "1.5 %"}, Round{0, "0 %"}}) {
+  for (Round r : {Round{2.5f, "0,2\u00a0%"}, Round{7.5f, "0,8\u00a0%"}, Round{15, "1,5\u00a0%"}, Round{0, "0\u00a0%"}}) {
     o.state.ONG = 0;
     o.state.OpinionPublic = 0;
     o.state.Entreprise = r.entreprise;
@@ -140,7 +140,7 @@ TEST_F(OceanTest, TheLowestOceanRecordKeepsTheShownValue) {
   o.state.Faune = 30;  // 147 + 175 + 5 + 5 + 1 = 333 -> 33.3
   o.Calcul();
   EXPECT_FLOAT_EQ(Flt("PireEtatOcéan"), 33.3f);
-  EXPECT_EQ(h.TextOf("txt_Océan"), "33.3 %");
+  EXPECT_EQ(h.TextOf("txt_Océan"), "33,3\u00a0%");
   EXPECT_FLOAT_EQ(Flt("PireEtatFaune"), 30);
   o.state.Faune = 60;
   o.Calcul();

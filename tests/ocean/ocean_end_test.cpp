@@ -53,7 +53,7 @@ TEST_F(OceanTest, TheWinScoresLightsStarsAndUnlocksBonuses) {
     o.Gagner();
     std::string label = "difficulty " + std::to_string(c.difficulty) + ", day " + std::to_string(c.jour);
     EXPECT_EQ(o.Score, c.score) << label;
-    EXPECT_EQ(h.TextOf("txt_Gagné_Score"), "Score : " + std::to_string(c.score)) << label;
+    EXPECT_EQ(h.TextOf("txt_Gagné_Score"), "Score\u00a0: " + std::to_string(c.score)) << label;
     EXPECT_EQ(Int("Best_Ocean_Score"), c.score) << label;
     EXPECT_TRUE(h.Shown("Go_BestScore")) << label;
     EXPECT_EQ(Str("Charger"), "false") << label;
@@ -68,9 +68,9 @@ TEST_F(OceanTest, TheWinScoresLightsStarsAndUnlocksBonuses) {
 TEST_F(WonGame, TheWinStatisticsReadLineByLine) {
   WinFirstExample(1, [&] { h.prefs().SetInt("DollarDépensés", 143); });
   EXPECT_EQ(h.TextOf("txt_Gagné_Stats"),
-            "Durée : 260 Jour \nInfluence: 60% ;\nDollars dépensés : 143;\nPire état de l'océan : 38.2%;\n"
-            "Réchauffement : 2.5°C;\nEspèces disparues : 50;\nDifficulté : Normale;");
-  EXPECT_EQ(h.TextOf("txt_Influence"), "60 %");
+            "Durée\u00a0: 260 jours\nInfluence\u00a0: 60\u00a0%\nDollars dépensés\u00a0: 143\nPire état de l'océan\u00a0: "
+            "38,2\u00a0%\nRéchauffement\u00a0: 2,5\u00a0°C\nIndice d'espèces perdues\u00a0: 50\nDifficulté\u00a0: Normale");
+  EXPECT_EQ(h.TextOf("txt_Influence"), "60\u00a0%");
   EXPECT_EQ(Int("Partie_Océan_Gagnée"), 1);
 }
 

@@ -27,9 +27,9 @@ TEST_F(OceanTest, NewNormalGameStartsFromTheNormalGaugesAndSavesThem) {
   EXPECT_FLOAT_EQ(Flt("PireEtatOcéan"), 43.1f);
   EXPECT_FLOAT_EQ(Flt("Faune"), 50);
   // Influence (1 + 90 + 360) / 10 and the ocean (245 + 175 + 5 + 5 + 1) / 10.
-  EXPECT_EQ(h.TextOf("txt_Influence"), "45.1 %");
-  EXPECT_EQ(h.TextOf("txt_Océan"), "43.1 %");
-  EXPECT_EQ(h.TextOf("txt_Température"), "Eau : 17.5 °C");
+  EXPECT_EQ(h.TextOf("txt_Influence"), "45,1\u00a0%");
+  EXPECT_EQ(h.TextOf("txt_Océan"), "43,1\u00a0%");
+  EXPECT_EQ(h.TextOf("txt_Température"), "Eau\u00a0: 17,5\u00a0°C");
   EXPECT_EQ(h.TextOf("Day"), "Jour 0");
   EXPECT_TRUE(h.Shown("Go_VeuxTuDidactitiel"));
   EXPECT_TRUE(o.TutoEnCours);

@@ -17,6 +17,32 @@ TEST(WrittenNumber, FrenchTakesADecimalCommaEnglishKeepsThePoint) {
     EXPECT_EQ(bv::WrittenNumber(c.number, c.language), c.written) << c.number << " in " << c.language;
 }
 
+TEST(ScaledSignedNumbers, ScalesEachSignedValueAndLeavesTheRestAlone) {
+  struct Case {
+    const char* text;
+    float factor;
+    int language;
+    const char* scaled;
+  };
+  for (const Case& c : {
+           Case{"Faune +8 · Pollution \u22124", 1.2f, 0, "Faune +9,6 · Pollution \u22124,8"},
+           Case{"Wildlife +8 · Pollution \u22124", 1.2f, 1, "Wildlife +9.6 · Pollution \u22124.8"},
+           Case{"Pression de pêche \u221230", 0.7f, 0, "Pression de pêche \u221221"},
+           Case{"<color=#FF9A8A>Entreprises \u22122</color>", 0.7f, 0, "<color=#FF9A8A>Entreprises \u22121,4</color>"},
+           Case{"ONG +2,5 et -3", 2, 0, "ONG +5 et -6"},
+           Case{"3 fois sur 10, + rien", 2, 0, "3 fois sur 10, + rien"},
+           Case{"Faune +8", 1, 1, "Faune +8"},
+           Case{"+", 2, 0, "+"},
+       })
+    EXPECT_EQ(bv::ScaledSignedNumbers(c.text, c.factor, c.language), c.scaled) << c.text;
+}
+
+TEST(Dollars, FrenchWritesTheSignAfterEnglishBefore) {
+  EXPECT_EQ(bv::Dollars(4, 0), "4\u00a0$");
+  EXPECT_EQ(bv::Dollars(4, 1), "$4");
+  EXPECT_EQ(bv::Dollars(-2, 1), "$-2");
+}
+
 TEST(Counted, OneTakesTheSingularAndFrenchCountsZeroAsOne) {
   struct Case {
     int count;

@@ -1,0 +1,377 @@
+// The action panel, the purchases, the prerequisites, the risky actions, the sectors and the
+// fires through the real scene.
+
+#include "forest_fixture.h"
+
+namespace bv::test {
+namespace {
+
+bool Unlocked(ForetMainScript& f, int n) {
+  return f.catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>()->interactable;
+}
+
+TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
+  ForetMainScript& f = Play();
+  ASSERT_TRUE(h.Press("ForetMainScript.Action"));
+  ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
+  ASSERT_TRUE(h.Press("ForetMainScript.Click(1)") == false);  // locked until action 0 is bought
+  ASSERT_TRUE(h.Press("ForetMainScript.Click(0)"));
+  EXPECT_EQ(h.TextOf("txt_Prix"), Txt("AcheterPour") + "3 $");
+  EXPECT_EQ(h.TextOf("ActionTitre"), Txt("Act_Titre_0"));
+  EXPECT_EQ(h.TextOf("ActionDescription"),
+            Txt("Act_Description_0") + "\n <color=#EEEEB9>" + Txt("Act_Effet_0") + "</color>");
+  const int planting = f.forêt.arbresPlantésHebdo;
+  ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
+  EXPECT_EQ(f.forêt.Dollar, 8);
+  EXPECT_EQ(f.forêt.arbresPlantésHebdo, planting + 1000);
+  EXPECT_EQ(Str("Action_0"), "Ok");
+  EXPECT_EQ(Int("DollarDépensés"), 3);
+  EXPECT_FALSE(Unlocked(f, 0));
+  EXPECT_TRUE(Unlocked(f, 1));
+  EXPECT_FALSE(h.Shown("go_AcheterNormal"));
+  ASSERT_TRUE(h.Press("ForetMainScript.Back"));
+  EXPECT_EQ(Int("arbresPlantésHebdo"), planting + 1000);  // closing the panel saves the effects
+}
+
+TEST_F(ForestTest, TooFewDollarsShowTheNoticeForTwoRealSecondsAndChangeNothing) {
+  ForetMainScript& f = Play();
+  f.forêt.Dollar = 2;
+  f.Action();
+  f.SimplePushed();
+  f.Click(0);
+  f.Acheter();
+  EXPECT_TRUE(h.Shown("go_PasAssezArgentPanel"));
+  EXPECT_EQ(f.forêt.Dollar, 2);
+  EXPECT_NE(Str("Action_0"), "Ok");
+  h.RealSeconds(1.9);
+  EXPECT_TRUE(h.Shown("go_PasAssezArgentPanel"));
+  h.RealSeconds(0.2);
+  EXPECT_FALSE(h.Shown("go_PasAssezArgentPanel"));
+  f.forêt.Dollar = 3;
+  f.Acheter();  // the exact price is enough
+  EXPECT_EQ(f.forêt.Dollar, 0);
+}
+
+struct PrerequisCase {
+  const char* name;
+  std::vector<int> achats;
+  std::vector<int> ouverts;
+  std::vector<int> fermés;
+};
+
+class ForestPrerequisites : public ForestTest, public ::testing::WithParamInterface<PrerequisCase> {};
+
+TEST_P(ForestPrerequisites, UnlockOnlyWhatTheBoughtActionsOpen) {
+  ForetMainScript& f = Play();
+  for (int n : GetParam().achats) h.prefs().SetString("Action_" + std::to_string(n), "Ok");
+  f.Action();
+  for (int n : GetParam().ouverts) EXPECT_TRUE(Unlocked(f, n)) << n;
+  for (int n : GetParam().fermés) EXPECT_FALSE(Unlocked(f, n)) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forest, ForestPrerequisites,
+                         ::testing::Values(PrerequisCase{"Nothing", {}, {0, 2, 23, 9}, {1, 24, 26, 38}},
+                                           PrerequisCase{"Study", {23}, {24, 26}, {23, 25, 27}},
+                                           PrerequisCase{"StudyAndPlan", {23, 24}, {25, 26}, {27}},
+                                           PrerequisCase{"SeedBank", {4}, {5}, {38}},
+                                           PrerequisCase{"Planting", {4, 5}, {38}, {4, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForestTest, DuringTheTutorialOnlyActionZeroAnswersAndAdvancesIt) {
+  ForetMainScript& f = Load();
+  ForêtTuto* t = tutorial();
+  ASSERT_NE(t, nullptr);
+  f.Action();
+  EXPECT_EQ(t->OuSuisJe, 1);
+  f.Click(2);
+  EXPECT_FALSE(h.Shown("go_AcheterNormal"));
+  EXPECT_EQ(t->OuSuisJe, 1);
+  f.Click(0);
+  EXPECT_TRUE(h.Shown("go_AcheterNormal"));
+  EXPECT_EQ(t->OuSuisJe, 2);
+  f.Acheter();
+  EXPECT_EQ(t->OuSuisJe, 3);
+  f.Click(0);  // already taken: no step
+  EXPECT_EQ(t->OuSuisJe, 3);
+}
+
+TEST_F(ForestTest, EveryOperationTheTutorialWaitsForAdvancesItOnce) {
+  ForetMainScript& f = Load();
+  ForêtTuto* t = tutorial();
+  ASSERT_NE(t, nullptr);
+  f.forêt.Dollar = 0;
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+    int pas;
+  };
+  const Step steps[] = {
+      {"Action", [&] { f.Action(); }, 1},
+      {"SimplePushed", [&] { f.SimplePushed(); }, 1},
+      {"RiquéPushed", [&] { f.RiquéPushed(); }, 1},
+      {"GénéralPushed", [&] { f.GénéralPushed(); }, 0},
+      {"AfficherRisqué(27)", [&] { f.AfficherRisqué(27); }, 0},
+      {"AfficherRisqué(28)", [&] { f.AfficherRisqué(28); }, 1},
+      {"VeuxAcheterRisqué without the price", [&] { f.VeuxAcheterRisqué(); }, 1},
+      {"the slider's first move", [&] { h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(0.9f); }, 1},
+      {"the slider's second move", [&] { h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(0.8f); }, 0},
+      {"CalculRisqué", [&] { f.CalculRisqué(1); }, 1},
+      {"CacherInformation", [&] { f.CacherInformation(); }, 1},
+      {"Back", [&] { f.Back(); }, 1},
+  };
+  for (const Step& s : steps) {
+    const int avant = t->OuSuisJe;
+    s.run();
+    EXPECT_EQ(t->OuSuisJe, avant + s.pas) << s.name;
+  }
+}
+
+TEST_F(ForestTest, TheTutorialEndsAfterItsLastStepOrWhenDeclined) {
+  ForetMainScript& f = Load();
+  ForêtTuto* t = tutorial();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(f.TutoEnCours);
+  for (int k = 0; k < ForêtTuto::kDernièreEtape; ++k) t->EtapeSuivante();
+  EXPECT_TRUE(f.TutoEnCours);
+  t->EtapeSuivante();
+  EXPECT_FALSE(f.TutoEnCours);
+  EXPECT_EQ(TimeScale(), 1);
+  h.Frames(1);
+  EXPECT_EQ(tutorial(), nullptr);
+  EXPECT_FALSE(h.Exists("Go_VeuxTuDidactitiel"));
+  EXPECT_FALSE(h.Exists("Masque_3"));
+  f.Action();  // with the tutorial gone nothing is reported any more
+}
+
+struct RisqueCase {
+  const char* name;
+  int référence;
+  int coeff;
+  std::vector<int> tirages;
+  std::string texte;
+};
+
+class ForestRiskyOutcome : public ::testing::TestWithParam<RisqueCase> {};
+
+// The outcome each scripted draw gives: the draws are made in the stated order, and only the
+// draws a row needs are made.
+TEST_P(ForestRiskyOutcome, FollowsTheDraws) {
+  const RisqueCase& c = GetParam();
+  ForestState s;
+  Random random(1);
+  for (int t : c.tirages) random.ScriptInt(t);
+  EXPECT_EQ(CalculRisqué(s, random, c.référence, c.coeff), c.texte);
+  EXPECT_EQ(random.ScriptedLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forest, ForestRiskyOutcome,
+    ::testing::Values(RisqueCase{"GrantSetback", 9, 1, {2}, "Résultat_9_1"}, RisqueCase{"Grant", 9, 1, {0}, "Résultat_9_2"},
+                      RisqueCase{"CarbonSetback", 10, 1, {1}, "Résultat_10_1"},
+                      RisqueCase{"CarbonJackpot", 10, 1, {5, 1}, "Résultat_10_3"},
+                      RisqueCase{"CarbonNormal", 10, 1, {5, 2}, "Résultat_10_2"},
+                      RisqueCase{"CarbonAfterVideoDrawsTheJackpotFromFive", 10, 2, {15, 1}, "Résultat_10_3"},
+                      RisqueCase{"CooperativeSetback", 18, 1, {3}, "Résultat_17_1"},
+                      RisqueCase{"StudyDrawsNothing", 23, 1, {}, "Résultat_23_2"},
+                      RisqueCase{"HeatingAfterVideoSetbackOnlyAtOne", 25, 2, {2}, "Résultat_25_2"},
+                      RisqueCase{"HeatingAfterVideoSetback", 25, 2, {1}, "Résultat_25_1"},
+                      RisqueCase{"CampaignSetback", 31, 1, {1, 2}, "Résultat_31_1"},
+                      RisqueCase{"CampaignMiddle", 31, 1, {0, 2}, "Résultat_31_2"},
+                      RisqueCase{"CampaignBest", 31, 1, {0, 0}, "Résultat_31_3"},
+                      RisqueCase{"CampaignAfterVideoBest", 31, 2, {0, 4}, "Résultat_31_3"},
+                      RisqueCase{"LawSetback", 33, 1, {1}, "Résultat_33_1"},
+                      RisqueCase{"NotRisky", 5, 1, {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ForestRiskyEffects, TreePriceAndDollarsFollowTheRow) {
+  struct Case {
+    int référence;
+    int r;
+    float prix;
+    float prixAprès;
+  };
+  for (Case c : {Case{17, 5, 2.5f, 2}, Case{17, 5, 2, 2}, Case{29, 1, 4.5f, 5}, Case{28, 1, 7, 5}, Case{28, 1, 3, 3}}) {
+    ForestState s;
+    s.PrixArbre = c.prix;
+    Random random(1);
+    random.ScriptInts({c.r, 3});
+    CalculRisqué(s, random, c.référence, 1);
+    EXPECT_FLOAT_EQ(s.PrixArbre, c.prixAprès) << c.référence << " at " << c.prix;
+  }
+  ForestState s;
+  s.Dollar = 0;
+  Random random(1);
+  random.ScriptInts({1});
+  CalculRisqué(s, random, 32, 1);
+  EXPECT_EQ(s.Dollar, -3);
+  EXPECT_EQ(s.demandeNormalHebdo, 19400);
+}
+
+TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBelowZero) {
+  ForetMainScript& f = Play();
+  f.forêt.Dollar = f.Coût[17];
+  f.forêt.PrixArbre = 3.2f;
+  f.Action();
+  f.RiquéPushed();
+  ASSERT_TRUE(h.Press("ForetMainScript.AfficherRisqué(17)"));
+  EXPECT_EQ(h.TextOf("txt_PrixRisqué"), Txt("AcheterPour") + std::to_string(f.Coût[17]) + "$");
+  ASSERT_TRUE(h.Press("ForetMainScript.VeuxAcheterRisqué"));
+  EXPECT_TRUE(h.Shown("go_VeuxAcheterRisqué"));
+  h.random().ScriptInts({3});
+  ASSERT_TRUE(h.Press("ForetMainScript.AcheterRisqué"));
+  EXPECT_FALSE(h.Shown("go_VeuxAcheterRisqué"));
+  EXPECT_TRUE(h.Shown("Infos"));
+  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1"));
+  EXPECT_EQ(h.TextOf("InfosTitre"), "");
+  EXPECT_EQ(f.forêt.Dollar, -3);
+  EXPECT_EQ(h.TextOf("txt_Dollar"), "-3");
+  EXPECT_FLOAT_EQ(f.forêt.PrixArbre, 2.2f);
+  EXPECT_EQ(Int("DollarDépensés"), f.Coût[17]);
+  EXPECT_EQ(Str("Action_17"), "Ok");
+  EXPECT_EQ(Int("Dollar"), -3);
+  EXPECT_EQ(TimeScale(), 0);
+}
+
+TEST_F(ForestTest, TheRiskVideoPaysThePriceButNotTheSpendingAndOnlyOnce) {
+  ForetMainScript& f = Play();
+  f.forêt.Dollar = 20;
+  f.Action();
+  f.RiquéPushed();
+  f.AfficherRisqué(9);
+  f.VeuxAcheterRisqué();
+  h.random().ScriptInts({5});
+  h.ads().MakeReady("ReduceRiskOcean");
+  h.Frames(1);
+  ASSERT_TRUE(h.Click("PubRisqué"));
+  h.ads().Finish(AdResult::Finished);
+  h.Frames(1);
+  EXPECT_EQ(f.forêt.Dollar, 20 - f.Coût[9] + 6);
+  EXPECT_EQ(Int("DollarDépensés"), 0);
+  EXPECT_EQ(Str("Action_9"), "Ok");
+  f.PubRisqué();  // a second video for a taken action is ignored
+  EXPECT_EQ(f.forêt.Dollar, 20 - f.Coût[9] + 6);
+}
+
+TEST_F(ForestTest, TheDollarVideoPaysOnceWithinHalfASecondAndTheExchangeWorksDuringTheTutorial) {
+  ForetMainScript& f = Load();
+  ASSERT_TRUE(f.TutoEnCours);
+  h.prefs().SetInt("Or", 3);
+  f.AfficherPlusArgent();
+  for (int i = 0; i < 3; ++i) f.EchangeOrContreDollar();
+  EXPECT_EQ(f.forêt.Dollar, 11 + 15);
+  EXPECT_EQ(Int("Or"), 0);
+  EXPECT_EQ(h.TextOf("txt_NbrOr"), "0");
+  f.EchangeOrContreDollar();
+  EXPECT_TRUE(h.Shown("Go_PlusArgent_PasAssez"));
+  EXPECT_EQ(f.forêt.Dollar, 26);
+  f.AdWinDollars();
+  f.AdWinDollars();
+  EXPECT_EQ(f.forêt.Dollar, 31);
+  h.RealSeconds(0.55);
+  f.AdWinDollars();
+  EXPECT_EQ(f.forêt.Dollar, 36);
+  EXPECT_EQ(Int("Dollar"), 36);
+}
+
+TEST_F(ForestTest, TouchingATileSelectsItsSector) {
+  ForetMainScript& f = Play();
+  ASSERT_TRUE(h.Press("ForetMainScript.ClickOnForest(5)"));
+  EXPECT_EQ(f.Secteur_Ref, 5);
+  EXPECT_EQ(h.TextOf("txt_Title_Secteur"), Txt("Secteur") + "6");
+  const Color gris{0.6698113f, 0.6698113f, 0.6698113f, 1};
+  EXPECT_EQ(h.Object("Secteur 6").Get<Image>()->color, gris);
+  EXPECT_EQ(h.Object("Secteur 1").Get<Image>()->color, (Color{1, 1, 1, 1}));
+  // Drawn above the other tiles.
+  EXPECT_EQ(h.Object("go_BackGroud_Terre").children().back().get(), &h.Object("Secteur 6"));
+}
+
+TEST_F(ForestTest, AFireStopsTheGameAndIsPutOutOrLeftToBurn) {
+  ForetMainScript& f = Play();
+  f.forêt.TailleIncendi = 4;
+  f.forêt.SecteurIncendi = 2;
+  f.forêt.nombreArbreAdult[2] = 482000;
+  f.forêt.Dollar = 3;
+  f.DébutIncendi();
+  EXPECT_TRUE(h.Shown("go_Incendi"));
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_EQ(h.TextOf("txt_TitreIncendi"), Txt("TitreIncendi"));
+  EXPECT_EQ(h.TextOf("txt_Incendi"), Txt("Incendi_1") + "3" + Txt("Incendi_2") + "4" + Txt("Incendi_3"));
+  EXPECT_EQ(h.TextOf("txt_CoûtIncendie"), "4$");
+  EXPECT_EQ(Int("Gagné_Incendi"), 1);
+  ASSERT_TRUE(h.Press("ForetMainScript.EteindreIncendi"));
+  EXPECT_TRUE(h.Shown("go_PasAssezArgentIncendi"));
+  EXPECT_TRUE(h.Shown("go_Incendi"));
+  EXPECT_EQ(f.forêt.nombreArbreAdult[2], 482000);
+  h.RealSeconds(2.1);
+  EXPECT_FALSE(h.Shown("go_PasAssezArgentIncendi"));
+  f.forêt.Dollar = 4;
+  ASSERT_TRUE(h.Press("ForetMainScript.EteindreIncendi"));
+  EXPECT_EQ(f.forêt.Dollar, 0);
+  EXPECT_EQ(f.forêt.nombreArbreAdult[2], 477180);
+  EXPECT_EQ(Int("DollarDépensés"), 4);
+  EXPECT_FALSE(h.Shown("go_Incendi"));
+  EXPECT_EQ(TimeScale(), 1);
+  f.DébutIncendi();
+  ASSERT_TRUE(h.Press("ForetMainScript.NePasEteindreIncendi"));
+  EXPECT_EQ(f.forêt.nombreArbreAdult[2], 429462);  // 477180 less a tenth
+  EXPECT_EQ(f.forêt.Dollar, 0);
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(ForestTest, NoFireBreaksOutWhileTheTutorialRuns) {
+  ForetMainScript& f = Load();
+  f.Vitesse2();
+  h.GameSeconds(1 + 0.3 * 40);
+  EXPECT_GT(f.forêt.Semaine, 35);
+  EXPECT_EQ(f.forêt.DernierIncendi, 0);
+  EXPECT_FALSE(h.Shown("go_Incendi"));
+}
+
+}  // namespace
+}  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+// Hot enough for a fire at one chance in two once one may come.
+TEST_F(ForestTest, FiresComeNoEarlierThanTheThirtySecondWeekAndAtLeastThirtyOneWeeksApart) {
+  ForetMainScript& f = Play();
+  f.forêt.température = 20;
+  f.forêt.EmissionDeCo2 = 0;
+  f.Vitesse2();
+  int précédent = 0;
+  for (int feu = 0; feu < 3; ++feu) {
+    ASSERT_TRUE(h.Until([&] { return h.Shown("go_Incendi"); }, 2000)) << "fire " << feu;
+    const int semaine = f.forêt.Semaine;
+    EXPECT_GE(semaine, précédent == 0 ? 32 : précédent + 31) << "fire " << feu;
+    précédent = semaine;
+    ASSERT_TRUE(h.Press("ForetMainScript.NePasEteindreIncendi"));
+    f.Vitesse2();
+  }
+  EXPECT_EQ(Int("Gagné_Incendi"), 3);
+}
+
+}  // namespace
+}  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+TEST_F(ForestTest, TheDollarVideoOfTheForestScenePaysTheForestGame) {
+  ForetMainScript& f = Play();
+  f.AfficherPlusArgent();
+  h.ads().MakeReady("Win5Dollar");
+  h.Frames(1);
+  ASSERT_TRUE(h.Click("WinDollar"));
+  h.ads().Finish(AdResult::Skipped);
+  h.Frames(1);
+  EXPECT_EQ(f.forêt.Dollar, 11);
+  ASSERT_TRUE(h.Click("WinDollar"));
+  h.ads().Finish(AdResult::Finished);
+  h.Frames(1);
+  EXPECT_EQ(f.forêt.Dollar, 16);
+  EXPECT_EQ(h.TextOf("txt_Dollar"), "16");
+}
+
+}  // namespace
+}  // namespace bv::test

@@ -1,0 +1,120 @@
+// The new game, the save record and the resume of a saved forest game, bad records included.
+
+#include "forest_fixture.h"
+
+namespace bv::test {
+namespace {
+
+TEST(ForestRecord, HoldsTheKeysInTheOrderTheyAreWritten) {
+  const auto& entries = ForestRecord().entries();
+  ASSERT_EQ(entries.size(), 494u);
+  EXPECT_EQ(entries[0].key, "EntrepriseOk");
+  EXPECT_EQ(entries[12].key, "facteurReproduction");
+  EXPECT_EQ(entries[13].key, "nombreArbreAdult_0");
+  EXPECT_EQ(entries[14].key, "nombreArbreSecteur_0");
+  EXPECT_EQ(entries[15].key, "FauneParSecteur_0");
+  EXPECT_EQ(entries[16].key, "Entamé_0");
+  EXPECT_EQ(entries[17].key, "ArbresPlanté_0_0");
+  EXPECT_EQ(entries[52].key, "ArbresPlanté_0_35");
+  EXPECT_EQ(entries[53].key, "nombreArbreAdult_1");
+  EXPECT_EQ(entries[492].key, "ArbresPlanté_11_35");
+  EXPECT_EQ(entries[493].key, "RisqueIncendi");
+  EXPECT_EQ(entries[4].type, PrefType::Float);
+  EXPECT_EQ(entries[16].type, PrefType::Int);
+}
+
+TEST(ForestRecord, ASavedStateReadsBackWhole) {
+  ForestState s;
+  SetUpNewGame(s, 2, 3);
+  s.Semaine = 77;
+  s.PrixArbre = 4.12f;
+  s.Entamé[9] = true;
+  s.ArbresPlanté[11][0] = 1234;
+  s.FauneParSecteur[6] = 33.3f;
+  auto prefs = Preferences::InMemory();
+  ForestRecord().Save(s, *prefs);
+  ForestState lu;
+  ForestRecord().Load(lu, *prefs);
+  EXPECT_EQ(lu.Semaine, 77);
+  EXPECT_FLOAT_EQ(lu.PrixArbre, 4.12f);
+  EXPECT_TRUE(lu.Entamé[9]);
+  EXPECT_FALSE(lu.Entamé[8]);
+  EXPECT_EQ(lu.ArbresPlanté[11][0], 1234);
+  EXPECT_FLOAT_EQ(lu.FauneParSecteur[6], 33.3f);
+  EXPECT_EQ(lu.demandeNormalHebdo, 24000);
+  EXPECT_EQ(lu.nombreArbreAdult, s.nombreArbreAdult);
+  EXPECT_EQ(lu.RisqueIncendi, 7);
+}
+
+TEST_F(ForestTest, ANewGameResetsThePerGameKeysAndCountsTheGame) {
+  h.prefs().SetString("Action_38", "Ok");
+  h.prefs().SetString("Action_0", "Ok");
+  h.prefs().SetInt("DollarDépensés", 55);
+  h.prefs().SetInt("NombrePartieJoué_Forêt", 4);
+  Load();
+  EXPECT_EQ(Str("Action_0"), "false");
+  EXPECT_EQ(Str("Action_38"), "false");
+  EXPECT_EQ(Int("DollarDépensés"), 0);
+  // From 100, the first week has lowered the wildlife record to its average.
+  EXPECT_EQ(Int("PireEtatFaune"), FauneMoyenne(forêt().forêt));
+  EXPECT_EQ(Int("Gagné_Incendi"), 0);
+  EXPECT_EQ(Int("NombrePartieJoué_Forêt"), 5);
+  EXPECT_NE(Str("Bonus_Forêt_2"), "true");
+  Load();
+  EXPECT_EQ(Str("Bonus_Forêt_2"), "true");
+}
+
+TEST_F(ForestTest, AResumedHardGameRestoresItsRecordAndMovesOnOneWeek) {
+  ForetMainScript& f = Play(2);
+  f.forêt.RisqueIncendi = 33;
+  f.forêt.EmissionDeCo2 = 71;
+  f.forêt.PourcentageArbreCoupé = 62.5f;
+  f.Calcul();
+  const int semaine = f.forêt.Semaine;
+  h.prefs().SetInt("Dificulté", 2);
+  ForetMainScript& g = Resume();
+  EXPECT_FALSE(g.TutoEnCours);
+  EXPECT_EQ(tutorial(), nullptr);
+  EXPECT_FLOAT_EQ(g.forêt.facteurDifficulté, 1.5f);
+  EXPECT_EQ(g.forêt.RisqueIncendi, 33);
+  EXPECT_FLOAT_EQ(g.forêt.EmissionDeCo2, 71);
+  EXPECT_FLOAT_EQ(h.Object("SlidePourcentage").Get<Slider>()->value, 0.625f);
+  EXPECT_FLOAT_EQ(g.forêt.PourcentageArbreCoupé, 62.5f);
+  EXPECT_EQ(g.forêt.Semaine, semaine + 1);
+  EXPECT_EQ(h.TextOf("txt_Date"), Txt("Semaine") + std::to_string(semaine + 1));
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(ForestTest, AnyOtherSavedModeStartsANewForestGame) {
+  for (const char* charger : {"Océan", "false", ""}) {
+    h.prefs().SetInt("Semaine", 40);
+    h.prefs().SetString("Charger", charger);
+    h.LoadScene("Forêt 4");
+    h.Frames(1);
+    EXPECT_EQ(forêt().forêt.Semaine, 1) << charger;
+    EXPECT_EQ(Str("Charger"), "Forêt");
+  }
+}
+
+TEST_F(ForestTest, ASavedGameWithoutADemandStartsANewGameWithOneWarning) {
+  for (int demande : {0, -5}) {
+    h.prefs().SetString("Charger", "Forêt");
+    h.prefs().SetInt("Semaine", 40);
+    h.prefs().SetInt("demandeNormalHebdo", demande);
+    h.log().Clear();
+    ForetMainScript& f = Resume();
+    EXPECT_EQ(f.forêt.Semaine, 1) << demande;
+    EXPECT_GT(f.forêt.demandeNormalHebdo, 0);
+    EXPECT_NE(tutorial(), nullptr);
+    int warnings = 0;
+    for (const auto& line : h.log().Lines())
+      if (line.level == LogLevel::Warning) {
+        ++warnings;
+        EXPECT_NE(line.text.find("demandeNormalHebdo"), std::string::npos) << line.text;
+      }
+    EXPECT_EQ(warnings, 1) << demande;
+  }
+}
+
+}  // namespace
+}  // namespace bv::test

@@ -1,0 +1,90 @@
+// The ocean game's in-game menu and keys, through the real scene and the real key path.
+
+#include "ocean_fixture.h"
+
+namespace bv::test {
+namespace {
+
+struct OceanKeys : OceanTest {
+  bool Key(const std::string& key) { return h.engine().ui().Key(key); }
+  float Scale() { return h.engine().clock().timeScale(); }
+};
+
+TEST_F(OceanKeys, EscapeOrTheMenuButtonPausesAndClosingResumesTheSpeedThatRan) {
+  Ocean& o = Play();
+  ASSERT_TRUE(Key("2"));
+  EXPECT_FLOAT_EQ(o.timeCoroutineDate, 0.2f);
+  ASSERT_TRUE(Key("Escape"));
+  EXPECT_TRUE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_EQ(Scale(), 0);
+  int day = o.state.Jour;
+  h.GameSeconds(0.5, 40);
+  EXPECT_EQ(o.state.Jour, day) << "no day passes under the menu";
+  EXPECT_FALSE(Key("Space")) << "the menu covers the speed buttons";
+  ASSERT_TRUE(Key("Escape"));
+  EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_EQ(Scale(), 1);
+  EXPECT_FLOAT_EQ(o.timeCoroutineDate, 0.2f) << "still fast";
+  ASSERT_TRUE(h.Press("Ocean.AfficherMenu"));
+  EXPECT_EQ(Scale(), 0);
+  h.ClickAt({100, 1000});  // beside the panel
+  EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_EQ(Scale(), 1);
+}
+
+TEST_F(OceanKeys, SpacePausesAndResumesAndOneAndTwoPickTheSpeeds) {
+  Ocean& o = Play();
+  ASSERT_TRUE(Key("Space"));
+  EXPECT_EQ(Scale(), 0);
+  ASSERT_TRUE(Key("Space"));
+  EXPECT_EQ(Scale(), 1);
+  EXPECT_FLOAT_EQ(o.timeCoroutineDate, 1);
+  ASSERT_TRUE(Key("2"));
+  ASSERT_TRUE(Key("Space"));
+  ASSERT_TRUE(Key("Space"));
+  EXPECT_FLOAT_EQ(o.timeCoroutineDate, 0.2f);
+  ASSERT_TRUE(Key("1"));
+  EXPECT_FLOAT_EQ(o.timeCoroutineDate, 1);
+}
+
+TEST_F(OceanKeys, EscapeClosesTheActionPanelBeforeItOpensTheMenu) {
+  Play();
+  ASSERT_TRUE(h.Press("Ocean.Action"));
+  ASSERT_TRUE(Key("Escape"));
+  EXPECT_FALSE(h.Shown("Panel"));
+  EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_EQ(Scale(), 1);
+  ASSERT_TRUE(Key("Escape"));
+  EXPECT_TRUE(h.Shown("Go_Menu_Déroulant"));
+}
+
+TEST_F(OceanKeys, TheMenusHelpAndSettingsComeBackToTheGameResumed) {
+  for (const char* op : {"Ocean.GoHelp", "Ocean.GoSetting"}) {
+    Ocean& o = Play();
+    o.state.Dollar = 13;
+    o.Save();
+    ASSERT_TRUE(h.Press("Ocean.AfficherMenu"));
+    ASSERT_TRUE(h.Press(op)) << op;
+    ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() != "Océan 4"; }, 10)) << op;
+    ASSERT_TRUE(Key("Escape"));  // the side scene's way back
+    ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Océan 4"; }, 10)) << op;
+    h.Frames(1);
+    EXPECT_EQ(ocean().state.Dollar, Int("Dollar")) << op;
+    EXPECT_FALSE(ocean().TutoEnCours) << op;
+    EXPECT_EQ(Str("Charger"), "Océan") << op;
+  }
+}
+
+TEST_F(OceanKeys, TheMenuIsLabelledInTheStoredLanguage) {
+  h.prefs().SetInt("Langue", 1);
+  Play();
+  EXPECT_EQ(h.TextOf("txt_Pause_Titre"), "Paused");
+  EXPECT_EQ(h.TextOf("txt_Pause_Reprendre"), "Resume");
+  EXPECT_EQ(h.TextOf("txt_Pause_Paramètres"), "Settings");
+  EXPECT_FALSE(h.TextOf("txt_Sauvegarder").empty());
+  EXPECT_FALSE(h.TextOf("txt_Help").empty());
+  EXPECT_FALSE(h.TextOf("txt_Menu").empty());
+}
+
+}  // namespace
+}  // namespace bv::test
