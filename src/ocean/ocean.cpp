@@ -70,6 +70,8 @@ void Ocean::OnFirstFrame() {
   CacherBoutonActionOk();
   SimplePushed();
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
+  // The tutorial's question waits over a still sea: the game runs once it is answered.
+  if (TutoEnCours) Pause();
 }
 
 void Ocean::NewGame() {
