@@ -54,6 +54,7 @@ void Ocean::OnLoad() {
     LoadLastGame();
   else
     NewGame();
+  RetenirJauges();
   Back();
 }
 
