@@ -1,5 +1,6 @@
 // Drawing one frame in software at 1280x720: 2,000 tinted sprites and 100 texts, first with
-// texts that stay the same (their textures are kept), then with every text changing each frame.
+// texts that stay the same (their textures are kept), then with every text changing each frame,
+// then still, drawn from the layers it settled into.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/window_presenter.h"
+#include "offscreen_drawing.h"
 
 namespace {
 
@@ -18,21 +19,18 @@ const std::filesystem::path kData = std::filesystem::path(BV_SOURCE_DIR) / "test
 
 struct Scene {
   std::unique_ptr<bv::Engine> engine;
-  std::unique_ptr<bv::WindowPresenter> presenter;
+  std::unique_ptr<bv::bench::OffscreenDrawing> drawing;
   std::vector<bv::Text*> texts;
 };
 
-Scene BuildScene() {
+Scene BuildScene(bool keep_layers = false) {
   Scene s;
   bv::EngineConfig config;
   config.headless = true;
   config.dataDir = kData;
   s.engine = std::make_unique<bv::Engine>(config);
-  bv::WindowSettings window;
-  window.headless = true;
-  std::string error;
-  s.presenter = bv::WindowPresenter::Open(window, kData, error);
-  if (!s.presenter) return s;
+  s.drawing = std::make_unique<bv::bench::OffscreenDrawing>(kData / "art", 1280, 720, keep_layers);
+  if (!s.drawing->valid()) return s;
 
   const char* pictures[] = {"test/fish.svg", "test/star.svg"};
   for (int i = 0; i < 2000; ++i) {
@@ -40,7 +38,7 @@ Scene BuildScene() {
     sprite.size = i % 2 ? bv::Vec2{64, 64} : bv::Vec2{96, 48};
     auto& look = sprite.Add<bv::Sprite>();
     look.picture.path = pictures[i % 2];
-    look.color = bv::Color{1,1,1,1}; if (0) look.color = {0.4f + 0.6f * static_cast<float>(i % 7) / 6, 0.5f, 1.0f - 0.1f * static_cast<float>(i % 5), 1};
+    look.color = {0.4f + 0.6f * static_cast<float>(i % 7) / 6, 0.5f, 1.0f - 0.1f * static_cast<float>(i % 5), 1};
     sprite.drawOrder = i % 3;
     s.engine->Instantiate(sprite, bv::Vec2{static_cast<float>((i * 37) % 1880 + 20), static_cast<float>((i * 53) % 1040 + 20)});
   }
@@ -61,25 +59,35 @@ Scene BuildScene() {
 void BM_FrameOfSpritesAndSteadyTexts(benchmark::State& state) {
   bv::Log::Capture quiet;
   Scene s = BuildScene();
-  if (!s.presenter) return state.SkipWithError("no offscreen drawing");
-  s.presenter->Render(*s.engine);
-  for (auto _ : state) s.presenter->Render(*s.engine);
+  if (!s.drawing->valid()) return state.SkipWithError("no offscreen drawing");
+  s.drawing->Draw(*s.engine);
+  for (auto _ : state) s.drawing->Draw(*s.engine);
 }
 BENCHMARK(BM_FrameOfSpritesAndSteadyTexts)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfSpritesAndChangingTexts(benchmark::State& state) {
   bv::Log::Capture quiet;
   Scene s = BuildScene();
-  if (!s.presenter) return state.SkipWithError("no offscreen drawing");
+  if (!s.drawing->valid()) return state.SkipWithError("no offscreen drawing");
   long frame = 0;
   for (auto _ : state) {
     ++frame;
     for (std::size_t i = 0; i < s.texts.size(); ++i)
       s.texts[i]->text = "Jour " + std::to_string(frame) + " : <color=#ffc93c>" + std::to_string(i) + " $</color>";
-    s.presenter->Render(*s.engine);
+    s.drawing->Draw(*s.engine);
   }
 }
 BENCHMARK(BM_FrameOfSpritesAndChangingTexts)->Unit(benchmark::kMillisecond);
+
+void BM_StillFrameFromItsLayers(benchmark::State& state) {
+  bv::Log::Capture quiet;
+  Scene s = BuildScene(true);
+  if (!s.drawing->valid()) return state.SkipWithError("no offscreen drawing");
+  for (int i = 0; i < 60; ++i) s.drawing->Draw(*s.engine);  // until everything has settled
+  for (auto _ : state) s.drawing->Draw(*s.engine);
+  state.counters["backdrop calls"] = static_cast<double>(s.drawing->painter().backdropSize());
+}
+BENCHMARK(BM_StillFrameFromItsLayers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -59,6 +60,14 @@ bool ImportPreferences(bv::Preferences& prefs, const std::string& file) {
 bool OnlyStoreWork(const Options& o) {
   return (o.exportPreferences || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot &&
          !o.headless;
+}
+
+// Rasterised pictures are kept under $XDG_CACHE_HOME/bleu-vert (~/.cache/bleu-vert by default).
+std::filesystem::path PictureCacheDirectory() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && *cache) return std::filesystem::path(cache) / "bleu-vert" / "pictures";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".cache" / "bleu-vert" / "pictures";
 }
 
 // The rewarded videos of a desktop build: the local service, with the game's two placements.
@@ -142,11 +151,14 @@ int Run(const Options& options) {
     std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());
     return 1;
   }
+  if (!options.headless) presenter->KeepPicturesIn(PictureCacheDirectory());
   engine.SetPresenter(std::move(presenter));
   bv::ApplyDisplaySettings(engine);
   engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
   engine.SetAdService(MakeAdService(options));
   if (options.seed) engine.random().Seed(*options.seed);
+  // Every scene runs at the 20 frames a second the game scenes ask for: the menus need no more.
+  engine.clock().SetTargetFrameRate(20);
   bv::app::RegisterGameScenes(engine);
 
   std::string first = options.scene.value_or(bv::app::kFirstScene);

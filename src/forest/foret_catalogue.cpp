@@ -2,6 +2,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "scenery/foret_animation.h"
+#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -134,10 +135,13 @@ void ForetMainScript::ClickOnForest(int secteur) {
   Put(txt_Title_Secteur, str_Secteur + std::to_string(secteur + 1));
 }
 
-void ForetMainScript::AfficherMenu() { Show(Go_Menu_Déroulant, true); }
-void ForetMainScript::CacherMenuDéroulant() { Show(Go_Menu_Déroulant, false); }
+void ForetMainScript::AfficherMenu() { menuPause.Open(engine().clock()); }
+void ForetMainScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
 void ForetMainScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
-void ForetMainScript::GoHelp() { engine().LoadSceneAsync("Forêt Aide"); }
+
+// The help and the settings come back to this game, resumed from its save.
+void ForetMainScript::GoHelp() { OpenSideSceneFromGame(engine(), "Forêt Aide"); }
+void ForetMainScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
 
 // Risky actions.
 

@@ -63,7 +63,6 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("go_Secteurs", &ForetMainScript::go_Secteurs)
       .Field("go_BackGroud_Terre", &ForetMainScript::go_BackGroud_Terre)
       .Field("txt_Title_Secteur", &ForetMainScript::txt_Title_Secteur)
-      .Field("Go_Menu_Déroulant", &ForetMainScript::Go_Menu_Déroulant)
       .Field("ScriptAnimation", &ForetMainScript::ScriptAnimation)
       .Field("go_Incendi", &ForetMainScript::go_Incendi)
       .Field("go_PasAssezArgentIncendi", &ForetMainScript::go_PasAssezArgentIncendi)
@@ -72,6 +71,7 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_CoûtIncendie", &ForetMainScript::txt_CoûtIncendie)
       .Field("ScriptTuto", &ForetMainScript::ScriptTuto);
   SpeedControl::Describe(c.Part(&ForetMainScript::vitesse));
+  PauseMenu::Describe(c.Part(&ForetMainScript::menuPause), "Go_Menu_Déroulant");
   MoneyPanel::Describe(c.Part(&ForetMainScript::argent));
   WinPanel::Describe(c.Part(&ForetMainScript::victoire));
   CatalogueView::Describe(c.Part(&ForetMainScript::catalogue),
@@ -107,6 +107,7 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Op("CacherMenuDéroulant", &ForetMainScript::CacherMenuDéroulant)
       .Op("GoMenu", &ForetMainScript::GoMenu)
       .Op("GoHelp", &ForetMainScript::GoHelp)
+      .Op("GoSetting", &ForetMainScript::GoSetting)
       .Op("AfficherRisqué", &ForetMainScript::AfficherRisqué)
       .Op("VeuxAcheterRisqué", &ForetMainScript::VeuxAcheterRisqué)
       .Op("AcheterRisqué", &ForetMainScript::AcheterRisqué)

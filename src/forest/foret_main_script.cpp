@@ -34,6 +34,7 @@ void ForetMainScript::OnLoad() {
       {txt_Conseil_Durabilité, "ConseilDurabilité"},
   };
   for (const auto& [control, key] : textes) langue.ChangerText(key, control);
+  menuPause.FillTexts(langue);
   str_Secteur = T("Secteur");
   str_Température = T("Text_Température");
   str_Semaine = T("Semaine");
@@ -112,8 +113,17 @@ void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }
 void ForetMainScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
 
 void ForetMainScript::Pause() { vitesse.Pause(engine().clock()); }
-void ForetMainScript::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
-void ForetMainScript::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
+void ForetMainScript::Vitesse1() {
+  timeCoroutineDate = vitesse.Normal(engine().clock());
+  rapide_ = false;
+}
+
+void ForetMainScript::Vitesse2() {
+  timeCoroutineDate = vitesse.Fast(engine().clock());
+  rapide_ = true;
+}
+
+bool ForetMainScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 
 void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;

@@ -12,6 +12,7 @@
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
+#include "shared/pause_menu.h"
 #include "shared/speed_control.h"
 #include "shared/win_panel.h"
 
@@ -30,6 +31,8 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   ForetMainScript();
   void OnLoad() override;
   void OnFirstFrame() override;
+  // Escape opens the in-game menu; Space pauses or resumes the speed last chosen.
+  bool OnKey(const std::string& key) override;
 
   // Game set-up and save.
   void NewGame();
@@ -69,6 +72,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   void CacherMenuDéroulant();
   void GoMenu();
   void GoHelp();
+  void GoSetting();
 
   // Risky actions.
   void AfficherRisqué(int Reférence);
@@ -196,7 +200,6 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   std::vector<SceneObject*> go_Secteurs;
   SceneObject* go_BackGroud_Terre = nullptr;
   Text* txt_Title_Secteur = nullptr;
-  SceneObject* Go_Menu_Déroulant = nullptr;
   // The sector view, told of each newly selected sector.
   SceneObject* ScriptAnimation = nullptr;
 
@@ -206,6 +209,9 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Text* txt_TitreIncendi = nullptr;
   Text* txt_Incendi = nullptr;
   Text* txt_CoûtIncendie = nullptr;
+
+  // The in-game menu: it pauses, and closing it resumes the speed that ran.
+  PauseMenu menuPause;
 
   // End of game, and more dollars.
   WinPanel victoire;
@@ -229,6 +235,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   void FinIncendie();
   std::vector<std::string> Statistiques(int espèces) const;
 
+  bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;
 };
 

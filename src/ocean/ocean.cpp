@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -19,12 +20,12 @@ void Ocean::TutorialHook() {
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
   Clean();
-  langue.currentLanguage = engine().prefs().GetInt(keys::kLangue);
-  langue.Références = Références;
-  langue.families.clear();
+  texts.currentLanguage = engine().prefs().GetInt(keys::kLangue);
+  texts.Références = Références;
+  texts.families.clear();
   if (NbrDAction >= 0)
-    langue.families.push_back({{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false});
-  langue.Read(dictionary);
+    texts.families.push_back({{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false});
+  texts.Read(dictionary);
 
   const std::pair<Text*, const char*> labels[] = {
       {txt_ActSimp, "AS"},         {txt_ActRisq, "AR"},
@@ -37,14 +38,14 @@ void Ocean::OnLoad() {
       {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
-  for (const auto& [control, key] : labels) langue.ChangerText(key, control);
-  menuPause.FillTexts(langue);
+  for (const auto& [control, key] : labels) texts.ChangerText(key, control);
+  menuPause.FillTexts(texts);
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
-  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
+  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) texts.ChangerText(LibellésClés[i], Libellés[i]);
   for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
     if (SceneObject* label = catalogue.BoutonsActions[n] ? catalogue.BoutonsActions[n]->Child("Text") : nullptr)
-      langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
+      texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
 
   str_jour = T("Jour");
   str_ChooseAction = T("ChooseAct");
@@ -59,8 +60,8 @@ void Ocean::OnLoad() {
 }
 
 void Ocean::OnFirstFrame() {
-  langue.ChangerText("VeuxPlusDollar", txt_VeuxPlusDollar);
-  langue.ChangerText("PlusDollar", txt_PasAssezDollar);
+  texts.ChangerText("VeuxPlusDollar", txt_VeuxPlusDollar);
+  texts.ChangerText("PlusDollar", txt_PasAssezDollar);
   catalogue.ClearMarkers(NbrDAction);
   SimplePushed();
   Show(catalogue.acheter, false);
@@ -81,26 +82,8 @@ void Ocean::NewGame() {
   if (p.GetInt(keys::kPartieOcéanLancée) >= 5) p.SetString("Bonus_Océan_5", keys::kTrue);
   p.SetString(keys::kCharger, keys::kOcéan);
 
-  struct Start {
-    float facteur, opinion, ong, entreprise, faune, polution, humain, plastique, co2;
-  };
-  static const Start kEasy{0.8f, 50, 60, 20, 60, 65, 75, 10, 70};
-  static const Start kNormal{1.0f, 30, 60, 1, 50, 65, 75, 5, 75};
-  static const Start kHard{1.3f, 20, 50, 0, 45, 70, 78, 2, 85};
-  int difficulty = p.GetInt(keys::kDificulté);
-  const Start& s = difficulty == 0 ? kEasy : difficulty == 2 ? kHard : kNormal;
-  state.FacteurDifficulté = s.facteur;
-  state.OpinionPublic = s.opinion;
-  state.ONG = s.ong;
-  state.Entreprise = s.entreprise;
-  state.Faune = s.faune;
-  state.Polution = s.polution;
-  state.FacteurHumain = s.humain;
-  state.PlastiqueEnMoins = s.plastique;
-  state.EmissionDeCo2 = s.co2;
-  state.DernièreAction = 0;
-  state.Pêche = 75;
-  state.température = 17.5f;
+  // The day and the dollars keep the scene's starting values, as the table leaves them.
+  state = OceanStart(p.GetInt(keys::kDificulté));
 
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
   Calcul();
@@ -110,14 +93,7 @@ void Ocean::NewGame() {
   p.SetFloat(keys::kPireEtatOcéan, 100);
   p.SetFloat(keys::kPireEtatFaune, 100);
 
-  if (p.GetInt(keys::kBonusOcéanActuel) == 1) state.Entreprise += 70;
-  if (p.GetInt(keys::kBonusOcéanActuel) == 3) state.Pêche *= 0.5f;
-  if (p.GetInt(keys::kBonusOcéanActuel) == 5) {
-    state.OpinionPublic += 3;
-    state.ONG += 3;
-    state.Entreprise += 3;
-  }
-  if (p.GetInt(keys::kBonusOcéanActuel) == 6 || p.GetInt(keys::kBonusOcéanActuel) == 7) state.FacteurHumain *= 0.8f;
+  ApplyStartBonus(state, p.GetInt(keys::kBonusOcéanActuel));
 }
 
 void Ocean::LoadLastGame() {
@@ -165,7 +141,7 @@ void Ocean::Vitesse2() {
 bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 
 void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
-  panneaux.information.Open(langue, refTitre, refText);
+  panneaux.information.Open(texts, refTitre, refText);
   Pause();
 }
 
@@ -176,7 +152,7 @@ void Ocean::CacherInformation() {
 }
 
 void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
-  panneaux.Lose(langue, engine().prefs(), refTitre, refText);
+  panneaux.Lose(texts, engine().prefs(), refTitre, refText);
   Pause();
 }
 

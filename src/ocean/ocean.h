@@ -132,7 +132,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   TextAsset dictionary;
   std::string LanguageName;
   std::vector<std::string> Références;
-  LanguageReader langue;
+  LanguageReader texts;
   std::string str_jour;
   std::string str_ChooseAction;
   std::string str_CorpsChooseAction;
@@ -206,7 +206,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_Fermer_Info = nullptr;
 
  private:
-  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  std::string T(const std::string& key) const { return texts.Lookup(key); }
   // A number, a share or a price written as the player's language writes it.
   std::string Nombre(const std::string& number) const;
   std::string Pourcent(float value) const;
@@ -222,7 +222,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
   static bool EstRisquée(int n);
-  void ApplyRiskyOutcome(int Coeff);
 
   bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;

@@ -87,9 +87,9 @@ void Ocean::MontrerDeNouveau() {
 // A simple or influence action's effects are applied scaled by the difficulty, so its effect
 // line shows them scaled; a risky action's outcomes are not scaled.
 void Ocean::Affichage() {
-  std::string effet = langue.Lookup(Numbered("Act_Effet_", Ref));
-  if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, langue.currentLanguage);
-  catalogue.ShowAction(langue, Ref, effet);
+  std::string effet = texts.Lookup(Numbered("Act_Effet_", Ref));
+  if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, texts.currentLanguage);
+  catalogue.ShowAction(texts, Ref, effet);
   Put(catalogue.prix, T("Buy") + EnDollars(Prix));
 }
 
@@ -157,7 +157,7 @@ void Ocean::AfficherRisqué(int Reférence) {
 void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
   Prix = At(Coût, Reférence);
-  catalogue.ShowAction(langue, Ref);
+  catalogue.ShowAction(texts, Ref);
   Show(Go_AcheterRisqué, true);
   if (SceneObject* label = Go_AcheterRisqué ? Go_AcheterRisqué->Child("Text") : nullptr)
     if (Text* t = label->Get<Text>()) t->text = T("Buy") + EnDollars(Prix);

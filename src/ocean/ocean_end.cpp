@@ -29,14 +29,14 @@ void Ocean::Gagner() {
 
   // One figure a line, written as the player's language writes numbers, days and units.
   std::vector<std::string> stats = {
-      T("Gagné_Temp") + Counted(state.Jour, T("Gagné_Jour"), T("Gagné_Jours"), langue.currentLanguage),
+      T("Gagné_Temp") + Counted(state.Jour, T("Gagné_Jour"), T("Gagné_Jours"), texts.currentLanguage),
       T("Gagné_Influence") + Pourcent(state.Influence),
       T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)),
       T("Gagné_PireEtat") + Nombre(ShortestFloat(pireOcéan)) + "\u00a0%",
       T("Gagné_Réchauffement") + Nombre(TwoDecimals(warming)) + "\u00a0°C",
       T("Gagné_PireFaune") + std::to_string(espèces),
   };
-  if (auto level = WinPanel::DifficultyLine(langue, difficulty, "")) stats.push_back(*level);
+  if (auto level = WinPanel::DifficultyLine(texts, difficulty, "")) stats.push_back(*level);
   victoire.SetStats(stats);
 
   const float W = std::trunc(pireOcéan);
@@ -46,9 +46,9 @@ void Ocean::Gagner() {
   Score = RoundHalfEven(s);
 
   StartRoutine(Étoile(Score));
-  victoire.RecordBest(langue, p, keys::kBestOceanScore, Score);
+  victoire.RecordBest(texts, p, keys::kBestOceanScore, Score);
   p.SetString(keys::kCharger, keys::kFalse);
-  victoire.SetScore(langue, Score);
+  victoire.SetScore(texts, Score);
   Show(Go_Initiative, false);
   panneaux.information.Close();
   p.SetInt(keys::kPartieOcéanGagnée, p.GetInt(keys::kPartieOcéanGagnée) + 1);

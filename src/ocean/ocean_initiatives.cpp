@@ -42,8 +42,8 @@ void Ocean::Initiative() {
   int n = engine().random().Range(0, 5);
   while (offered(n)) n = engine().random().Range(0, 5);
   NuméroInitiative = n;
-  langue.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
-  langue.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);
+  texts.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
+  texts.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);
   Show(Go_Initiative, true);
   if (Go_PrixInitiative) Go_PrixInitiative->text = kInitiatives[n].priceText;
   p.SetString(Numbered("Initiative_", n), "Ok");

@@ -73,6 +73,12 @@ void Engine::RegisterScene(const std::string& name, const std::string& file) { s
 
 bool Engine::HasScene(const std::string& name) const { return scene_files_.count(name) > 0; }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : scene_files_) names.push_back(name);
+  return names;
+}
+
 std::filesystem::path Engine::SceneFilePath(const std::string& name) const {
   return config_.dataDir / "scenes" / scene_files_.at(name);
 }
@@ -95,11 +101,16 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
 
 void Engine::LoadSceneNow(const std::string& name) {
   if (!HasScene(name)) throw ContentError("Unknown scene \"" + name + "\"");
-  SwitchTo(LoadSceneFile(SceneFilePath(name), name, config_.dataDir));
+  LoadSceneFileNow(SceneFilePath(name), name);
 }
 
 void Engine::LoadSceneFileNow(const std::filesystem::path& file, const std::string& name) {
-  SwitchTo(LoadSceneFile(file, name, config_.dataDir));
+  LoadedScene scene = LoadSceneFile(file, name, config_.dataDir);
+  if (presenter_) {
+    presenter_->Prepare(scene);
+    presenter_->Prepared(true);
+  }
+  SwitchTo(std::move(scene));
 }
 
 void Engine::ProcessSceneLoads() {
@@ -123,8 +134,11 @@ void Engine::ProcessSceneLoads() {
       return;
     }
     load->status->progress = 0.9f;
+    if (presenter_) presenter_->Prepare(*load->scene);
     return;  // the old scene runs one more frame while the new one waits to switch
   }
+  // The old scene goes on while the new one's pictures are made, so its first frame has them.
+  if (presenter_ && !presenter_->Prepared(false)) return;
   std::shared_ptr<AsyncLoad> status = load->status;
   LoadedScene scene = std::move(*load->scene);
   loads_.clear();

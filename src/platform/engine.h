@@ -40,6 +40,10 @@ class Presenter {
   virtual void Render(Engine& engine) = 0;
   // Writes a PNG of the window as last drawn; false with a reason when it cannot.
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+  // A scene has been read and is about to be shown: its pictures may be made ahead.
+  virtual void Prepare(const LoadedScene&) {}
+  // Whether what Prepare started is done (with `wait`, once it is).
+  virtual bool Prepared(bool /*wait*/) { return true; }
   // Fills the screen with the window, or gives it back its size. Without a window: nothing.
   virtual void SetFullscreen(bool /*on*/) {}
 };
@@ -97,6 +101,8 @@ class Engine {
   // Scenes, by their exact names ("Océan 4").
   void RegisterScene(const std::string& name, const std::string& file);
   bool HasScene(const std::string& name) const;
+  // Every registered scene name, sorted.
+  std::vector<std::string> SceneNames() const;
   const std::string& sceneName() const { return scene_name_; }
   const std::string& sceneFile() const { return scene_file_; }
   // Reads the scene at this frame's switch point and switches at the next one, so the current

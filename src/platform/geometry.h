@@ -22,6 +22,7 @@ struct Rect {
   float h = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   Vec2 Centre() const { return {x + w / 2, y + h / 2}; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // Colour components are kept as given (a scene may set a component above 1); drawing clamps them.

@@ -138,6 +138,7 @@ InputScript InputScript::Parse(std::istream& in, const std::string& name) {
   static const std::map<std::string, std::pair<std::size_t, std::size_t>> kArity = {
       {"press", {1, 1}}, {"slide", {2, 2}}, {"choose", {2, 2}}, {"click", {2, 2}}, {"key", {1, 1}},
       {"shot", {1, 1}},  {"ad", {1, 1}},    {"wheel", {3, 3}},  {"quit", {0, 0}},
+      {"census", {1, 1}},
   };
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
@@ -196,6 +197,11 @@ InputScript InputScript::Parse(std::istream& in, const std::string& name) {
       if (!index) fail("the index must be a whole number from 0 to " + std::to_string(kMostListIndex));
       c.index = *index;
     }
+    if (c.verb == "census") {
+      const auto most = Whole<int>(c.args[0], 0, kMostCensus);
+      if (!most) fail("the ceiling must be a whole number from 0 to " + std::to_string(kMostCensus));
+      c.index = *most;
+    }
     if (c.verb == "ad") {
       const auto result = Result(c.args[0]);
       if (!result) fail("the result must be finished, skipped or failed");
@@ -236,6 +242,10 @@ void InputScript::Run(Engine& engine, const Command& c) {
     if (!ok) why = "no video is showing";
   } else if (c.verb == "quit") {
     engine.RequestQuit();
+  } else if (c.verb == "census") {
+    const std::size_t alive = engine.ObjectCount();
+    ok = alive <= static_cast<std::size_t>(c.index);
+    if (!ok) why = std::to_string(alive) + " objects alive, above the ceiling";
   }
   if (!ok) Log::Error(name_ + ":" + std::to_string(c.line) + ": " + c.verb + " " + (a.empty() ? "" : a[0]) + ": " + why);
 }

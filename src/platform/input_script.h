@@ -34,7 +34,8 @@ bool ChooseBinding(Engine& engine, const std::string& binding, int index, std::s
 //   FRAME choose BEHAVIOUR.OPERATION INDEX    FRAME click X Y
 //   FRAME key NAME                            FRAME shot FILE.png
 //   FRAME ad finished|skipped|failed          FRAME wheel X Y NOTCHES
-//   FRAME quit
+//   FRAME quit                                FRAME census MOST
+// `census` reports an error when more than MOST objects are alive (the soak's ceiling).
 // Empty lines and lines starting with '#' are ignored. Every argument is read here, once, into
 // its final type and range (see the limits below); running a command never parses.
 class InputScript {
@@ -47,6 +48,7 @@ class InputScript {
   static constexpr float kMostNotches = 100;
   static constexpr float kMostSliderValue = 1'000'000;
   static constexpr int kMostListIndex = 10'000;
+  static constexpr int kMostCensus = 1'000'000;
 
   struct Command {
     long frame = 0;
@@ -54,7 +56,7 @@ class InputScript {
     std::string verb;
     std::vector<std::string> args;
     std::vector<float> numbers;  // click and wheel: x, y (and notches); slide: the value
-    int index = 0;               // choose
+    int index = 0;               // choose; census: the most objects
     AdResult result = AdResult::Finished;
   };
 

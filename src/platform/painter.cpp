@@ -48,13 +48,11 @@ SdlPtr<SDL_Texture> MakeWhite(SDL_Renderer* renderer) {
   return texture;
 }
 
-}  // namespace
-
-namespace {
 bool DrawsInSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path art_dir)
@@ -69,62 +67,122 @@ Painter::Painter(SDL_Renderer* renderer, std::filesystem::path art_dir)
 Painter::~Painter() = default;
 
 void Painter::BeginFrame(int pixel_width, int pixel_height) {
+  SetOutput(pixel_width, pixel_height);
+  commands_.clear();
+}
+
+void Painter::Prepare(int pixel_width, int pixel_height, const std::vector<PictureUse>& uses, const std::string& what) {
+  SetOutput(pixel_width, pixel_height);
+  std::vector<PictureCache::Wanted> wanted;
+  for (const PictureUse& use : uses) {
+    PixelBox box = PictureBox(use.box);
+    if (!box.Empty()) wanted.push_back({use.path, box.w, box.h});
+  }
+  pictures_.Prepare(wanted, what);
+  texts_.hasFont();  // finds the font now rather than on the first frame
+}
+
+void Painter::SetOutput(int pixel_width, int pixel_height) {
   output_w_ = std::max(1, pixel_width);
   output_h_ = std::max(1, pixel_height);
   scale_ = std::min(static_cast<float>(output_w_) / kCanvasWidth, static_cast<float>(output_h_) / kCanvasHeight);
   offset_ = {(static_cast<float>(output_w_) - kCanvasWidth * scale_) / 2,
              (static_cast<float>(output_h_) - kCanvasHeight * scale_) / 2};
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   int x0 = static_cast<int>(std::lround(offset_.x));
   int y0 = static_cast<int>(std::lround(offset_.y));
   clips_ = {{x0, y0, static_cast<int>(std::lround(offset_.x + kCanvasWidth * scale_)) - x0,
              static_cast<int>(std::lround(offset_.y + kCanvasHeight * scale_)) - y0}};
-  ApplyClip();
 }
 
-void Painter::EndFrame() {
+bool Painter::EndFrame() {
+  bool same = !invalid_ && output_w_ == shown_w_ && output_h_ == shown_h_ && commands_ == shown_;
+  ++frame_;
+  if (same) return false;
+  if (output_w_ != shown_w_ || output_h_ != shown_h_) {
+    // Layers are in pixels of the output they were drawn for.
+    backdrop_.reset();
+    layers_.clear();
+  }
+  if (keep_layers_) DrawLayered();
+  else DrawFrame();
+  shown_.swap(commands_);
+  shown_w_ = output_w_;
+  shown_h_ = output_h_;
+  invalid_ = false;
   pictures_.EndFrame();
   texts_.EndFrame();
+  return true;
+}
+
+void Painter::DrawFrame() {
+  ClearOutput();
+  for (const Command& c : commands_) Execute(c);
+}
+
+void Painter::ClearOutput() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  applied_clip_ = kUnknownClip;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Vec2 Painter::ToCanvas(Vec2 pixel) const { return {(pixel.x - offset_.x) / scale_, (pixel.y - offset_.y) / scale_}; }
 
 Rect Painter::ToPixels(const Rect& c) const {
-  return {offset_.x + c.x * scale_, offset_.y + c.y * scale_, c.w * scale_, c.h * scale_};
+  return {offset_.x - origin_.x + c.x * scale_, offset_.y - origin_.y + c.y * scale_, c.w * scale_, c.h * scale_};
 }
 
-void Painter::ApplyClip() {
-  const PixelRect& c = clips_.back();
-  SDL_Rect r{c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
+void Painter::Record(Call call) { commands_.push_back({std::move(call), clips_.back()}); }
+
+void Painter::Execute(const Command& command) {
+  SetClip(command.clip);
+  std::visit([this](const auto& call) { Draw(call); }, command.call);
+}
+
+void Painter::SetClip(const PixelBox& clip) {
+  int ox = static_cast<int>(origin_.x);
+  int oy = static_cast<int>(origin_.y);
+  PixelBox shifted{clip.x - ox, clip.y - oy, std::max(0, clip.w), std::max(0, clip.h)};
+  if (shifted == applied_clip_) return;
+  applied_clip_ = shifted;
+  SDL_Rect r{shifted.x, shifted.y, shifted.w, shifted.h};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void Painter::PushClip(const Rect& canvas_box) {
   Rect p = ToPixels(canvas_box);
-  const PixelRect& top = clips_.back();
+  const PixelBox& top = clips_.back();
   int x0 = std::max(top.x, static_cast<int>(std::lround(p.x)));
   int y0 = std::max(top.y, static_cast<int>(std::lround(p.y)));
   int x1 = std::min(top.x + top.w, static_cast<int>(std::lround(p.x + p.w)));
   int y1 = std::min(top.y + top.h, static_cast<int>(std::lround(p.y + p.h)));
   clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
-  ApplyClip();
 }
 
 void Painter::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
-  ApplyClip();
+}
+
+void Painter::FillRect(const Rect& r, Color color, float rotation) { Record(RectCall{r, color, rotation}); }
+void Painter::FillRoundedRect(const Rect& r, float radius, Color color) { Record(RoundedRectCall{r, radius, color}); }
+void Painter::FillDisk(Vec2 centre, float radius, Color color) { Record(DiskCall{centre, radius, color}); }
+void Painter::Glow(Vec2 centre, Vec2 size, Color color) { Record(GlowCall{centre, size, color}); }
+void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) { Record(TriangleCall{a, b, c, color}); }
+void Painter::DrawPicture(const std::string& path, const Rect& r, const PictureLook& look) {
+  Record(PictureCall{path, r, look});
+}
+void Painter::DrawText(const void* owner, int slot, const std::string& text, const Rect& box, const TextLook& look,
+                       float rotation) {
+  Record(TextCall{owner, slot, text, box, look, rotation});
 }
 
 void Painter::CoverOutput(Color color) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  Color c = color.Clamped();
-  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-  SDL_RenderFillRect(renderer_, nullptr);
-  ApplyClip();
+  // Outside every clip: the bars too.
+  clips_.push_back({0, 0, output_w_, output_h_});
+  Record(CoverCall{color});
+  clips_.pop_back();
 }
 
 void Painter::Copy(SDL_Texture* texture, const Rect& dst, Color color, float rotation) {
@@ -136,10 +194,16 @@ void Painter::Copy(SDL_Texture* texture, const Rect& dst, Color color, float rot
   SDL_RenderCopyExF(renderer_, texture, nullptr, &d, rotation, nullptr, SDL_FLIP_NONE);
 }
 
-void Painter::FillRect(const Rect& r, Color color, float rotation) {
-  Rect p = ToPixels(r);
-  if (rotation != 0) return Copy(white_.get(), p, color, rotation);
-  Color c = color.Clamped();
+void Painter::Draw(const CoverCall& call) {
+  Color c = call.color.Clamped();
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void Painter::Draw(const RectCall& call) {
+  Rect p = ToPixels(call.r);
+  if (call.rotation != 0) return Copy(white_.get(), p, call.color, call.rotation);
+  Color c = call.color.Clamped();
   SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
   // Whole pixels from rounded edges, so neighbouring boxes neither overlap nor leave gaps.
   int x0 = static_cast<int>(std::lround(p.x));
@@ -148,15 +212,16 @@ void Painter::FillRect(const Rect& r, Color color, float rotation) {
   SDL_RenderFillRect(renderer_, &d);
 }
 
-void Painter::FillRoundedRect(const Rect& r, float radius, Color color) {
-  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+void Painter::Draw(const RoundedRectCall& call) {
+  const Rect& r = call.r;
+  float radius = std::clamp(call.radius, 0.0f, std::min(r.w, r.h) / 2);
   Rect p = ToPixels(r);
   auto px = [](float v) { return static_cast<int>(std::lround(v)); };
   int rad = px(radius * scale_);
-  if (rad < 1 || !disk_) return FillRect(r, color);
+  if (rad < 1 || !disk_) return Draw(RectCall{r, call.color, 0});
   int x0 = px(p.x), x3 = px(p.x + p.w), y0 = px(p.y), y3 = px(p.y + p.h);
   int x1 = x0 + rad, x2 = x3 - rad, y1 = y0 + rad, y2 = y3 - rad;
-  Color c = color.Clamped();
+  Color c = call.color.Clamped();
   SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
   SDL_Rect bands[] = {{x1, y0, x2 - x1, y3 - y0}, {x0, y1, rad, y2 - y1}, {x2, y1, rad, y2 - y1}};
   for (const SDL_Rect& b : bands)
@@ -175,19 +240,21 @@ void Painter::FillRoundedRect(const Rect& r, float radius, Color color) {
   for (const Corner& k : corners) SDL_RenderCopy(renderer_, disk_.get(), &k.src, &k.dst);
 }
 
-void Painter::FillDisk(Vec2 centre, float radius, Color color) {
-  Copy(disk_.get(), ToPixels({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}), color);
+void Painter::Draw(const DiskCall& call) {
+  Copy(disk_.get(), ToPixels({call.centre.x - call.radius, call.centre.y - call.radius, 2 * call.radius, 2 * call.radius}),
+       call.color);
 }
 
-void Painter::Glow(Vec2 centre, Vec2 size, Color color) {
-  Copy(glow_.get(), ToPixels({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}), color);
+void Painter::Draw(const GlowCall& call) {
+  Copy(glow_.get(), ToPixels({call.centre.x - call.size.x / 2, call.centre.y - call.size.y / 2, call.size.x, call.size.y}),
+       call.color);
 }
 
-void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
-  Color k = color.Clamped();
+void Painter::Draw(const TriangleCall& call) {
+  Color k = call.color.Clamped();
   SDL_Color sc{Channel(k.r), Channel(k.g), Channel(k.b), Channel(k.a)};
   SDL_Vertex v[3];
-  Vec2 points[3] = {a, b, c};
+  Vec2 points[3] = {call.a, call.b, call.c};
   for (int i = 0; i < 3; ++i) {
     Rect p = ToPixels({points[i].x, points[i].y, 0, 0});
     v[i] = {{p.x, p.y}, sc, {0, 0}};
@@ -195,21 +262,25 @@ void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
   SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
 }
 
-void Painter::DrawPicture(const std::string& path, const Rect& r, const PictureLook& look) {
-  if (look.fill <= 0 || look.color.a <= 0) return;
+Painter::PixelBox Painter::PictureBox(const Rect& r) const {
   Rect box = ToPixels(r);
   int x0 = static_cast<int>(std::lround(box.x));
   int y0 = static_cast<int>(std::lround(box.y));
-  int w = static_cast<int>(std::lround(box.x + box.w)) - x0;
-  int h = static_cast<int>(std::lround(box.y + box.h)) - y0;
-  if (w <= 0 || h <= 0) return;
-  PictureCache::Drawable drawable = pictures_.Get(path, w, h, look.color);
+  return {x0, y0, static_cast<int>(std::lround(box.x + box.w)) - x0, static_cast<int>(std::lround(box.y + box.h)) - y0};
+}
+
+void Painter::Draw(const PictureCall& call) {
+  const PictureLook& look = call.look;
+  if (look.fill <= 0 || look.color.a <= 0) return;
+  PixelBox box = PictureBox(call.r);
+  if (box.Empty()) return;
+  PictureCache::Drawable drawable = pictures_.Get(call.path, box.w, box.h, look.color);
   SDL_Texture* texture = drawable.texture;
   if (!texture) return;
   int tw = 0;
   int th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  Rect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h)};
+  Rect dst{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)};
   if (look.preserveAspect && tw > 0 && th > 0) {
     float k = std::min(dst.w / static_cast<float>(tw), dst.h / static_cast<float>(th));
     float fw = std::round(static_cast<float>(tw) * k);
@@ -227,13 +298,19 @@ void Painter::DrawPicture(const std::string& path, const Rect& r, const PictureL
   Color c = drawable.tinted ? Color{} : look.color.Clamped();
   SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(texture, Channel(c.a));
+  // What covers everything beneath it is copied rather than blended, and a picture drawn pixel
+  // for pixel is not smoothed: the same pixels, cheaper.
+  bool cover = drawable.opaque && look.rotation == 0;
+  SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool exact = look.rotation == 0 && d.w == static_cast<float>(src.w) && d.h == static_cast<float>(src.h) &&
+               d.x == std::round(d.x) && d.y == std::round(d.y);
+  SDL_SetTextureScaleMode(texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   int flip = (look.flipX ? SDL_FLIP_HORIZONTAL : 0) | (look.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, texture, &src, &d, look.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::DrawText(const void* owner, int slot, const std::string& text, const Rect& box, const TextLook& look,
-                   float rotation) {
-  texts_.Draw(owner, slot, text, look, ToPixels(box), scale_, rotation);
+void Painter::Draw(const TextCall& call) {
+  texts_.Draw(call.owner, call.slot, call.text, call.look, ToPixels(call.box), scale_, call.rotation);
 }
 
 }  // namespace bv

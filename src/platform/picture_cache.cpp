@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -26,7 +28,7 @@ constexpr std::size_t kBudgetBytes = std::size_t{256} << 20;
 // copies in a frame, the others are tinted while copying.
 constexpr int kTintsPerFrame = 32;
 
-bool Near(int have, int want) { return std::abs(have - want) <= std::max(1.0, want * kReuseTolerance); }
+bool CloseTo(int have, int want) { return std::abs(have - want) <= std::max(1.0, want * kReuseTolerance); }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() &&
@@ -39,6 +41,17 @@ std::uint32_t Pack(Color c) {
   c = c.Clamped();
   return std::uint32_t{Channel(c.r)} << 24 | std::uint32_t{Channel(c.g)} << 16 | std::uint32_t{Channel(c.b)} << 8 |
          Channel(c.a);
+}
+
+bool Opaque(SDL_Surface& s) {
+  SDL_LockSurface(&s);
+  bool opaque = true;
+  for (int y = 0; y < s.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    opaque = std::all_of(row, row + s.w, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+  }
+  SDL_UnlockSurface(&s);
+  return opaque;
 }
 
 std::size_t BytesOf(const SDL_Surface& s) { return static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4; }
@@ -66,12 +79,114 @@ SdlPtr<SDL_Surface> TintedCopy(SDL_Surface& from, std::uint32_t rgba) {
   return to;
 }
 
+// The name a rasterised picture is kept under on disk: its file's content and the box it was
+// made for, so an edited picture or another size never reads back a stale one.
+std::string DiskName(const std::string& bytes, int w, int h) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%dx%d.px", static_cast<unsigned long long>(hash), w, h);
+  return name;
+}
+
+constexpr char kDiskMagic[4] = {'B', 'V', 'P', 'X'};
+
+// A kept picture: the four magic bytes, its width and height, then its ARGB pixels. A file that
+// does not read so (cut short, another format) is not used.
+SdlPtr<SDL_Surface> ReadFromDisk(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char magic[4];
+  std::int32_t size[2];
+  if (!in.read(magic, 4) || !std::equal(magic, magic + 4, kDiskMagic) ||
+      !in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] <= 0 || size[1] <= 0 || size[0] > kLargestSide ||
+      size[1] > kLargestSide)
+    return nullptr;
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, size[0], size[1], 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  for (int y = 0; y < surface->h; ++y)
+    if (!in.read(static_cast<char*>(surface->pixels) + y * surface->pitch, std::streamsize{4} * surface->w)) return nullptr;
+  if (in.peek() != std::char_traits<char>::eof()) return nullptr;
+  return surface;
+}
+
+// Written beside and then renamed, so another run never reads a half-written file.
+void WriteToDisk(const std::filesystem::path& file, const SDL_Surface& surface) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::filesystem::path part = file;
+  part += ".part" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+  {
+    std::ofstream out(part, std::ios::binary);
+    std::int32_t size[2] = {surface.w, surface.h};
+    out.write(kDiskMagic, 4);
+    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    for (int y = 0; y < surface.h; ++y)
+      out.write(static_cast<const char*>(surface.pixels) + y * surface.pitch, std::streamsize{4} * surface.w);
+    if (!out) {
+      out.close();
+      std::filesystem::remove(part, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) std::filesystem::remove(part, ec);
+}
+
+struct Made {
+  SdlPtr<SDL_Surface> surface;
+  bool fromDisk = false;
+  std::string error;
+};
+
+// A picture's ARGB pixels for a box: read back from disk when kept there, otherwise rasterised
+// (and kept). Safe on any thread.
+Made MakePixels(const std::string& bytes, bool vector, int w, int h, const std::optional<std::filesystem::path>& disk) {
+  Made made;
+  std::filesystem::path file = disk && vector ? *disk / DiskName(bytes, w, h) : std::filesystem::path();
+  if (!file.empty()) {
+    made.surface = ReadFromDisk(file);
+    made.fromDisk = made.surface != nullptr;
+    if (made.surface) return made;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SdlPtr<SDL_Surface> read(vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
+  SDL_RWclose(rw);
+  made.surface.reset(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  if (!made.surface) {
+    made.error = IMG_GetError();
+    return made;
+  }
+  if (!file.empty()) WriteToDisk(file, *made.surface);
+  return made;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path art_dir, bool bake_tints)
     : renderer_(renderer), art_dir_(std::move(art_dir)), bake_tints_(bake_tints) {}
 
-PictureCache::~PictureCache() = default;
+void PictureCache::KeepOnDisk(std::filesystem::path dir, std::uintmax_t budget) {
+  disk_dir_ = std::move(dir);
+  std::error_code ec;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
+  std::uintmax_t total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(*disk_dir_, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    total += entry.file_size(ec);
+    files.emplace_back(entry.last_write_time(ec), entry.path());
+  }
+  if (total <= budget) return;
+  std::sort(files.begin(), files.end());
+  for (const auto& [written, file] : files) {
+    if (total <= budget / 4 * 3) break;
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (std::filesystem::remove(file, ec)) total -= size;
+  }
+}
+
+PictureCache::~PictureCache() {
+  for (auto& w : workers_) w.wait();
+}
 
 std::size_t PictureCache::textureCount() const {
   std::size_t n = 0;
@@ -104,24 +219,27 @@ PictureCache::Source& PictureCache::Load(const std::string& path) {
 }
 
 PictureCache::Raster* PictureCache::Rasterise(const std::string& path, Source& source, int w, int h) {
-  SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-  SdlPtr<SDL_Surface> read(source.vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
-  SDL_RWclose(rw);
-  SdlPtr<SDL_Surface> surface(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-  if (!surface) {
-    Log::Error("Cannot draw the picture \"" + path + "\": " + IMG_GetError());
+  Made made = MakePixels(source.bytes, source.vector, w, h, disk_dir_);
+  if (!made.surface) {
+    Log::Error("Cannot draw the picture \"" + path + "\": " + made.error);
     source.failed = true;
     source.bytes.clear();
     return nullptr;
   }
+  ++(made.fromDisk ? read_from_disk_ : rasterisations_);
+  return Adopt(path, source, w, h, std::move(made.surface));
+}
+
+PictureCache::Raster* PictureCache::Adopt(const std::string& path, Source& source, int w, int h,
+                                          SdlPtr<SDL_Surface> surface) {
   SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
     Log::Error("Cannot make a texture of the picture \"" + path + "\": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  ++rasterisations_;
   std::size_t bytes = BytesOf(*surface);
+  bool opaque = Opaque(*surface);
   if (!source.vector) {
     // A bitmap is made once, at its own size.
     source.naturalW = surface->w;
@@ -131,40 +249,119 @@ PictureCache::Raster* PictureCache::Rasterise(const std::string& path, Source& s
   if (!bake_tints_) surface.reset();
   bytes_ += bytes;
   KeepWithinBudget();
-  source.rasters.push_back({w, h, std::move(texture), std::move(surface), {}, frame_, bytes});
+  source.rasters.push_back({w, h, std::move(texture), std::move(surface), {}, opaque, frame_, bytes});
   return &source.rasters.back();
 }
 
-PictureCache::Raster* PictureCache::Find(const std::string& path, Source& source, int w, int h) {
-  if (!source.vector) return source.rasters.empty() ? Rasterise(path, source, 0, 0) : &source.rasters.front();
-  w = std::clamp(w, 1, kLargestSide);
-  h = std::clamp(h, 1, kLargestSide);
+PictureCache::Raster* PictureCache::Near(Source& source, int w, int h) {
+  if (!source.vector) return source.rasters.empty() ? nullptr : &source.rasters.front();
   Raster* best = nullptr;
   for (Raster& r : source.rasters) {
     if (r.width == w && r.height == h) return &r;
-    if (!best && Near(r.width, w) && Near(r.height, h)) best = &r;
+    if (!best && CloseTo(r.width, w) && CloseTo(r.height, h)) best = &r;
   }
-  return best ? best : Rasterise(path, source, w, h);
+  return best;
+}
+
+PictureCache::Raster* PictureCache::Find(const std::string& path, Source& source, int w, int h) {
+  w = source.vector ? std::clamp(w, 1, kLargestSide) : 0;
+  h = source.vector ? std::clamp(h, 1, kLargestSide) : 0;
+  Raster* found = Near(source, w, h);
+  return found ? found : Rasterise(path, source, w, h);
+}
+
+void PictureCache::Prepare(const std::vector<Wanted>& wanted, const std::string& what) {
+  FinishPreparing();
+  preparing_ = what;
+  prepare_start_ = std::chrono::steady_clock::now();
+  for (const Wanted& want : wanted) {
+    Source& source = Load(want.path);
+    if (source.failed) continue;
+    int w = source.vector ? std::clamp(want.width, 1, kLargestSide) : 0;
+    int h = source.vector ? std::clamp(want.height, 1, kLargestSide) : 0;
+    if (Near(source, w, h)) continue;
+    bool asked = std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+      return j.path == want.path && CloseTo(j.width, w) && CloseTo(j.height, h);
+    });
+    if (!asked) jobs_.push_back({want.path, source.bytes, source.vector, w, h, nullptr, false});
+  }
+  next_job_ = 0;
+  std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  threads = std::min(threads, jobs_.size());
+  for (std::size_t i = 0; i < threads; ++i) workers_.push_back(std::async(std::launch::async, [this] { RunJobs(); }));
+}
+
+void PictureCache::RunJobs() {
+  for (std::size_t i = next_job_++; i < jobs_.size(); i = next_job_++) {
+    Job& job = jobs_[i];
+    Made made = MakePixels(job.bytes, job.vector, job.width, job.height, disk_dir_);
+    job.made = std::move(made.surface);
+    job.fromDisk = made.fromDisk;
+    job.bytes = std::move(made.error);  // what went wrong, when nothing was made
+  }
+}
+
+bool PictureCache::Ready() {
+  for (auto& w : workers_)
+    if (w.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  TakeJobs();
+  return true;
+}
+
+void PictureCache::FinishPreparing() {
+  for (auto& w : workers_) w.wait();
+  TakeJobs();
+}
+
+void PictureCache::TakeJobs() {
+  if (workers_.empty() && jobs_.empty()) return;
+  for (auto& w : workers_) w.get();
+  workers_.clear();
+  std::size_t made = 0;
+  std::size_t read = 0;
+  for (Job& job : jobs_) {
+    Source& source = sources_.at(job.path);
+    if (source.failed) continue;
+    if (!job.made) {
+      Log::Error("Cannot draw the picture \"" + job.path + "\": " + job.bytes);
+      source.failed = true;
+      source.bytes.clear();
+      continue;
+    }
+    if (Near(source, job.width, job.height)) continue;  // drawn, so made, meanwhile
+    ++(job.fromDisk ? read : made);
+    Adopt(job.path, source, job.width, job.height, std::move(job.made));
+  }
+  jobs_.clear();
+  rasterisations_ += made;
+  read_from_disk_ += read;
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - prepare_start_).count();
+  char line[160];
+  std::snprintf(line, sizeof line, "Pictures for %s ready in %.3f s: %zu rasterised, %zu read back from disk",
+                preparing_.c_str(), seconds, made, read);
+  Log::Debug(line);
 }
 
 PictureCache::Drawable PictureCache::Tint(Raster& raster, Color tint) {
   std::uint32_t rgba = Pack(tint);
-  if (!bake_tints_ || !raster.pixels || rgba == 0xFFFFFFFFu) return {raster.texture.get(), false};
+  bool opaque = raster.opaque && (rgba & 0xFF) == 0xFF;
+  Drawable plain{raster.texture.get(), false, opaque};
+  if (!bake_tints_ || !raster.pixels || rgba == 0xFFFFFFFFu) return plain;
   for (Tinted& t : raster.tints) {
     if (t.rgba != rgba) continue;
     t.lastUsed = frame_;
-    return {t.texture.get(), true};
+    return {t.texture.get(), true, opaque};
   }
-  if (tints_this_frame_ >= kTintsPerFrame) return {raster.texture.get(), false};
+  if (tints_this_frame_ >= kTintsPerFrame) return plain;
   ++tints_this_frame_;
   SdlPtr<SDL_Surface> pixels = TintedCopy(*raster.pixels, rgba);
   SdlPtr<SDL_Texture> texture(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr);
-  if (!texture) return {raster.texture.get(), false};
+  if (!texture) return plain;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   raster.bytes += BytesOf(*pixels);
   bytes_ += BytesOf(*pixels);
   raster.tints.push_back({rgba, std::move(texture), frame_});
-  return {raster.tints.back().texture.get(), true};
+  return {raster.tints.back().texture.get(), true, opaque};
 }
 
 PictureCache::Drawable PictureCache::Get(const std::string& path, int pixel_width, int pixel_height, Color tint) {

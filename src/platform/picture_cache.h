@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -21,14 +25,38 @@ namespace bv {
 // Drawing in software, tinting a texture while copying it costs about three times a plain
 // copy, so with `bake_tints` the cache also keeps tinted copies of its textures, a few new
 // ones a frame at most.
+//
+// Rasterising takes time: the pictures a scene will draw can be made ahead, on other threads,
+// while the scene loads; and with a folder on disk, what was rasterised once is read back from
+// there on later runs (by the file's content and the size), not rasterised again.
 class PictureCache {
  public:
   PictureCache(SDL_Renderer* renderer, std::filesystem::path art_dir, bool bake_tints = false);
   ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // Keeps rasterised pictures in that folder. Past `budget` bytes there (a window resized to
+  // many sizes leaves a set of pictures for each), the files written longest ago go first.
+  void KeepOnDisk(std::filesystem::path dir, std::uintmax_t budget = std::uintmax_t{256} << 20);
+
+  struct Wanted {
+    std::string path;
+    int width;  // pixels of the box it will be drawn in
+    int height;
+  };
+  // Starts making the textures for these pictures away from the drawing thread (after finishing
+  // what an earlier call started). `what` names them in the debug line told when all are in.
+  void Prepare(const std::vector<Wanted>& wanted, const std::string& what);
+  // Takes in the pictures made so far; true once all that Prepare asked for are in.
+  bool Ready();
+  // Waits for all that Prepare asked for and takes them in.
+  void FinishPreparing();
 
   struct Drawable {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
     bool tinted = false;             // the tint is in its pixels already
+    bool opaque = false;             // every pixel covers what lies beneath
   };
   // A texture for drawing the picture in a box of that many pixels with that tint.
   Drawable Get(const std::string& path, int pixel_width, int pixel_height, Color tint = {});
@@ -39,6 +67,7 @@ class PictureCache {
   void EndFrame();
 
   std::size_t rasterisations() const { return rasterisations_; }
+  std::size_t readFromDisk() const { return read_from_disk_; }
   std::size_t textureCount() const;
 
  private:
@@ -53,6 +82,7 @@ class PictureCache {
     SdlPtr<SDL_Texture> texture;
     SdlPtr<SDL_Surface> pixels;  // kept for tinting
     std::vector<Tinted> tints;
+    bool opaque;
     long lastUsed;
     std::size_t bytes;  // of the texture and its tinted copies
   };
@@ -65,9 +95,25 @@ class PictureCache {
     int naturalH = -1;
   };
 
+  // A picture being made on another thread.
+  struct Job {
+    std::string path;
+    std::string bytes;
+    bool vector;
+    int width;
+    int height;
+    SdlPtr<SDL_Surface> made;
+    bool fromDisk = false;
+  };
+
   Source& Load(const std::string& path);
   Raster* Find(const std::string& path, Source& source, int w, int h);
+  Raster* Near(Source& source, int w, int h);
   Raster* Rasterise(const std::string& path, Source& source, int w, int h);
+  // Makes the texture of a surface made for a box and keeps it.
+  Raster* Adopt(const std::string& path, Source& source, int w, int h, SdlPtr<SDL_Surface> surface);
+  void RunJobs();
+  void TakeJobs();
   Drawable Tint(Raster& raster, Color tint);
   void Forget(Raster& raster);
   void KeepWithinBudget();
@@ -79,7 +125,14 @@ class PictureCache {
   long frame_ = 0;
   int tints_this_frame_ = 0;
   std::size_t rasterisations_ = 0;
+  std::size_t read_from_disk_ = 0;
   std::size_t bytes_ = 0;
+  std::optional<std::filesystem::path> disk_dir_;
+  std::vector<Job> jobs_;
+  std::atomic<std::size_t> next_job_{0};
+  std::vector<std::future<void>> workers_;
+  std::string preparing_;
+  std::chrono::steady_clock::time_point prepare_start_;
 };
 
 }  // namespace bv

@@ -170,6 +170,9 @@ const char* TypeName(PrefType type) {
 }
 
 void Write(std::ostream& out, const std::map<std::string, PrefValue>& values) {
+  // The import skips a byte-order mark at the start; a first key that begins with one keeps it
+  // through a second mark written before it.
+  if (!values.empty() && values.begin()->first.starts_with(kByteOrderMark)) out << kByteOrderMark;
   for (const auto& [key, value] : values) {
     out << Escape(key) << '\t' << TypeName(value.type) << '\t' << FormatValue(value) << '\n';
   }

@@ -25,6 +25,12 @@ std::string ReadFile(const std::filesystem::path& path, bool& ok) {
   return s.str();
 }
 
+// A name too long for the system, or one it cannot look at, is no file: never an exception.
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
 struct Deferred {
   std::function<void()> run;
 };
@@ -84,7 +90,7 @@ class Loader : public LoadContext {
   }
 
   void CheckPicture(const Picture& picture) override {
-    if (!std::filesystem::is_regular_file(data_dir_ / "art" / picture.path))
+    if (!IsFile(data_dir_ / "art" / picture.path))
       Fail("missing picture \"" + picture.path + "\" (looked in " + (data_dir_ / "art").string() + ")");
   }
 
@@ -381,7 +387,7 @@ class Loader : public LoadContext {
     CheckAttributes({"clip", "volume", "loop", "playOnLoad"});
     auto& audio = object.Add<AudioPlayer>();
     audio.clip = node.attribute("clip").value();
-    if (!audio.clip.empty() && !std::filesystem::is_regular_file(data_dir_ / audio.clip))
+    if (!audio.clip.empty() && !IsFile(data_dir_ / audio.clip))
       Fail("missing sound \"" + audio.clip + "\"");
     audio.volume = Number("volume", 1);
     audio.loop = Flag("loop", true);

@@ -184,9 +184,9 @@ void TextRenderer::Build(Entry& entry, const std::vector<TextRun>& runs, int pix
   entry.height = height;
 }
 
-void TextRenderer::Draw(const void* owner, int slot, const std::string& text, const TextLook& look,
-                        const Rect& pixel_box, float scale, float rotation) {
-  if (!hasFont() || text.empty() || look.color.a <= 0) return;
+TextRenderer::Entry* TextRenderer::Place(const void* owner, int slot, const std::string& text, const TextLook& look,
+                                         const Rect& pixel_box, float scale, Rect& dst) {
+  if (!hasFont() || text.empty() || look.color.a <= 0) return nullptr;
   Entry& entry = entries_[{owner, slot}];
   entry.used = true;
   TextLook key = WithoutAlpha(Enlarged(look, text_scale_));
@@ -202,7 +202,7 @@ void TextRenderer::Draw(const void* owner, int slot, const std::string& text, co
     entry.scale = scale;
     Build(entry, ParseColorMarkup(text, key.color), FittedPixelSize(text, key, box_w, box_h, scale));
   }
-  if (!entry.texture) return;
+  if (!entry.texture) return nullptr;
   float w = static_cast<float>(entry.width);
   float h = static_cast<float>(entry.height);
   float x = look.align == TextAlign::Left ? pixel_box.x
@@ -211,11 +211,28 @@ void TextRenderer::Draw(const void* owner, int slot, const std::string& text, co
   float y = look.valign == TextVAlign::Top ? pixel_box.y
             : look.valign == TextVAlign::Middle ? pixel_box.y + (pixel_box.h - h) / 2
                                                 : pixel_box.y + pixel_box.h - h;
-  SDL_FRect dst{std::round(x), std::round(y), w, h};
+  dst = {std::round(x), std::round(y), w, h};
+  return &entry;
+}
+
+Rect TextRenderer::Bounds(const void* owner, int slot, const std::string& text, const TextLook& look,
+                          const Rect& pixel_box, float scale) {
+  Rect dst;
+  return Place(owner, slot, text, look, pixel_box, scale, dst) ? dst : Rect{};
+}
+
+void TextRenderer::Draw(const void* owner, int slot, const std::string& text, const TextLook& look,
+                        const Rect& pixel_box, float scale, float rotation) {
+  Rect at;
+  Entry* entry = Place(owner, slot, text, look, pixel_box, scale, at);
+  if (!entry) return;
+  SDL_FRect dst{at.x, at.y, at.w, at.h};
   // Turning about the box's centre, as the object it belongs to turns.
   SDL_FPoint centre{pixel_box.x + pixel_box.w / 2 - dst.x, pixel_box.y + pixel_box.h / 2 - dst.y};
-  SDL_SetTextureAlphaMod(entry.texture.get(), Channel(look.color.a));
-  SDL_RenderCopyExF(renderer_, entry.texture.get(), nullptr, &dst, rotation, &centre, SDL_FLIP_NONE);
+  SDL_SetTextureAlphaMod(entry->texture.get(), Channel(look.color.a));
+  // Unturned, a text is copied pixel for pixel and needs no smoothing.
+  SDL_SetTextureScaleMode(entry->texture.get(), rotation == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, rotation, &centre, SDL_FLIP_NONE);
 }
 
 void TextRenderer::EndFrame() {

@@ -55,6 +55,10 @@ class TextRenderer {
   // turns by `rotation` degrees about its centre.
   void Draw(const void* owner, int slot, const std::string& text, const TextLook& look, const Rect& pixel_box,
             float scale, float rotation);
+  // Where that text's pixels go, before turning (empty when it draws nothing); it is set
+  // now if it must be, and counts as drawn this frame.
+  Rect Bounds(const void* owner, int slot, const std::string& text, const TextLook& look, const Rect& pixel_box,
+              float scale);
   // Forgets the textures of texts that were not drawn this frame.
   void EndFrame();
 
@@ -85,6 +89,9 @@ class TextRenderer {
   // The width of the widest word of the runs, in pixels of this font.
   static int WidestWord(_TTF_Font* font, const std::vector<TextRun>& runs);
   void Build(Entry& entry, const std::vector<TextRun>& runs, int pixel_size);
+  // The entry of a text set for its box (null: nothing to draw), and where it goes.
+  Entry* Place(const void* owner, int slot, const std::string& text, const TextLook& look, const Rect& pixel_box,
+               float scale, Rect& dst);
 
   SDL_Renderer* renderer_;
   bool font_searched_ = false;

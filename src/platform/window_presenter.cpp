@@ -9,8 +9,10 @@
 #include "platform/ad_clip_drawer.h"
 #include "platform/local_ads.h"
 #include "platform/log.h"
+#include "platform/components.h"
 #include "platform/painter.h"
 #include "platform/scene_drawer.h"
+#include "platform/scene_loader.h"
 #include "platform/sdl_handles.h"
 #include "platform/svg_file.h"
 
@@ -35,6 +37,7 @@ struct WindowPresenter::Impl {
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> drawer;
   std::filesystem::path artDir;
+  std::optional<std::filesystem::path> pictureCache;
   std::string rendererName;
   // The engine of the last frame. Headless, nobody looks at the frames: one is drawn only when
   // a screenshot asks for it.
@@ -94,9 +97,13 @@ struct WindowPresenter::Impl {
     if (painter) return;
     painter = std::make_unique<Painter>(renderer.get(), artDir);
     drawer = std::make_unique<SceneDrawer>(*painter);
+    if (pictureCache) painter->pictures().KeepOnDisk(*pictureCache);
+    // A window shows every frame, so what stays still is worth keeping drawn.
+    painter->KeepLayers(!headless && SDL_RenderTargetSupported(renderer.get()));
   }
 
-  void Draw(Engine& engine) {
+  // Draws the engine's scene; false when it looks as it did and was left on the output.
+  bool Draw(Engine& engine) {
     MakePainter();
     int w = 1;
     int h = 1;
@@ -110,8 +117,9 @@ struct WindowPresenter::Impl {
       if (local && local->clip()) DrawAdClip(*painter, *local->clip(), local->testMode(), texts, pointer);
       else DrawAdCover(*painter, texts);
     }
-    painter->EndFrame();
+    if (!painter->EndFrame()) return false;
     ++framesDrawn;
+    return true;
   }
 
   void PointerDown(Engine& engine, Vec2 at) {
@@ -142,6 +150,8 @@ struct WindowPresenter::Impl {
       case SDL_QUIT: engine.RequestQuit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.RequestQuit();
+        // What the window showed may be gone: the next frame is drawn whole.
+        if (painter) painter->Invalidate();
         // The mouse left the window: nothing stays hovered (a press in progress keeps going).
         if (e.window.event == SDL_WINDOWEVENT_LEAVE && !engine.ui().pressed()) {
           pointer = {-1, -1};
@@ -313,8 +323,7 @@ void WindowPresenter::SetFullscreen(bool on) {
 void WindowPresenter::Render(Engine& engine) {
   impl_->latest = &engine;
   if (impl_->headless) return;
-  impl_->Draw(engine);
-  SDL_RenderPresent(impl_->renderer.get());
+  if (impl_->Draw(engine)) SDL_RenderPresent(impl_->renderer.get());
 }
 
 bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
@@ -324,6 +333,8 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
   }
   // A window's picture is read back before it is shown, so the last frame is drawn once more;
   // headless, this is the one time it is drawn at all.
+  impl_->MakePainter();
+  impl_->painter->Invalidate();
   impl_->Draw(*impl_->latest);
   if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
   SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
@@ -336,11 +347,55 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
   return true;
 }
 
+namespace {
+
+// The pictures a scene's objects and templates draw, with their boxes as the file lays them out.
+std::vector<Painter::PictureUse> PicturesOf(const LoadedScene& scene) {
+  std::vector<Painter::PictureUse> uses;
+  auto add = [&](SceneObject& o) {
+    const Image* image = o.Get<Image>();
+    const Sprite* sprite = o.Get<Sprite>();
+    const Picture* picture = image ? &image->picture : sprite ? &sprite->picture : nullptr;
+    Rect box = o.WorldRect();
+    if (picture && !picture->empty() && box.w > 0 && box.h > 0) uses.push_back({picture->path, box});
+  };
+  for (const auto* list : {&scene.roots, &scene.templates})
+    for (const auto& root : *list) root->ForEachInSubtree(add);
+  return uses;
+}
+
+}  // namespace
+
+void WindowPresenter::Prepare(const LoadedScene& scene) {
+  if (impl_->headless) return;
+  impl_->MakePainter();
+  int w = 1;
+  int h = 1;
+  impl_->OutputSize(w, h);
+  impl_->painter->Prepare(w, h, PicturesOf(scene), "\"" + scene.name + "\"");
+}
+
+void WindowPresenter::KeepPicturesIn(const std::filesystem::path& dir) {
+  impl_->pictureCache = dir;
+  if (impl_->painter) impl_->painter->pictures().KeepOnDisk(dir);
+}
+
+bool WindowPresenter::Prepared(bool wait) {
+  if (!impl_->painter) return true;
+  if (!wait) return impl_->painter->pictures().Ready();
+  impl_->painter->pictures().FinishPreparing();
+  return true;
+}
+
 Vec2 WindowPresenter::WindowToCanvas(Vec2 window_point) const { return impl_->WindowToCanvas(window_point); }
 
 const std::string& WindowPresenter::rendererName() const { return impl_->rendererName; }
 
 long WindowPresenter::framesDrawn() const { return impl_->framesDrawn; }
+
+const PictureCache* WindowPresenter::pictures() const {
+  return impl_->painter ? &impl_->painter->pictures() : nullptr;
+}
 
 bool ShowSystemMessageBox(const std::string& title, const std::string& text) {
   return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;

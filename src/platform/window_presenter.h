@@ -9,6 +9,8 @@
 
 namespace bv {
 
+class PictureCache;
+
 struct WindowSettings {
   int width = 1280;  // window pixels (before high-DPI scaling)
   int height = 720;
@@ -39,6 +41,12 @@ class WindowPresenter : public Presenter {
   void Render(Engine& engine) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
   void SetFullscreen(bool on) override;
+  // In a window, a scene's pictures are made while it loads; headless, when a screenshot needs
+  // them.
+  void Prepare(const LoadedScene& scene) override;
+  bool Prepared(bool wait) override;
+  // Keeps rasterised pictures in that folder between runs, so that a later run reads them back.
+  void KeepPicturesIn(const std::filesystem::path& dir);
 
   // Where a point of the window (in window coordinates, as the mouse reports them) falls on
   // the canvas.
@@ -48,6 +56,8 @@ class WindowPresenter : public Presenter {
   // How many pictures of the scene have been drawn so far (a headless run draws only for
   // screenshots).
   long framesDrawn() const;
+  // The pictures made so far (null before the first is needed).
+  const PictureCache* pictures() const;
 
  private:
   struct Impl;

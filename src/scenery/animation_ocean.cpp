@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "platform/rounding.h"
 #include "scenery/destroy.h"
+#include "scenery/missing_references.h"
 #include "scenery/scene_units.h"
 
 namespace bv {
@@ -85,42 +86,35 @@ float AnimationOcean::Pollution() const {
 
 // ---- scene load and first frame -----------------------------------------------------------
 
-// A scene that leaves a reference out gets an error line and a still sea, rather than a crash
-// in the middle of play.
 bool AnimationOcean::SceneIsComplete() const {
-  std::string missing;
-  auto need = [&missing](bool present, const char* what) {
-    if (!present) missing += std::string(missing.empty() ? "" : ", ") + what;
-  };
-  need(Spawn, "Spawn");
-  need(Spawn2, "Spawn2");
-  need(SpawnDébut, "SpawnDébut");
-  need(go_Herbe, "go_Herbe");
-  need(Spawn_Herbe.size() == 3, "three Spawn_Herbe");
-  for (SceneObject* point : Spawn_Herbe) need(point, "Spawn_Herbe");
-  need(Spawn_Poisson, "Spawn_Poisson");
-  need(Poisson_1, "Poisson_1");
-  need(Couleurs.size() >= 6, "six Couleurs");
-  need(Corail_1, "Corail_1");
-  need(Corail_2, "Corail_2");
-  need(Corail_3, "Corail_3");
-  need(Corail_4, "Corail_4");
-  need(Spawn_Crabe, "Spawn_Crabe");
-  need(Crabe, "Crabe");
-  need(Spawn_Poisson2, "Spawn_Poisson2");
-  need(Poisson2, "Poisson2");
-  need(étoile_Mer_1, "étoile_Mer_1");
-  need(étoile_Mer_2, "étoile_Mer_2");
-  need(Spawn_BernardHermite, "Spawn_BernardHermite");
-  need(BernardHermite_Canette, "BernardHermite_Canette");
-  need(BernardHermite_Coquille, "BernardHermite_Coquille");
-  need(go_PoissonBackGround, "go_PoissonBackGround");
+  MissingReferences check;
+  check.Need(Spawn, "Spawn");
+  check.Need(Spawn2, "Spawn2");
+  check.Need(SpawnDébut, "SpawnDébut");
+  check.Need(go_Herbe, "go_Herbe");
+  check.Need(Spawn_Herbe.size() == 3, "three Spawn_Herbe");
+  for (SceneObject* point : Spawn_Herbe) check.Need(point, "Spawn_Herbe");
+  check.Need(Spawn_Poisson, "Spawn_Poisson");
+  check.Need(Poisson_1, "Poisson_1");
+  check.Need(Couleurs.size() >= 6, "six Couleurs");
+  check.Need(Corail_1, "Corail_1");
+  check.Need(Corail_2, "Corail_2");
+  check.Need(Corail_3, "Corail_3");
+  check.Need(Corail_4, "Corail_4");
+  check.Need(Spawn_Crabe, "Spawn_Crabe");
+  check.Need(Crabe, "Crabe");
+  check.Need(Spawn_Poisson2, "Spawn_Poisson2");
+  check.Need(Poisson2, "Poisson2");
+  check.Need(étoile_Mer_1, "étoile_Mer_1");
+  check.Need(étoile_Mer_2, "étoile_Mer_2");
+  check.Need(Spawn_BernardHermite, "Spawn_BernardHermite");
+  check.Need(BernardHermite_Canette, "BernardHermite_Canette");
+  check.Need(BernardHermite_Coquille, "BernardHermite_Coquille");
+  check.Need(go_PoissonBackGround, "go_PoissonBackGround");
   // Kinds 0 to 2 stop with action 32, so at least one more kind is needed.
-  need(Détritus.size() > kKindsStoppedByAction32, "four Détritus");
-  for (SceneObject* kind : Détritus) need(kind, "Détritus");
-  if (missing.empty()) return true;
-  Log::Error("AnimationOcean on \"" + object().name + "\" lacks " + missing + ": the sea stays still");
-  return false;
+  check.Need(Détritus.size() > kKindsStoppedByAction32, "four Détritus");
+  for (SceneObject* kind : Détritus) check.Need(kind, "Détritus");
+  return check.Complete("AnimationOcean", object(), "the sea stays still");
 }
 
 void AnimationOcean::OnLoad() {

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/rounding.h"
 #include "scenery/missing_references.h"
 #include "scenery/scene_units.h"
 
@@ -37,6 +38,7 @@ namespace {
 constexpr int kSectors = 12;
 constexpr int kAerialPictures = 21;
 constexpr int kSectorWithFlowers = 8;
+constexpr int kMostTreesPerSector = 500000;
 // How many saved trees one visible thing stands for.
 constexpr int kAdultTreesPerTuft = 40000;
 constexpr int kTreesPerShownTree = 16666;
@@ -114,8 +116,29 @@ int ForetAnimation::Stored(const char* family, int sector) const {
   return engine().prefs().GetInt(family + std::to_string(sector));
 }
 
-float ForetAnimation::Fauna() const {
-  return engine().prefs().GetFloat("FauneParSecteur_" + std::to_string(SecteurActuel));
+// The view's trees and grass: a count edited beyond what a sector holds would make thousands of
+// objects at once, so it reads as the fullest sector, with a warning.
+int ForetAnimation::SectorTrees(const char* family, int sector) {
+  int trees = Stored(family, sector);
+  if (trees <= kMostTreesPerSector) return trees;
+  Warn(family + std::to_string(sector) + " holds " + std::to_string(trees) + " trees, more than a sector holds: the view shows " +
+       std::to_string(kMostTreesPerSector));
+  return kMostTreesPerSector;
+}
+
+// A fauna outside 0 to 100 (or not a number) would make animals come every frame or never: it
+// reads as the nearest bound (0 for not a number), with a warning.
+float ForetAnimation::Fauna() {
+  std::string key = "FauneParSecteur_" + std::to_string(SecteurActuel);
+  float fauna = engine().prefs().GetFloat(key);
+  if (fauna >= 0 && fauna <= 100) return fauna;
+  float read = fauna > 100 ? 100.0f : 0.0f;
+  Warn(key + " holds " + ShortestFloat(fauna) + ", outside 0 to 100: the view reads " + ShortestFloat(read));
+  return read;
+}
+
+void ForetAnimation::Warn(const std::string& text) {
+  if (warned_.insert(text).second) Log::Warning("ForetAnimation: " + text);
 }
 
 SceneObject& ForetAnimation::CreateAt(const SceneObject& templ, float right, float up) {
@@ -133,7 +156,7 @@ void ForetAnimation::NewSecteurClique(int Secteur) {
   Loading->SetShown(true);
   DécorSecteut[SecteurActuel]->SetShown(false);
   DécorSecteut[Secteur]->SetShown(true);
-  nbrArbre = Stored("nombreArbreAdult_", Secteur);
+  nbrArbre = SectorTrees("nombreArbreAdult_", Secteur);
   EmptyInventaire();
   if (nbrArbre >= kAdultTreesPerTuft) {
     int n = nbrArbre / kAdultTreesPerTuft;
@@ -178,7 +201,7 @@ void ForetAnimation::AddFlowers(int count) {
 
 void ForetAnimation::GenerateTrees() {
   RemoveAll(engine(), ArbresPlantés);
-  int trees = Stored("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
+  int trees = SectorTrees("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
   for (int k = 0; k < trees; ++k) PlantTree(k, k < kFrontRow ? kFrontOrder - 2 * k : kBackOrder);
 }
 
@@ -233,7 +256,7 @@ Routine ForetAnimation::SpawnSanglier() { return SpawnAnimal(5, -1, true); }
 Routine ForetAnimation::RegulateTrees() {
   for (;;) {
     co_await WaitGame(kRegulateSeconds);
-    int target = Stored("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
+    int target = SectorTrees("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
     int count = static_cast<int>(ArbresPlantés.size());
     // Missing trees all come back at once; a felled sector thins out one tree per pass.
     for (int k = count; k < target; ++k) PlantTree(k, kBackOrder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/components.h"
@@ -51,7 +53,10 @@ class ForetAnimation : public Behaviour {
  private:
   bool SceneIsComplete() const;
   int Stored(const char* family, int sector) const;
-  float Fauna() const;
+  int SectorTrees(const char* family, int sector);
+  float Fauna();
+  // Notes a stored value the view cannot take as it is, once per value and scene.
+  void Warn(const std::string& text);
   SceneObject& CreateAt(const SceneObject& templ, float right, float up);
   void EmptyInventaire();
   void AddGrass(int count);
@@ -60,6 +65,7 @@ class ForetAnimation : public Behaviour {
   Routine SpawnAnimal(float faunaDivisor, float shift, bool boar);
 
   bool complete_ = false;
+  std::set<std::string> warned_;
 };
 
 }  // namespace bv

@@ -49,13 +49,13 @@ void CatalogueView::ShowChoice(const std::string& title, const std::string& body
   Put(description, body);
 }
 
-void CatalogueView::ShowAction(const LanguageReader& langue, int n) const {
-  ShowAction(langue, n, langue.Lookup(Numbered("Act_Effet_", n)));
+void CatalogueView::ShowAction(const LanguageReader& texts, int n) const {
+  ShowAction(texts, n, texts.Lookup(Numbered("Act_Effet_", n)));
 }
 
-void CatalogueView::ShowAction(const LanguageReader& langue, int n, const std::string& effet) const {
-  langue.ChangerText(Numbered("Act_Titre_", n), titre);
-  Put(description, langue.Lookup(Numbered("Act_Description_", n)) + "\n <color=#EEEEB9>" + effet + "</color>");
+void CatalogueView::ShowAction(const LanguageReader& texts, int n, const std::string& effet) const {
+  texts.ChangerText(Numbered("Act_Titre_", n), titre);
+  Put(description, texts.Lookup(Numbered("Act_Description_", n)) + "\n <color=#EEEEB9>" + effet + "</color>");
 }
 
 void CatalogueView::PlaceSelection(Engine& engine, int n) const {

@@ -84,9 +84,9 @@ class CatalogueView {
   void ShowChoice(const std::string& title, const std::string& body) const;
   // The detail area for action n: its title, and its description followed by its effect line
   // drawn in a pale yellow.
-  void ShowAction(const LanguageReader& langue, int n) const;
+  void ShowAction(const LanguageReader& texts, int n) const;
   // The same with an effect line the game wrote (its values scaled, for instance).
-  void ShowAction(const LanguageReader& langue, int n, const std::string& effet) const;
+  void ShowAction(const LanguageReader& texts, int n, const std::string& effet) const;
   // Puts the selection frame on the button of action n and shows it.
   void PlaceSelection(Engine& engine, int n) const;
   // One empty marker place per action, 0 to NbrDAction.

@@ -7,19 +7,19 @@
 
 namespace bv {
 
-void MessagePanel::Open(const LanguageReader& langue, const std::string& refTitre, const std::string& refText,
+void MessagePanel::Open(const LanguageReader& texts, const std::string& refTitre, const std::string& refText,
                         const std::string& refBouton) const {
   Show(panel, true);
-  langue.ChangerText(refTitre, titre);
-  langue.ChangerText(refText, texte);
-  if (!refBouton.empty()) langue.ChangerText(refBouton, bouton);
+  texts.ChangerText(refTitre, titre);
+  texts.ChangerText(refText, texte);
+  if (!refBouton.empty()) texts.ChangerText(refBouton, bouton);
 }
 
 void MessagePanel::Close() const { Show(panel, false); }
 
-void PanelSet::Lose(const LanguageReader& langue, Preferences& prefs, const std::string& refTitre,
+void PanelSet::Lose(const LanguageReader& texts, Preferences& prefs, const std::string& refTitre,
                     const std::string& refText, const std::string& refBouton) const {
-  loss.Open(langue, refTitre, refText, refBouton);
+  loss.Open(texts, refTitre, refText, refBouton);
   prefs.SetString(keys::kCharger, keys::kFalse);
 }
 

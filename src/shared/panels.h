@@ -21,7 +21,7 @@ struct MessagePanel {
   Text* bouton = nullptr;
 
   // Fills the texts of the keys (the button label only when a key is given) and shows the panel.
-  void Open(const LanguageReader& langue, const std::string& refTitre, const std::string& refText,
+  void Open(const LanguageReader& texts, const std::string& refTitre, const std::string& refText,
             const std::string& refBouton = {}) const;
   void Close() const;
 
@@ -43,7 +43,7 @@ struct MessagePanel {
 //                          "txt_Perdu_Title", "txt_Perdu_Main", "txt_Perdu_Menu");
 //   void ForetMainScript::Perdu(bool raison) {
 //     Pause();
-//     panneaux.Lose(langue, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : ..., "GoMenu");
+//     panneaux.Lose(texts, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : ..., "GoMenu");
 //   }
 struct PanelSet {
   MessagePanel information;
@@ -51,7 +51,7 @@ struct PanelSet {
   MessagePanel loss;
 
   // Shows the loss panel and closes the saved game, so the menu no longer offers to resume it.
-  void Lose(const LanguageReader& langue, Preferences& prefs, const std::string& refTitre, const std::string& refText,
+  void Lose(const LanguageReader& texts, Preferences& prefs, const std::string& refTitre, const std::string& refText,
             const std::string& refBouton = {}) const;
 };
 

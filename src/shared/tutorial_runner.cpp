@@ -43,14 +43,14 @@ void TutorialRunner::RemovePanel(Engine& engine, std::size_t panel) {
   Remove(engine, panneaux[panel]);
 }
 
-void TutorialRunner::Run(const TutorialStep& step, const LanguageReader& langue) {
+void TutorialRunner::Run(const TutorialStep& step, const LanguageReader& texts) {
   Engine* engine = Go_MainScript ? Go_MainScript->engine() : nullptr;
   for (int panel : step.retirer)
     if (engine && Panel(panel)) RemovePanel(*engine, static_cast<std::size_t>(panel));
   ShowAt(panneaux, step.cacher, false);
   ShowAt(panneaux, step.montrer, true);
   auto text = [this](int i) { return i >= 0 && i < static_cast<int>(textes.size()) ? textes[static_cast<std::size_t>(i)] : nullptr; };
-  if (step.clé) langue.ChangerText(step.clé, text(step.texte));
+  if (step.clé) texts.ChangerText(step.clé, text(step.texte));
   ShowAt(Masks, step.masquesOn, true);
   ShowAt(Masks, step.masquesOff, false);
   ShowAt(Indice, step.indicesOn, true);
@@ -61,7 +61,7 @@ void TutorialRunner::Run(const TutorialStep& step, const LanguageReader& langue)
     Put(TextOn(Panel(step.compteurPanneau), compteurs[static_cast<std::size_t>(step.compteurPanneau)].c_str()), step.compteur);
   ShowAt(autres, step.autresOn, true);
   ShowAt(autres, step.autresOff, false);
-  for (const auto& [clé, place] : step.libellés) langue.ChangerText(clé, text(place));
+  for (const auto& [clé, place] : step.libellés) texts.ChangerText(clé, text(place));
   if (TutorialHost* host = Host(); host && step.jeu) step.jeu(*host);
 }
 

@@ -31,21 +31,21 @@ struct TutorialStep {
   // The text of `clé` goes into the text control `texte`.
   const char* clé = nullptr;
   int texte = -1;
-  std::vector<int> retirer;  // panels removed for good
-  std::vector<int> cacher;
-  std::vector<int> montrer;
-  std::vector<int> masquesOn;
-  std::vector<int> masquesOff;
-  std::vector<int> indicesOn;
-  std::vector<int> indicesOff;
+  std::vector<int> retirer{};  // panels removed for good
+  std::vector<int> cacher{};
+  std::vector<int> montrer{};
+  std::vector<int> masquesOn{};
+  std::vector<int> masquesOff{};
+  std::vector<int> indicesOn{};
+  std::vector<int> indicesOff{};
   bool retirerIndices = false;  // every hint removed for good
   // The counter text put on panel `compteurPanneau`'s counter label.
   const char* compteur = nullptr;
   int compteurPanneau = -1;
-  std::vector<int> autresOn;  // other objects of the tutorial shown or hidden
-  std::vector<int> autresOff;
+  std::vector<int> autresOn{};  // other objects of the tutorial shown or hidden
+  std::vector<int> autresOff{};
   // Further texts: each key into the text control at that place.
-  std::vector<std::pair<const char*, int>> libellés;
+  std::vector<std::pair<const char*, int>> libellés{};
   // What the step asks of the game, after all the above.
   void (*jeu)(TutorialHost&) = nullptr;
 };
@@ -62,7 +62,7 @@ struct TutorialStep {
 //   runner.compteurs = {"Image (1)/Image (1)/Text", ...};   // counter label path, per panel
 //   void ForêtTuto::EtapeSuivante() {
 //     int k = OuSuisJe++;
-//     if (k + 1 < kSteps.size()) runner.Run(kSteps[k + 1], langue); else if (k + 1 == kSteps.size()) PasTuto();
+//     if (k + 1 < kSteps.size()) runner.Run(kSteps[k + 1], texts); else if (k + 1 == kSteps.size()) PasTuto();
 //   }
 //   void ForêtTuto::PasTuto() { runner.End(*this); }
 //
@@ -84,7 +84,7 @@ class TutorialRunner {
 
   // The game script on the main script object, when there is one.
   TutorialHost* Host() const;
-  void Run(const TutorialStep& step, const LanguageReader& langue);
+  void Run(const TutorialStep& step, const LanguageReader& texts);
   // Removes the question panel for good (the tutorial was accepted or ended).
   void DropQuestion(Engine& engine);
   // Hides every panel (the set-up) or every mask (the start of the guided game).

@@ -15,17 +15,17 @@ void WinPanel::SetStats(const std::vector<std::string>& lines) const {
   Put(txt_Gagné_Stats, stats);
 }
 
-void WinPanel::SetScore(const LanguageReader& langue, int Score) const {
-  Put(txt_Gagné_Score, langue.Lookup("Score") + std::to_string(Score));
+void WinPanel::SetScore(const LanguageReader& texts, int Score) const {
+  Put(txt_Gagné_Score, texts.Lookup("Score") + std::to_string(Score));
 }
 
-void WinPanel::RecordBest(const LanguageReader& langue, Preferences& prefs, const char* bestKey, int Score) const {
+void WinPanel::RecordBest(const LanguageReader& texts, Preferences& prefs, const char* bestKey, int Score) const {
   if (prefs.GetInt(bestKey) >= Score) {
     bv::Show(Go_BestScore, false);
     return;
   }
   bv::Show(Go_BestScore, true);
-  langue.ChangerText("BestScore", LabelOf(Go_BestScore));
+  texts.ChangerText("BestScore", LabelOf(Go_BestScore));
   prefs.SetInt(bestKey, Score);
 }
 
@@ -40,10 +40,10 @@ Routine WinPanel::Étoile(int Score) const {
   }
 }
 
-std::optional<std::string> WinPanel::DifficultyLine(const LanguageReader& langue, int difficulty, const char* end) {
+std::optional<std::string> WinPanel::DifficultyLine(const LanguageReader& texts, int difficulty, const char* end) {
   static const char* const kLevels[] = {"Gagné_Simple", "Gagné_Normal", "Gagné_Dur"};
   if (difficulty < 0 || difficulty > 2) return std::nullopt;
-  return langue.Lookup("Gagné_Difficulté") + langue.Lookup(kLevels[difficulty]) + end;
+  return texts.Lookup("Gagné_Difficulté") + texts.Lookup(kLevels[difficulty]) + end;
 }
 
 float WinPanel::ScaleByDifficulty(float score, int difficulty) {

@@ -25,8 +25,8 @@ class Text;
 //   victoire.Show();
 //   victoire.SetStats({line1, line2, ...});
 //   StartRoutine(Étoile(Score));        // Routine ForetMainScript::Étoile(int s) { return victoire.Étoile(s); }
-//   victoire.RecordBest(langue, engine().prefs(), keys::kBestForêtScore, Score);
-//   victoire.SetScore(langue, Score);
+//   victoire.RecordBest(texts, engine().prefs(), keys::kBestForêtScore, Score);
+//   victoire.SetScore(texts, Score);
 class WinPanel {
  public:
   // A star beyond the first lights when the score is above its threshold.
@@ -44,16 +44,16 @@ class WinPanel {
   // The statistics, one line each.
   void SetStats(const std::vector<std::string>& lines) const;
   // The text of "Score" followed directly by the score.
-  void SetScore(const LanguageReader& langue, int Score) const;
+  void SetScore(const LanguageReader& texts, int Score) const;
   // A score above the stored best replaces it and shows the notice; any other hides it.
-  void RecordBest(const LanguageReader& langue, Preferences& prefs, const char* bestKey, int Score) const;
+  void RecordBest(const LanguageReader& texts, Preferences& prefs, const char* bestKey, int Score) const;
   // Lights star 1, then each further star whose threshold the score passes, one every 0.7
   // seconds of game time.
   Routine Étoile(int Score) const;
 
   // The statistics' difficulty line ("Gagné_Difficulté", the level's name and `end`) for a
   // stored difficulty of 0, 1 or 2; no line for any other value.
-  static std::optional<std::string> DifficultyLine(const LanguageReader& langue, int difficulty, const char* end = ";");
+  static std::optional<std::string> DifficultyLine(const LanguageReader& texts, int difficulty, const char* end = ";");
   // The score's difficulty factor: x 0.75 easy, x 1.25 hard, unchanged for any other value.
   static float ScaleByDifficulty(float score, int difficulty);
 

@@ -81,16 +81,16 @@ void Tutoriel::OnLoad() {
   Show(runner.Go_VeuxTuDidactitiel, true);
   runner.HidePanels();
   if (TutorialHost* game = runner.Host()) game->Pause();
-  langue.Références = {"Text_0_0", "Text_0_1", "Text_0_2", "Text_0_3", "Text_0_4", "Text_1_0", "Text_1_1",
+  texts.Références = {"Text_0_0", "Text_0_1", "Text_0_2", "Text_0_3", "Text_0_4", "Text_1_0", "Text_1_1",
                        "Text_1_2", "Text_1_3", "Text_2_0", "Text_2_1", "Text_2_2", "Text_2_3", "Text_3_0",
                        "Text_3_1", "Text_3_2", "Title",    "AskTuto",  "Oui",      "Non",      "Next"};
-  langue.Reader(engine().prefs(), dictionary);
-  langue.ChangerText("Oui", Tuto_Oui);
-  langue.ChangerText("Non", Tuto_Non);
-  langue.ChangerText("Title", txt_Tuto_Title);
-  langue.ChangerText("AskTuto", txt_Tuto_AskTuto);
-  langue.ChangerText("Next", txt_Next_0);
-  langue.ChangerText("Next", txt_Next_3);
+  texts.Reader(engine().prefs(), dictionary);
+  texts.ChangerText("Oui", Tuto_Oui);
+  texts.ChangerText("Non", Tuto_Non);
+  texts.ChangerText("Title", txt_Tuto_Title);
+  texts.ChangerText("AskTuto", txt_Tuto_AskTuto);
+  texts.ChangerText("Next", txt_Next_0);
+  texts.ChangerText("Next", txt_Next_3);
 }
 
 void Tutoriel::VeuxTutoriel() {
@@ -114,7 +114,7 @@ void Tutoriel::CliqueSuivant() {
 
 void Tutoriel::Run(int step) {
   OuJenSuis = step;
-  runner.Run(kSteps[static_cast<std::size_t>(step)], langue);
+  runner.Run(kSteps[static_cast<std::size_t>(step)], texts);
 }
 
 }  // namespace bv

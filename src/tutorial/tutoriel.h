@@ -35,7 +35,7 @@ class Tutoriel : public Behaviour {
 
   TextAsset dictionary;
   std::string LanguageName;
-  LanguageReader langue;
+  LanguageReader texts;
 
  private:
   void Run(int step);

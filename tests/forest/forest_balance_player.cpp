@@ -152,10 +152,13 @@ ForestGameResult PlayForestGame(ForestStrategy strategy, int difficulty, std::ui
 ForestBalanceRow RunForestBalance(ForestStrategy strategy, int difficulty, int games, std::uint64_t first_seed, int max_weeks) {
   ForestBalanceRow row;
   row.games = games;
-  std::vector<int> weeks, scores;
+  std::vector<int> weeks, scores, lossWeeks;
   for (int g = 0; g < games; ++g) {
     ForestGameResult r = PlayForestGame(strategy, difficulty, first_seed + static_cast<std::uint64_t>(g), max_weeks);
-    if (r.lost) ++row.losses;
+    if (r.lost) {
+      ++row.losses;
+      lossWeeks.push_back(r.week);
+    }
     if (!r.won) continue;
     ++row.wins;
     weeks.push_back(r.week);
@@ -163,6 +166,7 @@ ForestBalanceRow RunForestBalance(ForestStrategy strategy, int difficulty, int g
   }
   row.medianWeek = Median(weeks);
   row.medianScore = Median(scores);
+  row.medianLossWeek = Median(lossWeeks);
   return row;
 }
 

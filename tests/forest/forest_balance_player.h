@@ -29,6 +29,7 @@ struct ForestBalanceRow {
   int losses = 0;
   double medianWeek = 0;   // of the won games
   double medianScore = 0;  // of the won games
+  double medianLossWeek = 0;  // of the lost games
 };
 
 ForestBalanceRow RunForestBalance(ForestStrategy strategy, int difficulty, int games, std::uint64_t first_seed,

@@ -329,3 +329,49 @@ TEST_F(ForestTest, NoFireBreaksOutWhileTheTutorialRuns) {
 
 }  // namespace
 }  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+// Hot enough for a fire at one chance in two once one may come.
+TEST_F(ForestTest, FiresComeNoEarlierThanTheThirtySecondWeekAndAtLeastThirtyOneWeeksApart) {
+  ForetMainScript& f = Play();
+  f.forêt.température = 20;
+  f.forêt.EmissionDeCo2 = 0;
+  f.Vitesse2();
+  int précédent = 0;
+  for (int feu = 0; feu < 3; ++feu) {
+    ASSERT_TRUE(h.Until([&] { return h.Shown("go_Incendi"); }, 2000)) << "fire " << feu;
+    const int semaine = f.forêt.Semaine;
+    EXPECT_GE(semaine, précédent == 0 ? 32 : précédent + 31) << "fire " << feu;
+    précédent = semaine;
+    ASSERT_TRUE(h.Press("ForetMainScript.NePasEteindreIncendi"));
+    f.Vitesse2();
+  }
+  EXPECT_EQ(Int("Gagné_Incendi"), 3);
+}
+
+}  // namespace
+}  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+TEST_F(ForestTest, TheDollarVideoOfTheForestScenePaysTheForestGame) {
+  ForetMainScript& f = Play();
+  f.AfficherPlusArgent();
+  h.ads().MakeReady("Win5Dollar");
+  h.Frames(1);
+  ASSERT_TRUE(h.Click("WinDollar"));
+  h.ads().Finish(AdResult::Skipped);
+  h.Frames(1);
+  EXPECT_EQ(f.forêt.Dollar, 11);
+  ASSERT_TRUE(h.Click("WinDollar"));
+  h.ads().Finish(AdResult::Finished);
+  h.Frames(1);
+  EXPECT_EQ(f.forêt.Dollar, 16);
+  EXPECT_EQ(h.TextOf("txt_Dollar"), "16");
+}
+
+}  // namespace
+}  // namespace bv::test

@@ -21,7 +21,8 @@ std::vector<std::string> KeysTheSceneUses(const ForetMainScript& f) {
       "Perdu_Title_ManqueArbre", "GoMenu", "ChooseHelp", "CorpsChooseHelp", "ChooseAct", "CorpsChooseAct",
       "TitreIncendi", "Incendi_1", "Incendi_2", "Incendi_3", "Gagné_Titre", "Gagné_Temp", "Gagné_DollarDépensé",
       "Gagné_PireEtat", "Gagné_Réchauffement", "Gagné_PireFaune", "Gagné_Incendi", "Gagné_Difficulté",
-      "Gagné_Simple", "Gagné_Normal", "Gagné_Dur", "BestScore", "Score"};
+      "Gagné_Simple", "Gagné_Normal", "Gagné_Dur", "BestScore", "Score", "Pause_Titre", "Pause_Reprendre",
+      "Pause_Paramètres"};
   for (const char* k : {"Résultat_9_1", "Résultat_9_2", "Résultat_10_1", "Résultat_10_2", "Résultat_10_3", "Résultat_17_1",
                         "Résultat_17_2", "Résultat_17_3", "Résultat_23_2", "Résultat_24_1", "Résultat_24_2", "Résultat_25_1",
                         "Résultat_25_2", "Résultat_26_1", "Résultat_26_2", "Résultat_27_1", "Résultat_27_2", "Résultat_28_1",
@@ -72,7 +73,9 @@ TEST_F(ForestTest, TheCatalogueHasEveryActionInItsTab) {
     SceneObject* parent = f.catalogue.BoutonsActions[static_cast<std::size_t>(n)]->parent();
     const bool risquée = std::find(kRisquées.begin(), kRisquées.end(), n) != kRisquées.end();
     EXPECT_EQ(parent == &risquées, risquée) << "action " << n;
-    if (!risquée) EXPECT_TRUE(parent == &h.Object("GénéralContent") || parent == &h.Object("SimpleContent")) << n;
+    if (!risquée) {
+      EXPECT_TRUE(parent == &h.Object("GénéralContent") || parent == &h.Object("SimpleContent")) << n;
+    }
     EXPECT_GT(f.Coût[static_cast<std::size_t>(n)], 0) << n;
   }
   // The tutorial buys action 0 and risky action 28 with the dollars a game starts with.
@@ -93,11 +96,12 @@ TEST_F(ForestTest, NoPurchaseCanBringTheDemandToZero) {
   EXPECT_GT(s.demandeNormalHebdo, 0);
 }
 
-// "+1 000" in French and "+1,000" in English.
-std::string Signé(int v, char séparateur) {
+// "+1 000" in French (a non-breaking space between the thousands) and "+1,000" in English,
+// with a minus sign for a fall.
+std::string Signé(int v, const std::string& séparateur) {
   std::string digits = std::to_string(v < 0 ? -v : v);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), 1, séparateur);
-  return (v < 0 ? "-" : "+") + digits;
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), séparateur);
+  return (v < 0 ? "−" : "+") + digits;
 }
 
 TEST_F(ForestTest, TheEffectLineOfEverySimpleActionStatesItsChanges) {
@@ -108,9 +112,11 @@ TEST_F(ForestTest, TheEffectLineOfEverySimpleActionStatesItsChanges) {
     for (int language : {0, 1}) {
       f.langue.currentLanguage = language;
       const std::string effet = f.langue.Lookup("Act_Effet_" + std::to_string(n));
-      const char sep = language == 0 ? ' ' : ',';
+      const std::string sep = language == 0 ? "\u00a0" : ",";
       for (int v : {f.ChangementDemandeArbre[i], f.ChangementArbrePlantés[i], f.ChangementEntreprise[i], f.ChangementRisqueIncendi[i]})
-        if (v != 0) EXPECT_NE(effet.find(Signé(v, sep)), std::string::npos) << "action " << n << " misses " << Signé(v, sep) << ": " << effet;
+        if (v != 0) {
+          EXPECT_NE(effet.find(Signé(v, sep)), std::string::npos) << "action " << n << " misses " << Signé(v, sep) << ": " << effet;
+        }
     }
   }
 }

@@ -225,17 +225,36 @@ TEST_F(ForestTest, TheCutSliderSetsTheShareToOneDecimal) {
 namespace bv::test {
 namespace {
 
-TEST_F(ForestTest, TheDropDownMenuLeadsToTheHelpAndToTheMenu) {
-  Play();
+TEST_F(ForestTest, TheInGameMenuPausesAndResumesTheSpeedThatRan) {
+  ForetMainScript& f = Play();
+  ASSERT_TRUE(h.Press("ForetMainScript.Vitesse2"));
   ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
   EXPECT_TRUE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_EQ(h.TextOf("txt_Pause_Titre"), Txt("Pause_Titre"));
+  EXPECT_EQ(TimeScale(), 0);
+  ASSERT_TRUE(h.Click("Reprendre"));
+  EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_FLOAT_EQ(f.timeCoroutineDate, 0.3f);
+  // The save button closes the menu and opens the notice that the game is saved, which pauses.
+  ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
+  ASSERT_TRUE(h.Click("Sauvegarder"));
+  EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
+  EXPECT_TRUE(h.Shown("Infos"));
+  EXPECT_EQ(TimeScale(), 0);
+}
+
+TEST_F(ForestTest, TheHelpGoesBackToTheGameAndTheMenuButtonLeavesIt) {
+  ForetMainScript& f = Play();
+  const int semaine = f.forêt.Semaine;
+  ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
   ASSERT_TRUE(h.Press("ForetMainScript.GoHelp"));
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Forêt Aide"; }, 200));
   EXPECT_EQ(Str("Charger"), "Forêt");  // the game waits in the store
   ASSERT_TRUE(h.Press("ScriptAide.GoMenu"));
-  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Menu"; }, 200));
-  h.LoadScene("Forêt 4");
+  ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Forêt 4" && h.FindBehaviour<ForetMainScript>(); }, 200));
   h.Frames(1);
+  EXPECT_EQ(forêt().forêt.Semaine, semaine + 1);  // resumed, and moved on one week
   ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
   ASSERT_TRUE(h.Press("ForetMainScript.GoMenu"));
   EXPECT_TRUE(h.Until([&] { return h.engine().sceneName() == "Menu"; }, 200));

@@ -38,7 +38,8 @@ TEST_P(ForeignStore, EverySceneLoadsAndRunsWithDefaultsInPlaceOfWrongTypes) {
 
 INSTANTIATE_TEST_SUITE_P(FrontEnd, ForeignStore,
                          ::testing::Values("Langue", "Menu", "Choix Mode", "Choix Difficulté", "Choix Bonus",
-                                           "Choix Bonus Forêt", "Setting", "Shop", "Ocean Aide", "Forêt Aide"));
+                                           "Choix Bonus Forêt", "Setting", "Shop", "Ocean Aide", "Forêt Aide"),
+                         [](const auto& info) { return bv::test::CaseName(info.param); });
 
 TEST(ForeignStore, AWrongTypedSavedGameIsNotOfferedAndWrongTypedScoresReadAsZero) {
   Harness h;
@@ -72,6 +73,8 @@ TEST_P(LanguageBeyondTheDictionary, FallsBackToFrenchWithAWarning) {
   EXPECT_EQ(h.TextOf("txt_Titre_Langue"), "Choisissez votre langue");
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, LanguageBeyondTheDictionary, ::testing::Values(2, 7, -1));
+INSTANTIATE_TEST_SUITE_P(Indices, LanguageBeyondTheDictionary, ::testing::Values(2, 7, -1), [](const auto& info) {
+  return info.param < 0 ? "MinusOne" : "Language" + std::to_string(info.param);
+});
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace {
 
+using bv::test::CaseName;
+
 using bv::test::Harness;
 
 bool ReachScene(Harness& h, const std::string& scene) {
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"ChoixMode.LoadScene(Océan)", "Simple", "Océan", 0, "Choix Bonus", "Le départ prévu"},
                       PathCase{"ChoixMode.LoadScene(Océan)", "Dur", "Océan", 2, "Choix Bonus", "Le départ prévu"},
                       PathCase{"ChoixMode.LoadScene(Forêt)", "Normal", "Forêt", 1, "Choix Bonus Forêt",
-                               "Le marché demande 20"}));
+                               "Le marché demande 20"}),
+                         [](const auto& info) { return CaseName(info.param.storedMode) + "_" + CaseName(info.param.difficulty); });
 
 TEST(DifficultyScene, AnyModeButOceanLeadsToTheForestWithTheForestTexts) {
   Harness h;
@@ -176,7 +179,8 @@ TEST_P(BonusScene, PlayStoresTheChoiceAndLoadsTheModesGameScene) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, BonusScene,
                          ::testing::Values(BonusSceneCase{"Choix Bonus", "Océan", "ChoixBonus"},
-                                           BonusSceneCase{"Choix Bonus Forêt", "Forêt", "ChoisBonusForêt"}));
+                                           BonusSceneCase{"Choix Bonus Forêt", "Forêt", "ChoisBonusForêt"}),
+                         [](const auto& info) { return CaseName(info.param.scene); });
 
 TEST_P(BonusScene, BackByItsButtonOrEscapeClearsTheModeAndLeavesTheChoiceAtMinusFive) {
   for (bool by_key : {false, true}) {

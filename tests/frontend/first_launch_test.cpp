@@ -7,6 +7,8 @@
 
 namespace {
 
+using bv::test::CaseName;
+
 using bv::test::Harness;
 
 struct LaunchCase {
@@ -34,7 +36,8 @@ TEST_P(FirstLaunch, SettlesTheLanguageFromTheSystemOrWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Systems, FirstLaunch,
                          ::testing::Values(LaunchCase{"fr_FR.UTF-8", true, 0}, LaunchCase{"en_GB.UTF-8", true, 1},
-                                           LaunchCase{"de_DE.UTF-8", false, 0}, LaunchCase{"C", false, 0}));
+                                           LaunchCase{"de_DE.UTF-8", false, 0}, LaunchCase{"C", false, 0}),
+                         [](const auto& info) { return CaseName(info.param.locale); });
 
 TEST(LaterLaunch, PassesStraightToTheMenuAndKeepsTheStoredSettings) {
   Harness h(1, "fr_FR.UTF-8");

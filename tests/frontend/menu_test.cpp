@@ -10,6 +10,8 @@
 
 namespace {
 
+using bv::test::CaseName;
+
 using bv::test::Harness;
 
 class MainMenu : public ::testing::Test {
@@ -40,7 +42,12 @@ TEST_P(ContinueButton, IsUsableExactlyWhenAGameOfEitherModeIsSaved) {
 INSTANTIATE_TEST_SUITE_P(SavedGames, ContinueButton,
                          ::testing::Values(ResumeCase{"", false}, ResumeCase{"false", false}, ResumeCase{"Océan", true},
                                            ResumeCase{"Forêt", true}, ResumeCase{"Ocean", false},
-                                           ResumeCase{"true", false}));
+                                           ResumeCase{"true", false}),
+                         [](const auto& info) {
+                           const std::string saved = info.param.saved;
+                           if (saved.empty()) return std::string("Nothing");
+                           return saved == "Ocean" ? std::string("OceanWithoutItsAccent") : CaseName(saved);
+                         });
 
 TEST_F(MainMenu, ShowsItsTextsInTheStoredLanguageAndRunsAtNormalSpeed) {
   h.engine().clock().SetTimeScale(0);

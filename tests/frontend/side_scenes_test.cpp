@@ -12,6 +12,8 @@
 
 namespace {
 
+using bv::test::CaseName;
+
 using bv::test::Harness;
 
 class Settings : public ::testing::Test {
@@ -213,7 +215,8 @@ TEST_P(Help, LoadsNoSectionBeyondItsCount) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Help, ::testing::Values("Ocean Aide", "Forêt Aide"));
+INSTANTIATE_TEST_SUITE_P(Modes, Help, ::testing::Values("Ocean Aide", "Forêt Aide"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 struct HelpReturn {
   const char* name;

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "ocean/ocean.h"
+#include "ocean/ocean_model.h"
+#include "platform/random.h"
 #include "support/harness.h"
 #include "tutorial/tutoriel.h"
 
@@ -164,6 +166,27 @@ BalanceRow RunBalance(Strategy strategy, int difficulty, int games, std::uint64_
   }
   row.medianDay = Median(days);
   row.medianScore = Median(scores);
+  return row;
+}
+
+DriftRow RunUntouched(int difficulty, int games, std::uint64_t first_seed, int max_days) {
+  DriftRow row;
+  row.difficulty = difficulty;
+  row.games = games;
+  std::vector<int> days;
+  for (int g = 0; g < games; ++g) {
+    Random random(first_seed + static_cast<std::uint64_t>(g));
+    OceanState s = OceanStart(difficulty);
+    OceanRecompute(s);
+    while (s.Jour < max_days && Loss(s) == OceanLoss::None) {
+      OceanDay(s, random, {});
+      OceanRecompute(s);
+    }
+    if (Loss(s) == OceanLoss::None) continue;
+    ++row.lost;
+    days.push_back(s.Jour);
+  }
+  row.medianLossDay = Median(days);
   return row;
 }
 

@@ -34,4 +34,14 @@ struct BalanceRow {
 
 BalanceRow RunBalance(Strategy strategy, int difficulty, int games, std::uint64_t first_seed);
 
+// The ocean left alone, on the day model without a scene (no purchase, no initiative): how
+// soon it is lost. Thousands of games take a moment.
+struct DriftRow {
+  int difficulty = 0;
+  int games = 0;
+  int lost = 0;
+  double medianLossDay = 0;  // of the lost games
+};
+DriftRow RunUntouched(int difficulty, int games, std::uint64_t first_seed, int max_days = 1500);
+
 }  // namespace bv::test

@@ -13,6 +13,16 @@ TEST(OceanBalance, APlayerWhoBuysNothingLosesEveryGame) {
     }
 }
 
+TEST(OceanBalance, TheUntouchedOceanIsLostInEveryGameAndSoonerTheHarderTheGame) {
+  double previous = 1e9;
+  for (int difficulty : {0, 1, 2}) {
+    DriftRow row = RunUntouched(difficulty, 200, 1);
+    EXPECT_EQ(row.lost, row.games) << "difficulty " << difficulty;
+    EXPECT_LT(row.medianLossDay, previous) << "difficulty " << difficulty;
+    previous = row.medianLossDay;
+  }
+}
+
 // A quick run of the balance tool (tools/balance runs many more games).
 TEST(OceanBalance, TheHeuristicPlayerWinsEnoughOnEveryDifficultyWithinSensibleDays) {
   struct Case {

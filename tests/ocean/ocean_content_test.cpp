@@ -46,17 +46,17 @@ TEST_F(OceanTest, EveryKeyTheSceneUsesHasATextInFrenchAndEnglish) {
   Ocean& o = Load();
   std::vector<std::string> keys = KeysTheSceneUses();
   keys.insert(keys.end(), o.LibellésClés.begin(), o.LibellésClés.end());
-  ASSERT_EQ(o.langue.languages.size(), 2u);
+  ASSERT_EQ(o.texts.languages.size(), 2u);
   for (int language : {0, 1}) {
-    o.langue.currentLanguage = language;
-    for (const std::string& k : keys) EXPECT_NE(o.langue.Lookup(k), "") << k << " in language " << language;
+    o.texts.currentLanguage = language;
+    for (const std::string& k : keys) EXPECT_NE(o.texts.Lookup(k), "") << k << " in language " << language;
   }
   Tutoriel* t = tutorial();
   ASSERT_NE(t, nullptr);
-  ASSERT_EQ(t->langue.Références.size(), 21u);
+  ASSERT_EQ(t->texts.Références.size(), 21u);
   for (int language : {0, 1}) {
-    t->langue.currentLanguage = language;
-    for (const std::string& k : t->langue.Références) EXPECT_NE(t->langue.Lookup(k), "") << k << " in language " << language;
+    t->texts.currentLanguage = language;
+    for (const std::string& k : t->texts.Références) EXPECT_NE(t->texts.Lookup(k), "") << k << " in language " << language;
   }
 }
 
@@ -124,9 +124,9 @@ TEST_F(OceanTest, EachPlainEffectLineNamesExactlyTheCatalogueValues) {
     if (IsUnder(&h.Object("Action_" + std::to_string(n)), &h.Object("RisquéContent"))) continue;
     ++lines;
     for (int language : {0, 1}) {
-      o.langue.currentLanguage = language;
+      o.texts.currentLanguage = language;
       std::string line;
-      for (const TextRun& run : ParseColorMarkup(o.langue.Lookup("Act_Effet_" + std::to_string(n)), Color{}))
+      for (const TextRun& run : ParseColorMarkup(o.texts.Lookup("Act_Effet_" + std::to_string(n)), Color{}))
         line += run.text;
       std::map<std::string, int> said;
       for (std::size_t from = 0, to = 0; from <= line.size(); from = to + std::string(" · ").size()) {

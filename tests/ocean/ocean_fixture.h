@@ -43,7 +43,7 @@ class OceanTest : public ::testing::Test {
   int Int(const std::string& key) { return h.prefs().GetInt(key); }
   // The scene's text for a key in the current language; never empty for a key the scene uses.
   std::string Txt(const std::string& key) {
-    std::string t = ocean().langue.Lookup(key);
+    std::string t = ocean().texts.Lookup(key);
     EXPECT_FALSE(t.empty()) << "no text for " << key;
     return t;
   }

@@ -21,6 +21,22 @@ WindowPresenter& AttachOffscreenPresenter(Harness& h, int width, int height) {
   return ref;
 }
 
+WindowPresenter* AttachDummyWindow(Harness& h, int width, int height) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  WindowSettings settings;
+  settings.width = width;
+  settings.height = height;
+  std::string error;
+  std::unique_ptr<WindowPresenter> presenter = WindowPresenter::Open(settings, h.engine().dataDir(), error);
+  if (!presenter) {
+    ADD_FAILURE() << error;
+    return nullptr;
+  }
+  WindowPresenter* window = presenter.get();
+  h.engine().SetPresenter(std::move(presenter));
+  return window;
+}
+
 Shot Shot::Take(Presenter& presenter, const std::filesystem::path& file) {
   std::string error;
   if (!presenter.SaveScreenshot(file.string(), error)) {

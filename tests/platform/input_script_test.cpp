@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, InputScriptParse,
                                            ScriptCase{"7 click 1e9 10", "coordinates must be numbers"},
                                            ScriptCase{"7 click 1e50 10", "coordinates must be numbers"},
                                            ScriptCase{"7 wheel 10 10 1e30", "notches"},
-                                           ScriptCase{"7 slide A.B -nan", "the value must be a number"}));
+                                           ScriptCase{"7 slide A.B -nan", "the value must be a number"},
+                                           ScriptCase{"7 census 600", nullptr},
+                                           ScriptCase{"7 census lots", "ceiling must be a whole number"}),
+                         [](const auto& info) {
+                           return (info.param.error ? "Refused_" : "Read_") + test::CaseName(info.param.text);
+                         });
 
 // What the parser accepted runs as it was read: a tiny number or a large index never stops
 // the run halfway.
@@ -76,7 +81,9 @@ TEST(InputScript, AcceptedArgumentsRunWithoutFailing) {
       "1 wheel 1200 450 -1e-40\n"
       "2 slide Probe.HitFloat 1e-42\n"
       "3 choose Probe.HitInt 10000\n"
-      "4 ad failed\n");
+      "4 ad failed\n"
+      "5 census 1\n"
+      "6 census 1000\n");
   InputScript script = InputScript::Parse(in, "play.txt");
   for (long frame = 0; frame <= script.LastFrame(); ++frame) {
     EXPECT_NO_THROW(script.RunFrame(h.engine(), frame)) << frame;
@@ -84,6 +91,9 @@ TEST(InputScript, AcceptedArgumentsRunWithoutFailing) {
   }
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "play.txt:4: choose Probe.HitInt: the list has no option 10000"));
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "play.txt:5: ad failed: no video is showing"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "play.txt:6: census 1: " + std::to_string(h.engine().ObjectCount()) +
+                                                    " objects alive, above the ceiling"));
+  EXPECT_FALSE(h.log().Contains(LogLevel::Error, "play.txt:7"));
 }
 
 TEST(InputScript, FrameNumbersMustNotGoDown) {

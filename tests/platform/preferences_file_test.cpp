@@ -422,6 +422,8 @@ TEST(PreferencesFile, SecondOpenOfTheSameDirectoryIsRefusedWhileTheFirstIsOpen) 
   const std::string message = OpenError(dir.path());
   ExpectOneSentenceNaming(message, dir.path());
   EXPECT_THAT(message, HasSubstr("Another running instance"));
+  // Told apart from other faults, so the launch can say it in a message box.
+  EXPECT_THROW(Preferences::Open(dir.path(), nullptr), PreferencesInUse);
   first.reset();
   EXPECT_NO_THROW(Preferences::Open(dir.path(), nullptr));
 }

@@ -143,6 +143,18 @@ TEST(PreferencesText, ExportThenImportGivesBackEveryValueBitForBit) {
   EXPECT_TRUE(SameEntries(copy->All(), values)) << Exported(*copy);
 }
 
+// The import skips a byte-order mark at the start of the text, so a first key that begins with
+// one must survive the round trip all the same.
+TEST(PreferencesText, AFirstKeyStartingWithAByteOrderMarkComesBackWhole) {
+  const std::string key = "\xEF\xBB\xBF" "Or";
+  const auto source = Preferences::InMemory();
+  source->SetInt(key, 6);
+  source->SetInt("\xEF\xBB\xBF" "\xEF\xBB\xBF" "twice", 7);
+  const auto copy = Preferences::InMemory();
+  ImportText(*copy, Exported(*source));
+  EXPECT_TRUE(SameEntries(copy->All(), source->All())) << Exported(*copy);
+}
+
 TEST(PreferencesText, ImportAcceptsBlankLinesCrlfAndNoFinalNewline) {
   struct Case {
     std::string text;

@@ -30,7 +30,9 @@ TEST(Registry, FieldsAndOperationsDeclaredOnABaseServeTheDerivedClass) {
   EXPECT_NE(cls->Field("number"), nullptr);
   EXPECT_NE(cls->Operation("HitInt"), nullptr);
   OtherProbe probe;
-  cls->Operation("HitInt")->call(probe, OpArg{.i = 4});
+  OpArg four;
+  four.i = 4;
+  cls->Operation("HitInt")->call(probe, four);
   EXPECT_EQ(probe.calls, (std::vector<std::string>{"HitInt(4)"}));
 }
 

@@ -134,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A file name longer than the system allows cannot be looked at; it is a missing file like any
+// other, not a fault of the loader.
+TEST(SceneFileErrors, ANameTooLongForTheSystemIsAMissingFile) {
+  const std::string name(5000, 'x');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<image picture=\"ui/" + name + ".svg\"/>", "missing picture"},
+      {"<audio clip=\"audio/" + name + ".ogg\"/>", "missing sound"},
+  };
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "bv-long-name.xml";
+  for (const auto& [element, mentions] : cases) {
+    std::ofstream(file) << "<scene>\n<object name=\"A\">\n" << element << "</object></scene>";
+    try {
+      LoadSceneFile(file, "Long", FixtureDataDir());
+      ADD_FAILURE() << "loaded " << mentions;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string() + ":3"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(mentions), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove(file);
+}
+
 // A file nesting objects one inside the next, each line one level deeper.
 std::string NestedScene(int depth) {
   std::string xml = "<scene>\n";

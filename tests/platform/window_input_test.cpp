@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/drawing_test_support.h"
 #include "platform/local_ads.h"
 #include "platform/window_presenter.h"
 #include "support/harness.h"
@@ -16,15 +17,8 @@ struct WindowInputTest : ::testing::Test {
   WindowPresenter* window = nullptr;
 
   void SetUp() override {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowSettings settings;
-    settings.width = 1000;  // square: bars above and below the canvas
-    settings.height = 1000;
-    std::string error;
-    std::unique_ptr<WindowPresenter> presenter = WindowPresenter::Open(settings, FixtureDataDir(), error);
-    ASSERT_TRUE(presenter) << error;
-    window = presenter.get();
-    h.engine().SetPresenter(std::move(presenter));
+    window = AttachDummyWindow(h, 1000, 1000);  // square: bars above and below the canvas
+    ASSERT_NE(window, nullptr);
     h.LoadFixture("tree.xml");
     h.Frames(1);
   }

@@ -44,7 +44,8 @@ TEST_P(ShoalTimingTest, ShoalSizeAndWaitFollowTheIntegerPartOfTheFauna) {
 INSTANTIATE_TEST_SUITE_P(Fauna, ShoalTimingTest,
                          ::testing::Values(ShoalTiming{81, 6, 11}, ShoalTiming{20, 11, 5}, ShoalTiming{0, 13, 3},
                                            ShoalTiming{40.9f, 10, 7}, ShoalTiming{89, 5, 11},
-                                           ShoalTiming{100, 5, 13}));
+                                           ShoalTiming{100, 5, 13}),
+                         [](const auto& info) { return "Fauna_" + CaseName(info.param.faune); });
 
 TEST_F(CreatureTest, ShoalFishSpreadAroundTheirSpawnPointAndSwimLeft) {
   Load({.faune = 89});
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Fauna, ShoalTintTest,
                          ::testing::Values(TintBand{100, 9, 6}, TintBand{80.5f, 9, 6}, TintBand{80, 6, 4},
                                            TintBand{60.5f, 6, 4}, TintBand{60, 4, 2}, TintBand{50.5f, 4, 2},
                                            TintBand{50, 2, 0}, TintBand{25.5f, 2, 0}, TintBand{25, 0, 0},
-                                           TintBand{0, 0, 0}));
+                                           TintBand{0, 0, 0}),
+                         [](const auto& info) { return "Fauna_" + CaseName(info.param.faune); });
 
 struct ThresholdCase {
   const char* creature;
@@ -143,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Fauna, ThresholdTest,
                                            ThresholdCase{"Crabe Rouge", 100, true, 2 + 1},
                                            ThresholdCase{"Poisson Chirurgien", 59.9f, false, 0},
                                            ThresholdCase{"Poisson Chirurgien", 60, true, 6 + 1},
-                                           ThresholdCase{"Poisson Chirurgien", 100, true, 4 + 1}));
+                                           ThresholdCase{"Poisson Chirurgien", 100, true, 4 + 1}),
+                         [](const auto& info) { return CaseName(info.param.creature) + "_Fauna_" + CaseName(info.param.faune); });
 
 TEST_F(CreatureTest, ACrabComesOnlyAfterTheFaunaReachesFifty) {
   Load({.faune = 30});
@@ -180,7 +183,8 @@ TEST_P(StarfishTest, ShownAboveSeventyAndNinety) {
 INSTANTIATE_TEST_SUITE_P(Fauna, StarfishTest,
                          ::testing::Values(StarCase{70, false, false}, StarCase{70.5f, true, false},
                                            StarCase{71, true, false}, StarCase{90, true, false},
-                                           StarCase{91, true, true}, StarCase{20, false, false}));
+                                           StarCase{91, true, true}, StarCase{20, false, false}),
+                         [](const auto& info) { return "Fauna_" + CaseName(info.param.faune); });
 
 TEST_F(CreatureTest, StarfishFollowTheFaunaAtTheStartOfEachShoalCycle) {
   Load({.faune = 91});
@@ -220,7 +224,8 @@ TEST_P(HermitTest, InACanWhenPollutedInAShellWhenCleanEitherBetween) {
 INSTANTIATE_TEST_SUITE_P(Pollution, HermitTest,
                          ::testing::Values(HermitCase{51, true, false}, HermitCase{50.5f, true, false},
                                            HermitCase{50, true, true}, HermitCase{8, true, true},
-                                           HermitCase{7.9f, false, true}, HermitCase{-5, false, true}));
+                                           HermitCase{7.9f, false, true}, HermitCase{-5, false, true}),
+                         [](const auto& info) { return "Pollution_" + CaseName(info.param.polution); });
 
 TEST_F(CreatureTest, BackgroundFishComeEverySixSecondsAtFaunaZeroAboveTheShoals) {
   Load({.faune = 0});
@@ -262,7 +267,8 @@ TEST_P(BackgroundWaitTest, TheWaitDependsOnTheDrawnDivisor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, BackgroundWaitTest,
-                         ::testing::Values(DivisorCase{1, 6.05}, DivisorCase{2, 5.05}, DivisorCase{4, 5.05}));
+                         ::testing::Values(DivisorCase{1, 6.05}, DivisorCase{2, 5.05}, DivisorCase{4, 5.05}),
+                         [](const auto& info) { return "Draw_" + CaseName(info.param.draw); });
 
 TEST_F(CreatureTest, EveryCreatureSwimsAwayAndIsGoneTenSecondsAfterItCame) {
   Load({.faune = 100, .polution = 65});

@@ -48,7 +48,8 @@ TEST_P(StartingDebrisTest, OnePieceForEveryFourPointsOfPollutionRoundedUpAtSpawn
 INSTANTIATE_TEST_SUITE_P(Pollution, StartingDebrisTest,
                          ::testing::Values(StartCase{65, 17}, StartCase{64, 16}, StartCase{64.1f, 17},
                                            StartCase{4, 1}, StartCase{0.5f, 1}, StartCase{0, 0},
-                                           StartCase{-5, 0}));
+                                           StartCase{-5, 0}),
+                         [](const auto& info) { return "Pollution_" + CaseName(info.param.polution); });
 
 TEST_F(DebrisTest, PiecesLaidAtOnePointSetOffInDifferentDirectionsAlongTheWater) {
   Load({.faune = 0, .polution = 65});
@@ -191,7 +192,8 @@ TEST_P(Action32Test, OnceBoughtNoNewPieceOfTheFirstThreeKindsWhileOldOnesStay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bought, Action32Test,
-                         ::testing::Values(ActionCase{"Ok", false}, ActionCase{"No", true}, ActionCase{"ok", true}));
+                         ::testing::Values(ActionCase{"Ok", false}, ActionCase{"No", true}, ActionCase{"ok", true}),
+                         [](const auto& info) { return "Action32_" + CaseName(info.param.action32); });
 
 TEST_F(DebrisTest, ARemovalDueWithNoDebrisReleasesNothingAndTheCyclesGoOn) {
   // Plastic removal 500 makes a removal due every cycle, with the sea empty.

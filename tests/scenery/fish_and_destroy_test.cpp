@@ -58,7 +58,8 @@ TEST_P(ReleaseTest, SupprGivesTheBodyItsMassOrOneAndLetsItSink) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReleaseTest,
                          ::testing::Values(ReleaseCase{"Détritus 5", 1}, ReleaseCase{"Détritus 4", 4},
-                                           ReleaseCase{"Détritus 1", 0.6f}));
+                                           ReleaseCase{"Détritus 1", 0.6f}),
+                         [](const auto& info) { return CaseName(info.param.kind); });
 
 TEST_F(ScriptsTest, APieceTouchingAWallGoesWhateverItsStateAndAnythingElseLeavesIt) {
   Load({.polution = 8});

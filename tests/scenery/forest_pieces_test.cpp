@@ -1,8 +1,12 @@
 // The forest view's small pieces and its faults: a scene that leaves references out, a sector
 // beyond the twelve, an animal whose way ends in nothing, and the removal operations.
 
+#include <cmath>
+#include <limits>
+
 #include "scenery/destroy_car.h"
 #include "scenery/forest_view_fixture.h"
+#include "scenery/ocean_scenery_fixture.h"
 
 namespace bv::test {
 namespace {
@@ -40,6 +44,40 @@ TEST_F(ForestViewTest, ASectorBeyondTheTwelveIsReportedAndTheViewStays) {
   EXPECT_EQ(Trees(), 1u);
   EXPECT_TRUE(h.Object("Sector View/Décor 0").shownSelf());
 }
+
+TEST_F(ForestViewTest, ATreeCountEditedBeyondAFullSectorShowsAFullSectorWithAWarning) {
+  Load({{.sector = 0, .adultTrees = 2000000000, .trees = 2000000000}});
+  h.Frames(1);
+  EXPECT_EQ(Trees(), 30u);
+  EXPECT_EQ(Named("Herbe Forêt").size(), 12u);
+  EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "nombreArbreSecteur_0 holds 2000000000 trees"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "nombreArbreAdult_0 holds 2000000000 trees"));
+  RunTo(4.1);
+  EXPECT_EQ(Trees(), 30u) << "the trees stay as they are";
+}
+
+struct EditedFaunaCase {
+  const char* name;
+  float fauna;
+  double rabbitEvery;
+};
+
+class EditedFaunaTest : public ForestViewTest, public ::testing::WithParamInterface<EditedFaunaCase> {};
+
+TEST_P(EditedFaunaTest, AFaunaOutsideItsRangeReadsAsTheNearestBoundWithAWarning) {
+  Load({{.sector = 0, .fauna = GetParam().fauna}});
+  Census census(h.engine());
+  census.Run(h, 3 * GetParam().rabbitEvery + 0.1);
+  std::vector<double> times = census.TimesOf("Lapin Brun");
+  std::vector<double> grey = census.TimesOf("Lapin Gris");
+  EXPECT_EQ(times.size() + grey.size(), 3u);
+  EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "FauneParSecteur_0 holds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fauna, EditedFaunaTest,
+                         ::testing::Values(EditedFaunaCase{"Above", 1000, 2}, EditedFaunaCase{"Below", -500, 7},
+                                           EditedFaunaCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ForestViewTest, DeletAndDestroyObjectRemoveTheirOwnObjectOnly) {
   Load({{.sector = 0, .fauna = 100}});

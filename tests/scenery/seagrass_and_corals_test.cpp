@@ -68,7 +68,8 @@ TEST_P(TuftPlacementTest, AtTheDrawnPointWithTheDrawnOffsetLoggedAndAGreenTint) 
 
 INSTANTIATE_TEST_SUITE_P(Draws, TuftPlacementTest,
                          ::testing::Values(TuftCase{0, -20, "x == -0.4"}, TuftCase{1, 0, "x == 0"},
-                                           TuftCase{2, 19, "x == 0.38"}, TuftCase{2, 10, "x == 0.2"}));
+                                           TuftCase{2, 19, "x == 0.38"}, TuftCase{2, 10, "x == 0.2"}),
+                         [](const auto& info) { return "Point_" + CaseName(info.param.point) + "_Offset_" + CaseName(info.param.d); });
 
 TEST_F(SeagrassTest, TuftTintsStayInTheirGreenRanges) {
   Load({.faune = 100});
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoralCase{100, {{245, 245, 0}, {0, 236, 118}, {0, 163, 150}, {241, 114, 0}}},
                       CoralCase{100.9f, {{245, 245, 0}, {0, 236, 118}, {0, 163, 150}, {241, 114, 0}}},
                       // a = 37, b = 63: whole-number steps before the division by 255.
-                      CoralCase{37.8f, {{185, 185, 94}, {94, 181, 138}, {94, 154, 150}, {183, 136, 94}}}));
+                      CoralCase{37.8f, {{185, 185, 94}, {94, 181, 138}, {94, 154, 150}, {183, 136, 94}}}),
+                         [](const auto& info) { return "Fauna_" + CaseName(info.param.faune); });
 
 TEST_F(SeagrassTest, CoralsKeepTheirColoursUntilTheSceneIsLoadedAgain) {
   Load({.faune = 100});

@@ -24,7 +24,7 @@ void HostProbe::Describe(ClassBuilder<HostProbe>&) {}
 struct TutorialRunnerTest : ::testing::Test {
   Harness h{1, std::nullopt, FixtureDataDir()};
   TutorialRunner runner{1, 2, 0};
-  LanguageReader langue;
+  LanguageReader texts;
   void SetUp() override {
     h.LoadFixture("tutorial.xml");
     runner.Go_MainScript = &h.Object("Main Script");
@@ -34,8 +34,8 @@ struct TutorialRunnerTest : ::testing::Test {
     runner.panneaux = {&h.Object("Panel0")};
     runner.compteurs = {"Image (1)/Compteur"};
     runner.textes = {h.Object("Panel0/Corps").Get<Text>(), h.Object("Next").Get<Text>()};
-    langue.Références = {"Bonjour"};
-    langue.Read({"lang/test.xml", h.engine().ReadDataFile("lang/test.xml")});
+    texts.Références = {"Bonjour"};
+    texts.Read({"lang/test.xml", h.engine().ReadDataFile("lang/test.xml")});
   }
   HostProbe& game() { return h.Behaviour<HostProbe>("Main Script"); }
 };
@@ -45,7 +45,7 @@ TEST_F(TutorialRunnerTest, AStepFillsItsTextsAndCounterSetsMasksAndHintsThenAsks
   const TutorialStep step{.clé = "Bonjour", .texte = 0, .montrer = {0}, .masquesOn = {0}, .indicesOff = {0},
                           .compteur = "1/5", .compteurPanneau = 0, .libellés = {{"Bonjour", 1}},
                           .jeu = [](TutorialHost& g) { g.Pause(); }};
-  runner.Run(step, langue);
+  runner.Run(step, texts);
   EXPECT_TRUE(h.Shown("Panel0"));
   EXPECT_EQ(h.TextOf("Panel0/Corps"), "Bonjour");
   EXPECT_EQ(h.TextOf("Next"), "Bonjour");
@@ -56,12 +56,12 @@ TEST_F(TutorialRunnerTest, AStepFillsItsTextsAndCounterSetsMasksAndHintsThenAsks
 }
 
 TEST_F(TutorialRunnerTest, ARemovedPanelTakesItsTextsAlongAndTheEndRemovesEverythingOnce) {
-  runner.Run({.retirer = {0}}, langue);
+  runner.Run({.retirer = {0}}, texts);
   h.Frames(1);
   EXPECT_FALSE(h.Exists("Panel0"));
   EXPECT_EQ(runner.textes[0], nullptr) << "the text inside the removed panel";
   EXPECT_NE(runner.textes[1], nullptr);
-  runner.Run({.clé = "Bonjour", .texte = 0, .retirer = {0}}, langue);  // a later step on a gone panel
+  runner.Run({.clé = "Bonjour", .texte = 0, .retirer = {0}}, texts);  // a later step on a gone panel
 
   runner.End(h.Behaviour<Probe>("Tuto"));
   h.Frames(1);

@@ -1,11 +1,65 @@
 #include "support/harness.h"
 
+#include <cctype>
+#include <sstream>
+
 #include "platform/input_script.h"
 
 namespace bv::test {
 
 std::filesystem::path SourceDir() { return BV_SOURCE_DIR; }
 std::filesystem::path DataDir() { return SourceDir() / "data"; }
+
+namespace {
+// The plain letter under an accented one of the game's French ("é" gives 'e'), or 0.
+char PlainLetter(unsigned codepoint) {
+  static const std::pair<const char*, char> kLetters[] = {
+      {"\u00e0\u00e2\u00e4", 'a'}, {"\u00e7", 'c'}, {"\u00e8\u00e9\u00ea\u00eb", 'e'}, {"\u00ee\u00ef", 'i'},
+      {"\u00f4\u00f6", 'o'},        {"\u00f9\u00fb\u00fc", 'u'}, {"\u00c9", 'E'}, {"\u00c0", 'A'}};
+  for (const auto& [accented, plain] : kLetters)
+    for (std::string_view a = accented; a.size() >= 2; a.remove_prefix(2))
+      if (((static_cast<unsigned>(a[0]) & 0x1f) << 6 | (static_cast<unsigned>(a[1]) & 0x3f)) == codepoint) return plain;
+  return 0;
+}
+
+// A '-' that is a minus sign: before a digit or nan/inf, at the start, after a space or in an
+// exponent ("1e-40"); any other is a hyphen.
+bool StartsANumber(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size()) return false;
+  const char next = text[at + 1];
+  if (!std::isdigit(static_cast<unsigned char>(next)) && next != 'n' && next != 'i') return false;
+  if (at == 0 || text[at - 1] == ' ') return true;
+  return text[at - 1] == 'e' && at >= 2 && std::isdigit(static_cast<unsigned char>(text[at - 2]));
+}
+}  // namespace
+
+std::string CaseName(std::string_view text) {
+  std::string name;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xe0) == 0xc0 && i + 1 < text.size()) {
+      c = PlainLetter((byte & 0x1fu) << 6 | (static_cast<unsigned char>(text[++i]) & 0x3fu));
+    }
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (c == '-' && StartsANumber(text, i)) {
+      name += name.empty() || name.back() == '_' ? "minus_" : "_minus_";
+      continue;
+    }
+    if (plain)
+      name += c;
+    else if (!name.empty() && name.back() != '_')
+      name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
+}
+
+std::string CaseName(double value) {
+  std::ostringstream text;
+  text << value;
+  return CaseName(text.str());
+}
 
 std::filesystem::path FixtureDataDir() { return SourceDir() / "tests" / "fixtures" / "data"; }
 

@@ -22,6 +22,11 @@ std::filesystem::path SourceDir();
 std::filesystem::path DataDir();
 // The small data folder of the engine's own fixture scenes.
 std::filesystem::path FixtureDataDir();
+// A test case's name made of any text: its letters and digits, every other run of characters
+// an underscore, a minus sign the word ("7 click 1e-40 10" gives "7_click_1e_minus_40_10").
+std::string CaseName(std::string_view text);
+// A number as a case's name: "80.5" gives "80_5", "-5" gives "minus_5".
+std::string CaseName(double value);
 // The scenes a harness knows by name: the game's in the game's tests, none in the engine's.
 void RegisterScenes(Engine& engine);
 

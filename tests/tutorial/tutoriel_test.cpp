@@ -30,7 +30,7 @@ class TutorielTest : public OceanTest {
   std::string Counter(const std::string& panel, bool deep) {
     return h.Object(panel).FindPath(deep ? "Image (1)/Image (1)/Text" : "Image (1)/Text")->Get<Text>()->text;
   }
-  std::string TutoText(const std::string& key) { return tutorial()->langue.Lookup(key); }
+  std::string TutoText(const std::string& key) { return tutorial()->texts.Lookup(key); }
 };
 
 TEST_F(TutorielTest, TheQuestionPanelWaitsWithTheTickStopped) {

@@ -1,0 +1,123 @@
+#include "ocean/ocean_model.h"
+
+#include <algorithm>
+
+#include "platform/random.h"
+
+namespace bv {
+namespace {
+
+void Fauna(OceanState& s, int bonus) {
+  if (s.Faune < 8) s.Faune = 8;
+  if (s.Polution < 10 && s.Faune < 40) s.Faune += 3;
+  const float F = s.Faune;
+  const float P = s.Polution;
+  const float FD = s.FacteurDifficulté;
+  // The term (F x -10) / 100 lets the fauna regrow by a tenth of itself, against the pollution
+  // and the fishing.
+  float L;
+  if (F < 30) {
+    L = (F / 28.0f) * (P / 40.0f) + (F * -10.0f) / 100.0f + FD * ((F / 30.0f) * (s.Pêche / 28.0f));
+  } else {
+    const float k = bonus == 0 ? 0.8f : 1.0f;
+    L = (F / 28.0f) * (P / 45.0f) + (F * -10.0f) / 100.0f + (s.Pêche / 28.0f) * FD * k;
+  }
+  s.Faune -= L;
+  const float W = s.Faune * (s.température - 17.7f) * 0.0625f - 0.3f;
+  if (W > 0) s.Faune -= W < 0.7f ? FD * W : FD * 0.3f;
+}
+
+// The richer the player, or the more they have spent, the rarer the income.
+void Income(OceanState& s, Random& random, const OceanDayContext& context) {
+  const int spent = context.dollarsSpent;
+  const int e = (s.Dollar >= 11 ? 1 : 0) + (spent > 100 ? 1 : 0) + (spent > 180 ? 2 : 0);
+  if (s.Influence < 25) {
+    if (random.Range(0, e + 3) == 2) s.Dollar += 1;
+  } else if (s.Influence < 50 || s.Influence > 85) {
+    if (random.Range(0, e + 2) == 1) s.Dollar += 1;
+  } else if (s.Influence < 75) {
+    if (random.Range(0, e + 2) == 0) s.Dollar += 1;
+  } else {
+    if (random.Range(2, e + 3) == 2 && s.Dollar <= 20) s.Dollar += 1;
+  }
+  if (context.bonus == 2 && random.Range(0, 2) == 1) s.Dollar += 1;
+}
+
+}  // namespace
+
+OceanState OceanStart(int difficulty) {
+  struct Start {
+    float facteur, opinion, ong, entreprise, faune, polution, humain, plastique, co2;
+  };
+  static const Start kEasy{0.8f, 50, 60, 20, 60, 65, 75, 10, 70};
+  static const Start kNormal{1.0f, 30, 60, 1, 50, 65, 75, 5, 75};
+  static const Start kHard{1.3f, 20, 50, 0, 45, 70, 78, 2, 85};
+  const Start& start = difficulty == 0 ? kEasy : difficulty == 2 ? kHard : kNormal;
+  OceanState s;
+  s.FacteurDifficulté = start.facteur;
+  s.OpinionPublic = start.opinion;
+  s.ONG = start.ong;
+  s.Entreprise = start.entreprise;
+  s.Faune = start.faune;
+  s.Polution = start.polution;
+  s.FacteurHumain = start.humain;
+  s.PlastiqueEnMoins = start.plastique;
+  s.EmissionDeCo2 = start.co2;
+  s.DernièreAction = 0;
+  s.Pêche = 75;
+  s.température = 17.5f;
+  return s;
+}
+
+void ApplyStartBonus(OceanState& s, int bonus) {
+  if (bonus == 1) s.Entreprise += 70;
+  if (bonus == 3) s.Pêche *= 0.5f;
+  if (bonus == 5) {
+    s.OpinionPublic += 3;
+    s.ONG += 3;
+    s.Entreprise += 3;
+  }
+  if (bonus == 6 || bonus == 7) s.FacteurHumain *= 0.8f;
+}
+
+void OceanDay(OceanState& s, Random& random, const OceanDayContext& context) {
+  s.Jour += 1;
+  Fauna(s, context.bonus);
+  s.Polution += (s.FacteurHumain / 100.0f + s.PlastiqueEnMoins / -180.0f) - 0.5f;
+  float warming = (s.EmissionDeCo2 / 7000.0f) * s.FacteurDifficulté;
+  if (context.bonus == 4 || context.bonus == 7) warming *= 0.8f;
+  s.température += warming;
+  if (s.DernièreAction <= 7) s.DernièreAction += 1;
+  if (s.Jour > 5) {
+    const int q = (6 - s.DernièreAction) / 2;
+    s.ONG += (s.Océan - 60.0f) / 110.0f + (s.OpinionPublic / 200.0f + static_cast<float>(q)) * 0.5f;
+  }
+  Income(s, random, context);
+}
+
+void OceanRecompute(OceanState& s) {
+  s.FacteurHumain = std::max(s.FacteurHumain, 0.0f);
+  s.Pêche = std::max(s.Pêche, 0.0f);
+  s.ONG = std::clamp(s.ONG, 0.0f, 100.0f);
+  s.Entreprise = std::max(s.Entreprise, 0.0f);
+  s.OpinionPublic = std::clamp(s.OpinionPublic, 0.0f, 100.0f);
+  s.Faune = std::clamp(s.Faune, 0.0f, 105.0f);
+  s.Polution = std::max(s.Polution, -5.0f);
+  s.Influence = std::min(100.0f, (s.Entreprise + (s.OpinionPublic * 3.0f + s.ONG * 6.0f)) / 10.0f);
+  s.Océan = (s.Faune * 4.9f + (100.0f - s.Polution) * 5.0f + (100.0f - s.FacteurHumain) * 0.2f +
+             (100.0f - s.Pêche) * 0.2f + s.PlastiqueEnMoins * 0.2f) /
+            10.0f;
+  if (s.Océan > 100) s.Océan = 100;
+}
+
+OceanLoss Loss(const OceanState& s) {
+  OceanLoss loss = OceanLoss::None;
+  if (s.Océan <= 10)
+    loss = OceanLoss::OceanState;
+  else if (s.Influence <= 10)
+    loss = OceanLoss::Influence;
+  if (s.température - 17.5f > 3) loss = OceanLoss::Warming;
+  return loss;
+}
+
+}  // namespace bv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ocean/ocean_state.h"
+
+namespace bv {
+
+class Random;
+
+// What a day needs besides the state: both come from the store, read by the caller.
+struct OceanDayContext {
+  int bonus = -1;         // the bonus chosen for this game ("Bonus_Océan_Actuel")
+  int dollarsSpent = 0;   // "DollarDépensés"
+};
+
+// The ocean's model, with no scene, store or control in it: the scene script, the balance
+// tool and the tests run the same days.
+//
+// The state a new game starts from on a stored difficulty (0 easy, 2 hard, any other normal);
+// what the table does not set keeps the scene's starting value.
+OceanState OceanStart(int difficulty);
+// The chosen bonus's effect at the start of a game (bonuses 1, 3, 5, 6 and 7).
+void ApplyStartBonus(OceanState& state, int bonus);
+
+// One day's evolution: the day number, the fauna, the pollution, the warming, the NGO support
+// and the day's dollar income, drawn from `random`. The derived gauges are not recomputed.
+void OceanDay(OceanState& state, Random& random, const OceanDayContext& context);
+// Holds the gauges in their ranges and derives `Influence` and `Océan` from them.
+void OceanRecompute(OceanState& state);
+
+enum class OceanLoss { None, OceanState, Influence, Warming };
+// Whether the state loses the game, and by what: the ocean state and the influence exclude each
+// other; too much warming is tested in any case and, on the same day, it is the loss told.
+OceanLoss Loss(const OceanState& state);
+
+}  // namespace bv

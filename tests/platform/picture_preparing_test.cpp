@@ -1,0 +1,135 @@
+// Pictures are made ahead, away from the drawing thread, while a scene loads, and kept on disk
+// between runs: a scene's first frame finds them ready, a second run reads them back.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/drawing_test_support.h"
+#include "platform/picture_cache.h"
+#include "platform/sdl_handles.h"
+#include "platform/window_presenter.h"
+
+namespace bv::test {
+namespace {
+
+struct SoftwareTarget {
+  SdlPtr<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+  SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+std::pair<int, int> SizeOf(SDL_Texture* t) {
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return {w, h};
+}
+
+TEST(PicturesOnDisk, ARasterisedPictureIsReadBackByTheNextRunAndRemadeWhenItsFileIsSpoilt) {
+  Log::Capture log;
+  SoftwareTarget target;
+  ScratchDir dir;
+  {
+    PictureCache first(target.renderer.get(), FixtureDataDir() / "art");
+    first.KeepOnDisk(dir.path());
+    ASSERT_NE(first.Get("test/fish.svg", 300, 150).texture, nullptr);
+    EXPECT_EQ(first.rasterisations(), 1u);
+    EXPECT_EQ(first.readFromDisk(), 0u);
+  }
+  PictureCache second(target.renderer.get(), FixtureDataDir() / "art");
+  second.KeepOnDisk(dir.path());
+  SDL_Texture* again = second.Get("test/fish.svg", 300, 150).texture;
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(SizeOf(again), std::make_pair(300, 150));
+  EXPECT_EQ(second.rasterisations(), 0u);
+  EXPECT_EQ(second.readFromDisk(), 1u);
+  second.Get("test/fish.svg", 100, 100);
+  EXPECT_EQ(second.rasterisations(), 1u) << "another size is another picture";
+
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    std::filesystem::resize_file(entry.path(), 20);
+  PictureCache third(target.renderer.get(), FixtureDataDir() / "art");
+  third.KeepOnDisk(dir.path());
+  EXPECT_EQ(SizeOf(third.Get("test/fish.svg", 300, 150).texture), std::make_pair(300, 150));
+  EXPECT_EQ(third.rasterisations(), 1u) << "a file cut short is not read";
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "fish"));
+}
+
+TEST(PicturesOnDisk, PastItsBudgetTheFolderLetsTheOldestGo) {
+  ScratchDir dir;
+  auto write = [&](const std::string& name, int days_old) {
+    std::filesystem::path file = dir.path() / name;
+    std::ofstream(file, std::ios::binary) << std::string(1000, 'x');
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * days_old));
+  };
+  write("old.px", 30);
+  write("older.px", 40);
+  write("new.px", 1);
+  write("newer.px", 0);
+  SoftwareTarget target;
+  PictureCache pictures(target.renderer.get(), FixtureDataDir() / "art");
+  pictures.KeepOnDisk(dir.path(), 4000);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "older.px")) << "within the budget, nothing goes";
+  pictures.KeepOnDisk(dir.path(), 3500);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "older.px"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "old.px"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "new.px"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "newer.px"));
+}
+
+TEST(PicturesMadeAhead, PreparedPicturesAreThereWhenDrawnAndAFaultyOneIsLoggedOnce) {
+  Log::Capture log;
+  SoftwareTarget target;
+  PictureCache pictures(target.renderer.get(), FixtureDataDir() / "art");
+  pictures.Prepare({{"test/fish.svg", 300, 150},
+                    {"test/star.svg", 50, 50},
+                    {"test/star.svg", 51, 50},
+                    {"test/halves.png", 99, 99},
+                    {"test/broken.svg", 40, 40}},
+                   "the test");
+  pictures.FinishPreparing();
+  EXPECT_EQ(pictures.rasterisations(), 3u) << "a size this close is the same picture";
+  EXPECT_EQ(SizeOf(pictures.Get("test/fish.svg", 300, 150).texture), std::make_pair(300, 150));
+  EXPECT_EQ(SizeOf(pictures.Get("test/halves.png", 10, 10).texture), std::make_pair(16, 8));
+  EXPECT_EQ(pictures.Get("test/broken.svg", 40, 40).texture, nullptr);
+  EXPECT_EQ(pictures.rasterisations(), 3u);
+  int errors = 0;
+  for (const LogLine& line : log.Lines()) errors += line.level == LogLevel::Error;
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Debug, "Pictures for the test ready"));
+}
+
+// A window on the dummy video driver (drawing in software).
+struct WindowedScene : ::testing::Test {
+  Harness h{1, std::nullopt, FixtureDataDir()};
+  WindowPresenter* window = nullptr;
+  void SetUp() override {
+    window = AttachDummyWindow(h, 960, 540);
+    ASSERT_NE(window, nullptr);
+  }
+  std::size_t Made() const { return window->pictures() ? window->pictures()->rasterisations() : 0; }
+};
+
+TEST_F(WindowedScene, ASceneSwitchMakesTheNewScenesPicturesBeforeItsFirstFrame) {
+  h.LoadFixture("tree.xml");
+  h.Frames(2);
+  h.engine().RegisterScene("Drawing", "drawing.xml");
+  h.engine().LoadScene("Drawing");
+  std::size_t before = Made();
+  // The old scene runs frames (here without waiting between them) until the pictures are in.
+  for (int frame = 0; h.engine().sceneName() != "Drawing" && frame < 10000; ++frame) {
+    h.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(h.engine().sceneName(), "Drawing");
+  std::size_t ready = Made();
+  EXPECT_GT(ready, before) << "made while the old scene ran";
+  h.Frames(1);
+  EXPECT_EQ(Made(), ready) << "the first frame finds them all";
+}
+
+}  // namespace
+}  // namespace bv::test
