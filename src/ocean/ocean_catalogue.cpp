@@ -102,7 +102,7 @@ void Ocean::RetenirJauges() {
 void Ocean::MontrerVariations() {
   for (GaugeChange* change : {&variationOcéan, &variationInfluence}) {
     float now = change == &variationOcéan ? state.Océan : state.Influence;
-    if (change->Tell(now, langue.currentLanguage)) StartRoutine(Notice(&change->label->object(), WaitReal(2.5)));
+    if (change->Tell(now, texts.currentLanguage)) StartRoutine(Notice(&change->label->object(), WaitReal(2.5)));
     change->Remember(now);
   }
 }
