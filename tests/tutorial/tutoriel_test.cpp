@@ -20,11 +20,13 @@ class TutorielTest : public OceanTest {
   // A mask over the action panel or the risky confirmation goes with them: no dark bar stays
   // over the sea once they close.
   void ExpectNoMaskOverAClosedPanel() {
-    for (int n : {2, 3, 4, 5, 6, 7})
-      if (h.Exists("Masque_" + std::to_string(n)) && !h.Shown("Panel"))
-        EXPECT_FALSE(h.Shown("Masque_" + std::to_string(n))) << "mask " << n << " at step " << step();
-    if (h.Exists("Masque_8") && !h.Shown("Go_VeuxAcheterRisqué"))
-      EXPECT_FALSE(h.Shown("Masque_8")) << "at step " << step();
+    for (int n : {2, 3, 4, 5, 6, 7}) {
+      std::string mask = "Masque_" + std::to_string(n);
+      bool stays = h.Exists(mask) && !h.Shown("Panel") && h.Shown(mask);
+      EXPECT_FALSE(stays) << mask << " at step " << step();
+    }
+    bool stays = h.Exists("Masque_8") && !h.Shown("Go_VeuxAcheterRisqué") && h.Shown("Masque_8");
+    EXPECT_FALSE(stays) << "Masque_8 at step " << step();
   }
   int step() { return tutorial() ? tutorial()->OuJenSuis : -1; }
   std::string Counter(const std::string& panel, bool deep) {
