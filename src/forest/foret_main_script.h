@@ -133,7 +133,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   TextAsset dictionary;
   std::string LanguageName;
   std::vector<std::string> Références;
-  LanguageReader langue;
+  LanguageReader texts;
   std::string str_Semaine;
   std::string str_Température;
   std::string str_Secteur;
@@ -224,7 +224,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   ForêtTuto* ScriptTuto = nullptr;
 
  private:
-  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  std::string T(const std::string& key) const { return texts.Lookup(key); }
   bool Acheté(int n) const;
   int CoûtDe(int n) const;
   void EtapeSuivante();
