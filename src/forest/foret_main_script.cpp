@@ -79,7 +79,7 @@ void ForetMainScript::OnFirstFrame() {
       {txt_ActionGénéral, "ActionGénéral"},
   };
   for (const auto& [control, key] : textes) texts.ChangerText(key, control);
-  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) texts.ChangerText(LibellésClés[i], Libellés[i]);
+  captions.Fill(texts);
   for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
     texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
   Clean();

@@ -31,7 +31,7 @@ std::vector<std::string> KeysTheSceneUses(const ForetMainScript& f) {
     keys.push_back(k);
   for (int n = 0; n <= f.NbrDAction; ++n)
     for (const char* stem : {"Act_Titre_", "Act_Description_", "Act_Effet_"}) keys.push_back(stem + std::to_string(n));
-  keys.insert(keys.end(), f.LibellésClés.begin(), f.LibellésClés.end());
+  keys.insert(keys.end(), f.captions.LibellésClés.begin(), f.captions.LibellésClés.end());
   return keys;
 }
 
