@@ -125,6 +125,11 @@ void ForetMainScript::Vitesse2() {
 
 bool ForetMainScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 
+void ForetMainScript::EndTutorial() {
+  TutoEnCours = false;
+  ScriptTuto = nullptr;
+}
+
 void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;
   forêt.PourcentageArbreCoupé = RoundHalfEvenF(valeur * 1000) / 10;
