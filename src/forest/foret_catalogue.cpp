@@ -92,7 +92,7 @@ void ForetMainScript::Click(int Reférence) {
 
 void ForetMainScript::Affichage(const std::string& ligne) {
   Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
-  catalogue.ShowAction(langue, RefAction, langue.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
+  catalogue.ShowAction(texts, RefAction, texts.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
 }
 
 ActionChanges ForetMainScript::ChangementsDe(int n) const {

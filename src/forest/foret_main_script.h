@@ -8,6 +8,7 @@
 #include "forest/forest_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/captions.h"
 #include "shared/catalogue_view.h"
 #include "shared/game_history.h"
 #include "shared/language_reader.h"
@@ -16,6 +17,7 @@
 #include "shared/pause_menu.h"
 #include "shared/speed_control.h"
 #include "shared/stored_keys.h"
+#include "shared/tutorial_runner.h"
 #include "shared/win_panel.h"
 
 namespace bv {
@@ -26,7 +28,7 @@ class ForêtTuto;
 // resumed game through the week tick, the catalogue, risky actions and fires to the win. The
 // forest itself is a plain value (`forêt`) that the week model moves; this class shows it,
 // saves it and answers the player.
-class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, public TutorialHost {
   BV_BEHAVIOUR(ForetMainScript)
 
  public:
@@ -46,8 +48,10 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Routine Date();
   void Calcul();
   void EvolutionInfluence(int évolution);
-  void Pause();
-  void Vitesse1();
+  void Pause() override;
+  void Vitesse1() override;
+  // The tutorial's end: the game runs without its limits.
+  void EndTutorial() override;
   void Vitesse2();
   void ChangementValeurSlider(bool SinceStart);
   void Informations(const std::string& refTitre, const std::string& refText);
@@ -149,7 +153,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   TextAsset dictionary;
   std::string LanguageName;
   std::vector<std::string> Références;
-  LanguageReader langue;
+  LanguageReader texts;
   std::string str_Semaine;
   std::string str_Température;
   std::string str_Secteur;
@@ -157,10 +161,8 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   std::string str_DeLaDemande;
   std::string str_DemandeHebdo;
   std::string str_AcheterPour;
-  // Captions of the scene that no operation names (the actions' titles on their buttons
-  // aside): each text control of `Libellés` gets the text of the key at the same place.
-  std::vector<Text*> Libellés;
-  std::vector<std::string> LibellésClés;
+  // Button captions no operation names.
+  Captions captions;
 
   // Top bar.
   SpeedControl vitesse{1.0f, 0.3f};
@@ -240,7 +242,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   ForêtTuto* ScriptTuto = nullptr;
 
  private:
-  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  std::string T(const std::string& key) const { return texts.Lookup(key); }
   bool Acheté(int n) const;
   int CoûtDe(int n) const;
   void EtapeSuivante();

@@ -7,9 +7,11 @@
 #include "ocean/ocean_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/captions.h"
 #include "shared/catalogue_view.h"
 #include "shared/forecast.h"
 #include "shared/game_history.h"
+#include "shared/gauge_change.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
@@ -149,10 +151,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   std::string str_jour;
   std::string str_ChooseAction;
   std::string str_CorpsChooseAction;
-  // Labels of the scene that the fixed table does not name (button captions): each text
-  // control of `Libellés` gets the text of the key at the same place in `LibellésClés`.
-  std::vector<Text*> Libellés;
-  std::vector<std::string> LibellésClés;
+  // Button captions no operation names.
+  Captions captions;
 
   // The three speed buttons: a day lasts 1 s at normal speed and 0.2 s when fast.
   SpeedControl vitesse{1.0f, 0.2f};
@@ -163,6 +163,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_Influence = nullptr;
   Text* txt_Océan = nullptr;
   Text* txt_Température = nullptr;
+  // The change of the two gauges, said beside them when the action panel closes.
+  GaugeChange variationOcéan;
+  GaugeChange variationInfluence;
   Text* Day = nullptr;
   Text* Coin = nullptr;
   Text* Coin2 = nullptr;
@@ -226,6 +229,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
+  // Remembers the gauges before the player acts, and says afterwards what moved.
+  void RetenirJauges();
+  void MontrerVariations();
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
   static bool EstRisquée(int n);

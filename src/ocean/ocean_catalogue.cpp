@@ -36,6 +36,7 @@ void Ocean::Action() {
   engine().clock().SetTimeScale(0);
   Show(catalogue.pasAssez, false);
   Clean();
+  RetenirJauges();
   TutorialHook();
 }
 
@@ -46,6 +47,7 @@ void Ocean::Back() {
   nbr_deBack += 1;
   // Nothing of the action last shown outlives the panel: no buy button, no highlight.
   Clean();
+  MontrerVariations();
   if (nbr_deBack >= 2) TutorialHook();
 }
 
@@ -131,6 +133,20 @@ std::string Ocean::LigneChances(int n) const {
   const RiskyOdds odds = OceanRiskyOdds(n);
   return Nombre(std::to_string(odds.plain)) + T("Chances_Réussite") + Nombre(std::to_string(odds.afterVideo)) +
          T("Chances_Vidéo");
+}
+
+void Ocean::RetenirJauges() {
+  variationOcéan.Remember(state.Océan);
+  variationInfluence.Remember(state.Influence);
+}
+
+// Said once the panel is out of the way, in real time, so it shows whatever the speed.
+void Ocean::MontrerVariations() {
+  for (GaugeChange* change : {&variationOcéan, &variationInfluence}) {
+    float now = change == &variationOcéan ? state.Océan : state.Influence;
+    if (change->Tell(now, texts.currentLanguage)) StartRoutine(Notice(&change->label->object(), WaitReal(2.5)));
+    change->Remember(now);
+  }
 }
 
 void Ocean::ShowNotEnough() {

@@ -19,13 +19,13 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("dictionary", &Ocean::dictionary)
       .Field("LanguageName", &Ocean::LanguageName)
       .Field("Références", &Ocean::Références)
-      .Field("Libellés", &Ocean::Libellés)
-      .Field("LibellésClés", &Ocean::LibellésClés)
       .Field("Slide_Influence", &Ocean::Slide_Influence)
       .Field("Slide_Océan", &Ocean::Slide_Océan)
       .Field("txt_Influence", &Ocean::txt_Influence)
       .Field("txt_Océan", &Ocean::txt_Océan)
       .Field("txt_Température", &Ocean::txt_Température)
+      .FieldAt("Variation_Océan", [](Ocean& o) -> Text*& { return o.variationOcéan.label; })
+      .FieldAt("Variation_Influence", [](Ocean& o) -> Text*& { return o.variationInfluence.label; })
       .Field("Day", &Ocean::Day)
       .Field("Coin", &Ocean::Coin)
       .Field("Coin2", &Ocean::Coin2)
@@ -56,6 +56,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_TryAgain", &Ocean::txt_TryAgain)
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
   SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  Captions::Describe(c.Part(&Ocean::captions));
   PauseMenu::Describe(c.Part(&Ocean::menuPause), "Go_Menu_Déroulant");
   MoneyPanel::Describe(c.Part(&Ocean::argent));
   WinPanel::Describe(c.Part(&Ocean::victoire));
