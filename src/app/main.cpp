@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -21,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/music_output.h"
 #include "platform/physics.h"
+#include "platform/history_csv.h"
 #include "platform/preferences.h"
 #include "platform/window_presenter.h"
 #include "shared/display_settings.h"
@@ -30,18 +33,30 @@ namespace {
 
 using bv::app::Options;
 
-int ExportPreferences(bv::Preferences& prefs, const std::string& file) {
+// Writes `what` to FILE, or to standard output for "-"; 1 when it cannot be written.
+int WriteOut(const std::string& file, const char* what, const std::function<void(std::ostream&)>& write) {
   if (file == "-") {
-    prefs.Export(std::cout);
+    write(std::cout);
     return 0;
   }
   std::ofstream out(file, std::ios::binary);
   if (!out) {
-    std::fprintf(stderr, "bleu-vert: cannot write the preferences to %s\n", file.c_str());
+    std::fprintf(stderr, "bleu-vert: cannot write the %s to %s\n", what, file.c_str());
     return 1;
   }
-  prefs.Export(out);
+  write(out);
   return out ? 0 : 1;
+}
+
+int Export(const bv::Preferences& prefs, const Options& o) {
+  int status = 0;
+  if (o.exportPreferences)
+    status = WriteOut(*o.exportPreferences, "preferences", [&](std::ostream& out) { prefs.Export(out); });
+  if (o.exportHistory)
+    status = std::max(status, WriteOut(*o.exportHistory, "history", [&](std::ostream& out) {
+                        bv::WriteHistoryCsv(prefs.history(), out);
+                      }));
+  return status;
 }
 
 bool ImportPreferences(bv::Preferences& prefs, const std::string& file) {
@@ -61,7 +76,7 @@ bool ImportPreferences(bv::Preferences& prefs, const std::string& file) {
 
 // Importing or exporting without anything asking to run the game works on the store and exits.
 bool OnlyStoreWork(const Options& o) {
-  return (o.exportPreferences || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot &&
+  return (o.exportPreferences || o.exportHistory || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot &&
          !o.headless;
 }
 
@@ -118,7 +133,7 @@ int Run(const Options& options) {
     return 1;
   }
   if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences)) return 1;
-  if (OnlyStoreWork(options)) return options.exportPreferences ? ExportPreferences(*prefs, *options.exportPreferences) : 0;
+  if (OnlyStoreWork(options)) return Export(*prefs, options);
 
   bv::DataSearch found = bv::FindDataDirectory(bv::ExecutableDirectory(), bv::ConfiguredDataDirectory());
   if (found.directory.empty()) {
@@ -200,7 +215,7 @@ int Run(const Options& options) {
       status = 1;
     }
   }
-  if (options.exportPreferences) status = std::max(status, ExportPreferences(engine.prefs(), *options.exportPreferences));
+  status = std::max(status, Export(engine.prefs(), options));
   return status;
 }
 

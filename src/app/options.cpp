@@ -27,6 +27,8 @@ An option's value follows it as the next argument or after '=' (--seed=7).
   --ad-failures SHARE       make that share (0 to 1) of the rewarded videos fail
   --export-preferences FILE write every stored key, sorted, to FILE ("-" for standard output)
                             and exit, unless other options ask to run the game
+  --export-history FILE     write the history of the current and kept games to FILE as CSV
+                            ("-" for standard output), exiting as --export-preferences does
   --import-preferences FILE merge the keys of FILE into the store before the first scene
   --quiet                   do not print debug lines
   --version                 print the version and exit
@@ -121,6 +123,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--script", SetText<&Options::script>},
     {"--screenshot", SetText<&Options::screenshot>},
     {"--export-preferences", SetText<&Options::exportPreferences>},
+    {"--export-history", SetText<&Options::exportHistory>},
     {"--import-preferences", SetText<&Options::importPreferences>},
     {"--seed", SetSeed},
     {"--frames", SetFrames},

@@ -23,6 +23,7 @@ struct Options {
   bool help = false;
   bool quiet = false;
   std::optional<std::string> exportPreferences;
+  std::optional<std::string> exportHistory;
   std::optional<std::string> importPreferences;
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "platform/data_paths.h"
+#include "platform/history_csv.h"
 #include "platform/preferences.h"
 #include "support/run_binary.h"
 
@@ -148,7 +149,7 @@ TEST_F(CommandLineTest, HelpDocumentsEveryOption) {
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--data-dir", "--scene", "--seed", "--system-language", "--headless", "--frames",
                              "--script", "--screenshot", "--window", "--fullscreen", "--version",
-                             "--export-preferences", "--import-preferences"})
+                             "--export-preferences", "--export-history", "--import-preferences"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -164,6 +165,30 @@ TEST_F(CommandLineTest, ImportThenExportGivesTheSameSortedText) {
   RunResult exported = RunGame({"--data-dir", Store(), "--export-preferences", "-"});
   EXPECT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(exported.out, text);
+}
+
+TEST_F(CommandLineTest, ExportHistoryWritesTheStoredGamesAsCsvAndExits) {
+  int game = 0;
+  {
+    auto store = Preferences::Open(Store(), nullptr);
+    game = store->history().NewGame("Océan");
+    store->history().Append({game, 1, "tick", "", {{"Océan", 47.5f}}});
+    store->history().Append({game, 1, "simple", "3", {}});
+    store->Commit();
+  }
+  const std::string file = (dir / "history.csv").string();
+  RunResult r = RunGame({"--data-dir", Store(), "--export-history", file});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::ifstream in(file);
+  std::vector<std::vector<std::string>> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(SplitCsvLine(line));
+  const std::string id = std::to_string(game);
+  EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"game", "mode", "tick", "kind", "label", "Océan"},
+                                                          {id, "Océan", "1", "tick", "", "47.5"},
+                                                          {id, "Océan", "1", "simple", "3", ""}}));
+  RunResult unwritable = RunGame({"--data-dir", Store(), "--export-history", (dir / "no" / "such.csv").string()});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("cannot write the history"), std::string::npos) << unwritable.err;
 }
 
 TEST_F(CommandLineTest, ABadImportLineIsNamedAndNothingIsImported) {
