@@ -118,6 +118,12 @@ void ForetMainScript::Vitesse1() {
   rapide_ = false;
 }
 
+// Once the tutorial has gone, fires may start and nothing reports to it any more.
+void ForetMainScript::EndTutorial() {
+  TutoEnCours = false;
+  ScriptTuto = nullptr;
+}
+
 void ForetMainScript::Vitesse2() {
   timeCoroutineDate = vitesse.Fast(engine().clock());
   rapide_ = true;

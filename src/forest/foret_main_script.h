@@ -14,6 +14,7 @@
 #include "shared/panels.h"
 #include "shared/pause_menu.h"
 #include "shared/speed_control.h"
+#include "shared/tutorial_runner.h"
 #include "shared/win_panel.h"
 
 namespace bv {
@@ -24,7 +25,7 @@ class ForêtTuto;
 // resumed game through the week tick, the catalogue, risky actions and fires to the win. The
 // forest itself is a plain value (`forêt`) that the week model moves; this class shows it,
 // saves it and answers the player.
-class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRiskReceiver {
+class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, public TutorialHost {
   BV_BEHAVIOUR(ForetMainScript)
 
  public:
@@ -44,8 +45,9 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Routine Date();
   void Calcul();
   void EvolutionInfluence(int évolution);
-  void Pause();
-  void Vitesse1();
+  void Pause() override;
+  void Vitesse1() override;
+  void EndTutorial() override;
   void Vitesse2();
   void ChangementValeurSlider(bool SinceStart);
   void Informations(const std::string& refTitre, const std::string& refText);

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/language_reader.h"
+#include "shared/tutorial_runner.h"
 
 namespace bv {
 
-class ForetMainScript;
-
-// The guided first forest game. A new game opens on its question; the forest script reports
+// The guided first forest game: a question, then twenty-three steps in five chapters, each
+// showing one text and leaving free only the control it waits for. The forest script reports
 // the player's game operations here through EtapeSuivante while its flag TutoEnCours is set,
 // and the tutorial ends itself (PasTuto) when it is declined, when a saved game is continued,
-// or after its last step.
+// or after its last step. It reaches the game only through its host interface.
 class ForêtTuto : public Behaviour {
   BV_BEHAVIOUR(ForêtTuto)
 
@@ -26,38 +25,26 @@ class ForêtTuto : public Behaviour {
   void PasTuto();
   void EtapeSuivante();
 
-  SceneObject* Go_VeuxTuDidactitiel = nullptr;
-  SceneObject* Go_MainScript = nullptr;
-  std::vector<SceneObject*> Masks;
+  // The question panel, the five tutorial panels with their texts and the two next-button
+  // labels, the masks and the hints.
+  TutorialRunner runner{5, 7, 0};
   Text* txt_Title = nullptr;
   Text* txt_Main = nullptr;
   Text* txt_Oui = nullptr;
   Text* txt_Non = nullptr;
+  // The number of EtapeSuivante calls so far.
   int OuSuisJe = 0;
-  SceneObject* go_0_0 = nullptr;
-  SceneObject* go_1_0 = nullptr;
-  SceneObject* go_2_4 = nullptr;
-  SceneObject* go_3_6 = nullptr;
-  SceneObject* go_4_0 = nullptr;
-  Text* txt_0_0 = nullptr;
-  Text* txt_1_0 = nullptr;
-  Text* txt_2_4 = nullptr;
-  Text* txt_3_6 = nullptr;
-  Text* txt_4_0 = nullptr;
-  Text* txt_next_0_0 = nullptr;
-  Text* txt_next_4_0 = nullptr;
-  std::vector<SceneObject*> Indice;
 
   TextAsset dictionary;
   std::string LanguageName;
   LanguageReader langue;
 
-  // The number of EtapeSuivante calls after which the tutorial ends.
+  // The number of EtapeSuivante calls after which the tutorial ends: one per step after the
+  // first.
   static constexpr int kDernièreEtape = 22;
 
  private:
-  ForetMainScript* forêt() const;
-  void Retirer(SceneObject*& o);
+  void Run(int step);
 };
 
 }  // namespace bv
