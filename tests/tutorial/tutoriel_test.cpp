@@ -1,4 +1,5 @@
 #include "ocean/ocean_fixture.h"
+#include "support/player_presses.h"
 
 namespace bv::test {
 namespace {
@@ -6,15 +7,8 @@ namespace {
 class TutorielTest : public OceanTest {
  protected:
   // Presses a bound button as a player would; masks and panels in the way make it fail.
-  void Press(const std::string& binding) {
-    std::string why;
-    EXPECT_TRUE(h.Press(binding, &why)) << binding << ": " << why << " (step " << step() << ")";
-    h.Frames(1);
-  }
-  void Blocked(const std::string& binding) {
-    EXPECT_FALSE(h.Press(binding)) << binding << " should be out of reach at step " << step();
-    h.Frames(1);
-  }
+  void Press(const std::string& binding) { PressReached(h, binding, step()); }
+  void Blocked(const std::string& binding) { PressBlocked(h, binding, step()); }
   int step() { return tutorial() ? tutorial()->OuJenSuis : -1; }
   std::string Counter(const std::string& panel, bool deep) {
     return h.Object(panel).FindPath(deep ? "Image (1)/Image (1)/Text" : "Image (1)/Text")->Get<Text>()->text;
