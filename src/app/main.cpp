@@ -7,6 +7,9 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/options.h"
 #include "app/scene_table.h"
@@ -146,6 +149,11 @@ int Run(const Options& options) {
     window.width = options.windowWidth;
     window.height = options.windowHeight;
   }
+#if defined(__GLIBC__)
+  // The allocator gives each thread that allocates a pool of its own and keeps what is freed in
+  // it: the threads that make pictures and those that draw would each hold freed megabytes.
+  if (!options.headless) mallopt(M_ARENA_MAX, 2);
+#endif
   std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, data_dir, why_no_window);
   if (!presenter) {
     std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());

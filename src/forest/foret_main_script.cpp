@@ -118,18 +118,17 @@ void ForetMainScript::Vitesse1() {
   rapide_ = false;
 }
 
-// Once the tutorial has gone, fires may start and nothing reports to it any more.
-void ForetMainScript::EndTutorial() {
-  TutoEnCours = false;
-  ScriptTuto = nullptr;
-}
-
 void ForetMainScript::Vitesse2() {
   timeCoroutineDate = vitesse.Fast(engine().clock());
   rapide_ = true;
 }
 
 bool ForetMainScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
+
+void ForetMainScript::EndTutorial() {
+  TutoEnCours = false;
+  ScriptTuto = nullptr;
+}
 
 void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;

@@ -47,6 +47,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   void EvolutionInfluence(int évolution);
   void Pause() override;
   void Vitesse1() override;
+  // The tutorial's end: the game runs without its limits.
   void EndTutorial() override;
   void Vitesse2();
   void ChangementValeurSlider(bool SinceStart);

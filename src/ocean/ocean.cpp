@@ -55,6 +55,7 @@ void Ocean::OnLoad() {
     LoadLastGame();
   else
     NewGame();
+  RetenirJauges();
   Back();
 }
 
@@ -71,6 +72,8 @@ void Ocean::OnFirstFrame() {
   CacherBoutonActionOk();
   SimplePushed();
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
+  // The tutorial's question waits over a still sea: the game runs once it is answered.
+  if (TutoEnCours) Pause();
 }
 
 void Ocean::NewGame() {

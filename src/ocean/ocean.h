@@ -8,6 +8,7 @@
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/catalogue_view.h"
+#include "shared/gauge_change.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
@@ -149,6 +150,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_Influence = nullptr;
   Text* txt_Océan = nullptr;
   Text* txt_Température = nullptr;
+  // The change of the two gauges, said beside them when the action panel closes.
+  GaugeChange variationOcéan;
+  GaugeChange variationInfluence;
   Text* Day = nullptr;
   Text* Coin = nullptr;
   Text* Coin2 = nullptr;
@@ -212,6 +216,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   void ChooseTab(std::size_t tab);
   void ShowNotEnough();
   void ShowRisky(int Reférence);
+  // Remembers the gauges before the player acts, and says afterwards what moved.
+  void RetenirJauges();
+  void MontrerVariations();
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
   static bool EstRisquée(int n);

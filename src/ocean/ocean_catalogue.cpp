@@ -34,6 +34,7 @@ void Ocean::Action() {
   engine().clock().SetTimeScale(0);
   Show(catalogue.pasAssez, false);
   Clean();
+  RetenirJauges();
   TutorialHook();
 }
 
@@ -44,6 +45,7 @@ void Ocean::Back() {
   nbr_deBack += 1;
   // Nothing of the action last shown outlives the panel: no buy button, no highlight.
   Clean();
+  MontrerVariations();
   if (nbr_deBack >= 2) TutorialHook();
 }
 
@@ -89,6 +91,20 @@ void Ocean::Affichage() {
   if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, texts.currentLanguage);
   catalogue.ShowAction(texts, Ref, effet);
   Put(catalogue.prix, T("Buy") + EnDollars(Prix));
+}
+
+void Ocean::RetenirJauges() {
+  variationOcéan.Remember(state.Océan);
+  variationInfluence.Remember(state.Influence);
+}
+
+// Said once the panel is out of the way, in real time, so it shows whatever the speed.
+void Ocean::MontrerVariations() {
+  for (GaugeChange* change : {&variationOcéan, &variationInfluence}) {
+    float now = change == &variationOcéan ? state.Océan : state.Influence;
+    if (change->Tell(now, texts.currentLanguage)) StartRoutine(Notice(&change->label->object(), WaitReal(2.5)));
+    change->Remember(now);
+  }
 }
 
 void Ocean::ShowNotEnough() {

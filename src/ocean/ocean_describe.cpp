@@ -26,6 +26,8 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_Influence", &Ocean::txt_Influence)
       .Field("txt_Océan", &Ocean::txt_Océan)
       .Field("txt_Température", &Ocean::txt_Température)
+      .FieldAt("Variation_Océan", [](Ocean& o) -> Text*& { return o.variationOcéan.label; })
+      .FieldAt("Variation_Influence", [](Ocean& o) -> Text*& { return o.variationInfluence.label; })
       .Field("Day", &Ocean::Day)
       .Field("Coin", &Ocean::Coin)
       .Field("Coin2", &Ocean::Coin2)

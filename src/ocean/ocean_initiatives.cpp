@@ -38,6 +38,7 @@ void Ocean::Initiative() {
     return;
   }
   Pause();
+  RetenirJauges();
   int n = engine().random().Range(0, 5);
   while (offered(n)) n = engine().random().Range(0, 5);
   NuméroInitiative = n;

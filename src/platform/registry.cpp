@@ -34,12 +34,6 @@ const BehaviourClass* BehaviourRegistry::Find(const std::string& name) const {
   return it == classes_.end() ? nullptr : it->second.get();
 }
 
-std::vector<std::string> BehaviourRegistry::Names() const {
-  std::vector<std::string> names;
-  for (const auto& [name, cls] : classes_) names.push_back(name);
-  return names;
-}
-
 void Behaviour::StartRoutine(Routine routine) { engine().routines().Start(*this, std::move(routine)); }
 
 void Behaviour::StopAllRoutines() {

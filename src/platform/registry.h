@@ -48,7 +48,6 @@ class BehaviourRegistry {
   static BehaviourRegistry& Instance();
   void Add(std::unique_ptr<BehaviourClass> cls);
   const BehaviourClass* Find(const std::string& name) const;
-  std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, std::unique_ptr<BehaviourClass>> classes_;

@@ -349,7 +349,9 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
 
 namespace {
 
-// The pictures a scene's objects and templates draw, with their boxes as the file lays them out.
+// The pictures a scene shows at once, with their boxes as the file lays them out: those of its
+// shown objects and of the templates the scene makes its first objects from. Hidden panels are
+// left for when they open, so that they take no memory meanwhile.
 std::vector<Painter::PictureUse> PicturesOf(const LoadedScene& scene) {
   std::vector<Painter::PictureUse> uses;
   auto add = [&](SceneObject& o) {
@@ -359,8 +361,11 @@ std::vector<Painter::PictureUse> PicturesOf(const LoadedScene& scene) {
     Rect box = o.WorldRect();
     if (picture && !picture->empty() && box.w > 0 && box.h > 0) uses.push_back({picture->path, box});
   };
-  for (const auto* list : {&scene.roots, &scene.templates})
-    for (const auto& root : *list) root->ForEachInSubtree(add);
+  for (const auto& root : scene.roots)
+    root->ForEachInSubtree([&](SceneObject& o) {
+      if (o.IsShown()) add(o);
+    });
+  for (const auto& templ : scene.templates) templ->ForEachInSubtree(add);
   return uses;
 }
 

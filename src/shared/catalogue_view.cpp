@@ -25,8 +25,12 @@ SceneObject* CatalogueView::Bouton(int n) const {
   return n >= 0 && n < static_cast<int>(BoutonsActions.size()) ? BoutonsActions[static_cast<std::size_t>(n)] : nullptr;
 }
 
+// The chosen tab also reads in bold, so it does not rest on colour alone.
 void CatalogueView::ColourTabs(std::size_t index) const {
-  for (std::size_t i = 0; i < kOnglets; ++i) Colour(onglets[i].bouton, i == index ? kOngletChoisi : kOngletAutre);
+  for (std::size_t i = 0; i < kOnglets; ++i) {
+    Colour(onglets[i].bouton, i == index ? kOngletChoisi : kOngletAutre);
+    if (Text* label = LabelOf(onglets[i].bouton)) label->bold = i == index;
+  }
 }
 
 void CatalogueView::ChooseTab(std::size_t index) const {
@@ -66,9 +70,12 @@ void CatalogueView::ClearMarkers(int NbrDAction) {
   go_DéjaAcheté.assign(NbrDAction >= 0 ? static_cast<std::size_t>(NbrDAction) + 1 : 0, nullptr);
 }
 
-void CatalogueView::Look(SceneObject* button, const Color& colour, bool interactable) const {
+// A locked button shows its lock (a child "Cadenas" where the scene gives one), so it reads as
+// locked and not merely as dim.
+void CatalogueView::Look(SceneObject* button, const Color& colour, bool interactable, bool locked) const {
   Colour(button, colour);
   if (Button* b = button ? button->Get<Button>() : nullptr) b->interactable = interactable;
+  if (SceneObject* lock = button ? button->Child("Cadenas") : nullptr) lock->SetShown(locked);
 }
 
 void CatalogueView::MarkBought(Engine& engine, int NbrDAction) {
@@ -85,7 +92,7 @@ void CatalogueView::MarkBought(Engine& engine, int NbrDAction) {
   }
   for (const Prérequis& p : prérequis_) {
     if (!Acheté(prefs, p.besoin))
-      Look(Bouton(p.action), kVerrouillé, false);
+      Look(Bouton(p.action), kVerrouillé, false, true);
     else if (!Acheté(prefs, p.action))
       Look(Bouton(p.action), kDisponible, true);
   }

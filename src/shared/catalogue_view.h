@@ -45,7 +45,8 @@ class CatalogueView {
   static constexpr Color kOngletChoisi{0, 1, 0, 1};
   // Red and green far above the top of the scale: the image shows as saturated yellow.
   static constexpr Color kOngletAutre{215, 254, 0, 1};
-  static constexpr Color kVerrouillé{0, 0, 0, 0.05f};
+  // Pale enough that the dark label of a locked or bought action still reads on the panel.
+  static constexpr Color kVerrouillé{1, 1, 1, 0.45f};
   static constexpr Color kDisponible{1, 1, 1, 1};
 
   struct Onglet {
@@ -127,7 +128,7 @@ class CatalogueView {
 
  private:
   SceneObject* Bouton(int n) const;
-  void Look(SceneObject* button, const Color& colour, bool interactable) const;
+  void Look(SceneObject* button, const Color& colour, bool interactable, bool locked = false) const;
 
   std::span<const Prérequis> prérequis_;
   Color acheté_;

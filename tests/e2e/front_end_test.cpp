@@ -196,6 +196,14 @@ TEST_F(EndToEnd, TheTextSizeAndFullScreenAreKeptForTheNextLaunch) {
   EXPECT_EQ(s["PleinÉcran"].value, "true");
 }
 
+TEST_F(EndToEnd, TheInGameMenuHoldsTheDaysUntilItCloses) {
+  Store paused = Play("fr_FR.UTF-8", "ocean-pause-menu.script", Settled({"Charger\tstring\tfalse"}), 270);
+  ASSERT_EQ(paused["Charger"].value, "Océan");
+  EXPECT_LE(std::stoi(paused["Jour"].value), 1) << "eight seconds under the menu, no day";
+  Store resumed = Play("fr_FR.UTF-8", "ocean-pause-menu.script", {"Charger\tstring\tfalse"}, 380);
+  EXPECT_GE(std::stoi(resumed["Jour"].value), 3) << "the days go on once it is closed";
+}
+
 TEST_F(EndToEnd, TheSettingsStoreTheVolumeAndTheLanguage) {
   Store s = Play("fr_FR.UTF-8", "settings.script", Settled({}), 25);
   EXPECT_NEAR(std::stof(s["Setting_Volume"].value), 0.2f, 0.01f);

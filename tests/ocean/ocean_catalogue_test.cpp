@@ -5,8 +5,10 @@ namespace {
 
 bool Dimmed(Harness& h, int n) {
   SceneObject& b = h.Object("Action_" + std::to_string(n));
-  return !b.Get<Button>()->interactable && b.Get<Image>()->color == Color{0, 0, 0, 0.05f};
+  return !b.Get<Button>()->interactable && b.Get<Image>()->color == CatalogueView::kVerrouillé;
 }
+
+bool Locked(Harness& h, int n) { return h.Object("Action_" + std::to_string(n)).Child("Cadenas")->shownSelf(); }
 
 TEST_F(OceanTest, BuyingWithExactlyThePriceLeavesNoDollarAndMarksTheAction) {
   Ocean& o = Quiet();
@@ -73,6 +75,9 @@ TEST_F(OceanTest, PrerequisitesLockAndUnlockButtons) {
   Ocean& o = Quiet();
   for (int n : {21, 22, 23, 24, 25, 26, 7, 37}) EXPECT_TRUE(Dimmed(h, n)) << n;
   for (int n : {0, 20, 36}) EXPECT_TRUE(h.Interactable("Action_" + std::to_string(n))) << n;
+  // The lock tells a locked action apart; colour alone does not.
+  for (int n : {21, 22, 37}) EXPECT_TRUE(Locked(h, n)) << n;
+  for (int n : {0, 20, 36}) EXPECT_FALSE(Locked(h, n)) << n;
   o.state.Dollar = 50;
   o.Action();
   o.RiquéPushed();
@@ -83,6 +88,8 @@ TEST_F(OceanTest, PrerequisitesLockAndUnlockButtons) {
   for (int n : {21, 23, 25}) EXPECT_TRUE(h.Interactable("Action_" + std::to_string(n))) << n;
   for (int n : {22, 24, 26}) EXPECT_TRUE(Dimmed(h, n)) << n;
   EXPECT_TRUE(Dimmed(h, 20));
+  for (int n : {21, 23, 25, 20}) EXPECT_FALSE(Locked(h, n)) << n;
+  for (int n : {22, 24, 26}) EXPECT_TRUE(Locked(h, n)) << n;
 }
 
 TEST_F(OceanTest, APurchaseThatBringsTheOceanToAHundredWinsAtOnce) {

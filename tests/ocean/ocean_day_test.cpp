@@ -205,6 +205,7 @@ TEST_F(OceanTest, DuringTheTutorialNothingIsLostOrWarnedAndDollarsStayAtSeven) {
   Ocean& o = Load();
   ASSERT_TRUE(o.TutoEnCours);
   StartDay();
+  o.Vitesse1();  // the days run, as from the tutorial's second chapter
   o.state.Océan = 5;
   o.state.température = 25;
   o.state.Dollar = 3;

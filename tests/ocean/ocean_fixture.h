@@ -52,6 +52,7 @@ class OceanTest : public ::testing::Test {
   Ocean& Quiet(int difficulty = 1) {
     Ocean& o = Load(difficulty);
     o.TutoEnCours = false;
+    o.Vitesse1();  // the question had kept the game paused
     // The sea floor draws from the same random source: without it, scripted draws stay ours.
     h.engine().Remove(h.Object("AnimationOcean"));
     h.Frames(1);

@@ -3,6 +3,9 @@
 // detail area that outlives the panel, an effect line that hides the difficulty.
 
 #include "ocean_fixture.h"
+#include "platform/rounding.h"
+#include "shared/gauge_change.h"
+#include "shared/number_words.h"
 
 namespace bv::test {
 namespace {
@@ -129,6 +132,54 @@ TEST_F(OceanTest, ARiskyActionsOutcomesAreShownAsWritten) {
   o.Action();
   o.AfficherRisqué(34);
   EXPECT_NE(o.catalogue.description->text.find("+6"), std::string::npos) << o.catalogue.description->text;
+}
+
+}  // namespace
+}  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+TEST_F(OceanTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) {
+  Ocean& o = Quiet();
+  o.state.Dollar = 20;
+  o.Action();
+  EXPECT_FALSE(h.Shown("Variation_Océan"));
+  o.Click(3);
+  float before = o.state.Océan;
+  o.Acheter();
+  EXPECT_FALSE(h.Shown("Variation_Océan")) << "said when the gauges are in sight again";
+  o.Back();
+  ASSERT_TRUE(h.Shown("Variation_Océan"));
+  std::string said = h.TextOf("Variation_Océan");
+  EXPECT_EQ(said.rfind("▲ +", 0), 0u) << said;
+  EXPECT_NE(said.find(WrittenNumber(OneDecimal(RoundHalfEvenF((o.state.Océan - before) * 10) / 10), 0)), std::string::npos)
+      << said;
+  EXPECT_FALSE(h.Shown("Variation_Influence")) << "action 3 leaves the influence as it was";
+  h.RealSeconds(2.6);
+  EXPECT_FALSE(h.Shown("Variation_Océan"));
+  // Opening and closing again with nothing bought says nothing.
+  o.Action();
+  o.Back();
+  EXPECT_FALSE(h.Shown("Variation_Océan"));
+}
+
+TEST(GaugeChange, TellsTheWayByArrowAndSignAndSaysNothingForAChangeThatRoundsAway) {
+  Text label;
+  GaugeChange change{&label};
+  struct Case {
+    float before, after;
+    int language;
+    bool told;
+    const char* text;
+  };
+  for (const Case& c : {Case{40, 41.24f, 0, true, "▲ +1,2"}, Case{40, 39.5f, 1, true, "▼ \u22120.5"},
+                        Case{40, 40.04f, 0, false, ""}, Case{40, 40, 1, false, ""}}) {
+    label.text.clear();
+    change.Remember(c.before);
+    EXPECT_EQ(change.Tell(c.after, c.language), c.told) << c.after;
+    EXPECT_EQ(label.text, c.text) << c.after;
+  }
 }
 
 }  // namespace

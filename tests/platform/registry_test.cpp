@@ -19,9 +19,11 @@ std::unique_ptr<BehaviourClass> ClassNamed(const std::string& name) {
 TEST(Registry, RefusesASecondClassUnderATakenName) {
   BehaviourRegistry registry;
   registry.Add(ClassNamed("Ocean"));
+  const BehaviourClass* first = registry.Find("Ocean");
   EXPECT_THROW(registry.Add(ClassNamed("Ocean")), std::logic_error);
+  EXPECT_EQ(registry.Find("Ocean"), first) << "the first class keeps its name";
   registry.Add(ClassNamed("Océan"));
-  EXPECT_EQ(registry.Names().size(), 2u);
+  EXPECT_NE(registry.Find("Océan"), nullptr);
 }
 
 TEST(Registry, FieldsAndOperationsDeclaredOnABaseServeTheDerivedClass) {

@@ -2,6 +2,7 @@
 // rabbits and boars by the fauna, the cars, and all of them in game time.
 
 #include <algorithm>
+#include <limits>
 
 #include "scenery/destroy_car.h"
 #include "scenery/forest_view_fixture.h"
@@ -241,6 +242,21 @@ TEST_F(ForestViewTest, AnHourAtFullFaunaStaysUnderTheCeiling) {
   EXPECT_LT(View().Inventaire.size(), 24u + 35u) << "animals that left are not kept";
   RecordProperty("most_objects", static_cast<int>(most));
   RecordProperty("base_objects", static_cast<int>(base));
+}
+
+// A save edited up to the 32-bit limits: the view shows what the fullest tile would, no more,
+// and animals keep their pace.
+TEST_F(ForestViewTest, CountsAtTheIntegerLimitsShowNoMoreThanTheFullestTile) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Load({{.sector = 0, .adultTrees = kMax, .trees = kMax, .fauna = std::numeric_limits<float>::max()}});
+  std::size_t most = 0;
+  for (int frame = 0; frame < 20 * 30; ++frame) {
+    h.Frames(1);
+    most = std::max(most, h.engine().ObjectCount());
+  }
+  EXPECT_EQ(Trees(), 30u) << "500 000 trees, one shown for every 16 666";
+  EXPECT_LE(Animals(), 20u);
+  EXPECT_LT(most, 300u);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST(SceneryInTheOceanScene, ANewGameOpensOnSeventeenPiecesOfDebrisAndFiftyTufts
   AnimationOcean* a = h.FindBehaviour<AnimationOcean>();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->Historique.size(), 17u) << "pollution 65 of the new game";
+  h.Frames(1);  // the tutorial's question holds the sea still on the first frame
   h.engine().clock().SetTimeScale(1);
-  h.Frames(1);
   h.GameSeconds(1.2);
   EXPECT_EQ(a->Herbe.size(), 50u) << "fauna 50 of the new game";
 }

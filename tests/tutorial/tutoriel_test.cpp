@@ -1,5 +1,4 @@
 #include "ocean/ocean_fixture.h"
-#include "support/player_presses.h"
 
 namespace bv::test {
 namespace {
@@ -7,8 +6,28 @@ namespace {
 class TutorielTest : public OceanTest {
  protected:
   // Presses a bound button as a player would; masks and panels in the way make it fail.
-  void Press(const std::string& binding) { PressReached(h, binding, step()); }
-  void Blocked(const std::string& binding) { PressBlocked(h, binding, step()); }
+  void Press(const std::string& binding) {
+    std::string why;
+    EXPECT_TRUE(h.Press(binding, &why)) << binding << ": " << why << " (step " << step() << ")";
+    h.Frames(1);
+    ExpectNoMaskOverAClosedPanel();
+  }
+  void Blocked(const std::string& binding) {
+    EXPECT_FALSE(h.Press(binding)) << binding << " should be out of reach at step " << step();
+    h.Frames(1);
+    ExpectNoMaskOverAClosedPanel();
+  }
+  // A mask over the action panel or the risky confirmation goes with them: no dark bar stays
+  // over the sea once they close.
+  void ExpectNoMaskOverAClosedPanel() {
+    for (int n : {2, 3, 4, 5, 6, 7}) {
+      std::string mask = "Masque_" + std::to_string(n);
+      bool stays = h.Exists(mask) && !h.Shown("Panel") && h.Shown(mask);
+      EXPECT_FALSE(stays) << mask << " at step " << step();
+    }
+    bool stays = h.Exists("Masque_8") && !h.Shown("Go_VeuxAcheterRisqué") && h.Shown("Masque_8");
+    EXPECT_FALSE(stays) << "Masque_8 at step " << step();
+  }
   int step() { return tutorial() ? tutorial()->OuJenSuis : -1; }
   std::string Counter(const std::string& panel, bool deep) {
     return h.Object(panel).FindPath(deep ? "Image (1)/Image (1)/Text" : "Image (1)/Text")->Get<Text>()->text;
@@ -23,6 +42,7 @@ TEST_F(TutorielTest, TheQuestionPanelWaitsWithTheTickStopped) {
   EXPECT_EQ(h.TextOf("Tuto_Non"), "Non");
   EXPECT_EQ(h.TextOf("txt_Next_0"), "Suivant");
   Blocked("Ocean.Action");
+  EXPECT_EQ(h.engine().clock().timeScale(), 0) << "the sea waits with the question";
   h.GameSeconds(3);
   EXPECT_EQ(o.state.Jour, 0);
   EXPECT_EQ(step(), 0);  // the Back of the scene load did not advance it

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace bv {
+
+class Text;
+
+// What a purchase did to a gauge, said beside it for a moment: "▲ +1,2" or "▼ −0,5". The arrow
+// and the sign tell the way as well as the colour does.
+struct GaugeChange {
+  Text* label = nullptr;
+  float before = 0;
+
+  // Remembers the gauge's value before the player acts.
+  void Remember(float value) { before = value; }
+  // Writes the change since the value remembered, rounded to one decimal, and says whether
+  // there is one to show (a change that rounds to nothing is not).
+  bool Tell(float after, int language) const;
+};
+
+}  // namespace bv
