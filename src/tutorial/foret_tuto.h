@@ -37,7 +37,7 @@ class ForêtTuto : public Behaviour {
 
   TextAsset dictionary;
   std::string LanguageName;
-  LanguageReader langue;
+  LanguageReader texts;
 
   // The number of EtapeSuivante calls after which the tutorial ends: one per step after the
   // first.

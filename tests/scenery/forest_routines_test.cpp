@@ -240,6 +240,7 @@ TEST_F(ForestViewTest, AnHourAtFullFaunaStaysUnderTheCeiling) {
   // At most ten rabbits, ten boars and fifteen cars cross the view at once.
   EXPECT_LT(most, base + 35) << "the view holds " << base << " objects with its trees, grass and flowers";
   EXPECT_LT(View().Inventaire.size(), 24u + 35u) << "animals that left are not kept";
+  EXPECT_FALSE(h.log().Contains(LogLevel::Error, "names no operation")) << "every animal and car knows how to leave";
   RecordProperty("most_objects", static_cast<int>(most));
   RecordProperty("base_objects", static_cast<int>(base));
 }

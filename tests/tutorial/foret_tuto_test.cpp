@@ -36,7 +36,7 @@ class ForêtTutoTest : public ForestTest {
   }
   int step() { return tutorial() ? tutorial()->OuSuisJe : -1; }
   std::string Counter(const std::string& panel) { return h.TextOf(panel + "/Image (1)/Image (1)/Text"); }
-  std::string TutoText(const std::string& key) { return tutorial()->langue.Lookup(key); }
+  std::string TutoText(const std::string& key) { return tutorial()->texts.Lookup(key); }
   // Objects the tutorial owns; none must outlive it.
   static std::vector<std::string> TutorialObjects() {
     std::vector<std::string> names = {"ScriptTuto", "Go_VeuxTuDidactitiel"};
