@@ -240,7 +240,7 @@ TEST_P(ForêtTutoFin, PasTutoLeavesNoTutorialObjectAndNormalSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ForêtTutoFin,
-                         ::testing::Values(FinCase{"AtTheQuestion", 0}, FinCase{"InTheCatalogue", 9},
+                         ::testing::Values(FinCase{"AtTheQuestion", 0}, FinCase{"AtTheFirstPurchase", 9},
                                            FinCase{"AtTheRiskyConfirmation", 18}),
                          [](const auto& info) { return std::string(info.param.name); });
 
