@@ -10,7 +10,8 @@ BV_REGISTER_BEHAVIOUR(ForêtTuto, "ForêtTuto")
 void ForêtTuto::Describe(ClassBuilder<ForêtTuto>& c) {
   TutorialRunner::Describe(c.Part(&ForêtTuto::runner),
                            {.panneaux = {"go_0_0", "go_1_0", "go_2_4", "go_3_6", "go_4_0"},
-                            .textes = {"txt_0_0", "txt_1_0", "txt_2_4", "txt_3_6", "txt_4_0", "txt_next_0_0", "txt_next_4_0"}});
+                            .textes = {"txt_0_0", "txt_1_0", "txt_2_4", "txt_3_6", "txt_4_0", "txt_next_0_0", "txt_next_4_0"},
+                            .autres = {}});
   c.Field("txt_Title", &ForêtTuto::txt_Title)
       .Field("txt_Main", &ForêtTuto::txt_Main)
       .Field("txt_Oui", &ForêtTuto::txt_Oui)
