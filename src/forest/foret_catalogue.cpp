@@ -92,7 +92,7 @@ void ForetMainScript::Click(int Reférence) {
 
 void ForetMainScript::Affichage() {
   Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
-  catalogue.ShowAction(langue, RefAction);
+  catalogue.ShowAction(texts, RefAction);
 }
 
 void ForetMainScript::Acheter() {

@@ -16,8 +16,6 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("dictionary", &ForetMainScript::dictionary)
       .Field("LanguageName", &ForetMainScript::LanguageName)
       .Field("Références", &ForetMainScript::Références)
-      .Field("Libellés", &ForetMainScript::Libellés)
-      .Field("LibellésClés", &ForetMainScript::LibellésClés)
       .Field("txt_Date", &ForetMainScript::txt_Date)
       .Field("txt_Dollar", &ForetMainScript::txt_Dollar)
       .Field("txt_Dollar_Panel", &ForetMainScript::txt_Dollar_Panel)
@@ -71,6 +69,7 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_CoûtIncendie", &ForetMainScript::txt_CoûtIncendie)
       .Field("ScriptTuto", &ForetMainScript::ScriptTuto);
   SpeedControl::Describe(c.Part(&ForetMainScript::vitesse));
+  Captions::Describe(c.Part(&ForetMainScript::captions));
   PauseMenu::Describe(c.Part(&ForetMainScript::menuPause), "Go_Menu_Déroulant");
   MoneyPanel::Describe(c.Part(&ForetMainScript::argent));
   WinPanel::Describe(c.Part(&ForetMainScript::victoire));

@@ -11,7 +11,7 @@ namespace bv {
 
 void ForetMainScript::DébutIncendi() {
   Pause();
-  langue.ChangerText("TitreIncendi", txt_TitreIncendi);
+  texts.ChangerText("TitreIncendi", txt_TitreIncendi);
   Show(go_Incendi, true);
   Put(txt_Incendi, T("Incendi_1") + std::to_string(forêt.SecteurIncendi + 1) + T("Incendi_2") +
                        std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
@@ -58,7 +58,7 @@ std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
       T("Gagné_PireFaune") + std::to_string(espèces) + ";",
       T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)) + ";",
   };
-  if (auto niveau = WinPanel::DifficultyLine(langue, p.GetInt(keys::kDificulté))) lignes.push_back(*niveau);
+  if (auto niveau = WinPanel::DifficultyLine(texts, p.GetInt(keys::kDificulté))) lignes.push_back(*niveau);
   return lignes;
 }
 
@@ -66,7 +66,7 @@ void ForetMainScript::Gagné() {
   // A reward or an exchange after the win recomputes again: the game is won once.
   if (gagné_) return;
   gagné_ = true;
-  langue.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
+  texts.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
   victoire.Show();
   StopAllRoutines();
   Vitesse1();
@@ -77,9 +77,9 @@ void ForetMainScript::Gagné() {
   Score = ScoreForêt({forêt.température, forêt.Influence, forêt.Semaine, espèces, p.GetFloat(keys::kGagnéPireEtat),
                       p.GetInt(keys::kGagnéIncendi), p.GetInt(keys::kDificulté)});
   StartRoutine(Étoile(Score));
-  victoire.RecordBest(langue, p, keys::kBestForêtScore, Score);
+  victoire.RecordBest(texts, p, keys::kBestForêtScore, Score);
   p.SetString(keys::kCharger, keys::kFalse);
-  victoire.SetScore(langue, Score);
+  victoire.SetScore(texts, Score);
   Show(go_Incendi, false);
   panneaux.information.Close();
   Récompense(Score, espèces);

@@ -24,17 +24,17 @@ void ForetMainScript::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
-  langue.Références = Références;
-  langue.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
-  langue.Reader(engine().prefs(), dictionary);
+  texts.Références = Références;
+  texts.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
+  texts.Reader(engine().prefs(), dictionary);
   const std::pair<Text*, const char*> textes[] = {
       {txt_Action, "Action"},           {txt_Etat_Foret, "EtatForêt"},           {txt_Influence, "Influence"},
       {txt_PasAssezOr, "PasAssezOr"},   {txt_VeuxPlusOr, "VeuxOr"},              {txt_ActionSimple, "ActionSimple"},
       {txt_ActionRisqué, "ActionRisqué"}, {txt_Fermer_Info, "Fermer"},          {txt_Tilte_Durabilité, "TitleDurabilité"},
       {txt_Conseil_Durabilité, "ConseilDurabilité"},
   };
-  for (const auto& [control, key] : textes) langue.ChangerText(key, control);
-  menuPause.FillTexts(langue);
+  for (const auto& [control, key] : textes) texts.ChangerText(key, control);
+  menuPause.FillTexts(texts);
   str_Secteur = T("Secteur");
   str_Température = T("Text_Température");
   str_Semaine = T("Semaine");
@@ -61,9 +61,9 @@ void ForetMainScript::OnFirstFrame() {
   str_RepondreA = T("RépondreA");
   str_DeLaDemande = T("DeLaDemande");
   str_DemandeHebdo = T("DemandeHebdo");
-  langue.ChangerText("Gagner5", txt_Gagner5);
-  langue.ChangerText("PasAssezDollar", TextOn(go_PasAssezArgentIncendi, "Text"));
-  langue.ChangerText("PasAssezDollar", TextOn(catalogue.pasAssez, "Text"));
+  texts.ChangerText("Gagner5", txt_Gagner5);
+  texts.ChangerText("PasAssezDollar", TextOn(go_PasAssezArgentIncendi, "Text"));
+  texts.ChangerText("PasAssezDollar", TextOn(catalogue.pasAssez, "Text"));
   ChangementValeurSlider(true);
   str_AcheterPour = T("AcheterPour");
   const std::pair<Text*, const char*> textes[] = {
@@ -78,10 +78,10 @@ void ForetMainScript::OnFirstFrame() {
       {txt_RisquéCorps, "RisquéCorps"},
       {txt_ActionGénéral, "ActionGénéral"},
   };
-  for (const auto& [control, key] : textes) langue.ChangerText(key, control);
-  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) langue.ChangerText(LibellésClés[i], Libellés[i]);
+  for (const auto& [control, key] : textes) texts.ChangerText(key, control);
+  captions.Fill(texts);
   for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
-    langue.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
+    texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
   Clean();
   GénéralPushed();
 }
@@ -141,7 +141,7 @@ void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
 }
 
 void ForetMainScript::Informations(const std::string& refTitre, const std::string& refText) {
-  panneaux.information.Open(langue, refTitre, refText);
+  panneaux.information.Open(texts, refTitre, refText);
   Pause();
 }
 
@@ -153,7 +153,7 @@ void ForetMainScript::CacherInformation() {
 
 void ForetMainScript::Warning(const std::string& Title, const std::string& Corps) {
   Pause();
-  panneaux.warning.Open(langue, Title, Corps, "Fermer");
+  panneaux.warning.Open(texts, Title, Corps, "Fermer");
 }
 
 // The game stays paused until a speed button is pressed.
@@ -161,7 +161,7 @@ void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
 
 void ForetMainScript::Perdu(bool raison) {
   Pause();
-  panneaux.Lose(langue, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
+  panneaux.Lose(texts, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
 }
 
 }  // namespace bv

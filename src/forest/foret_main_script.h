@@ -8,6 +8,7 @@
 #include "forest/forest_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/captions.h"
 #include "shared/catalogue_view.h"
 #include "shared/language_reader.h"
 #include "shared/money_panel.h"
@@ -133,7 +134,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   TextAsset dictionary;
   std::string LanguageName;
   std::vector<std::string> Références;
-  LanguageReader langue;
+  LanguageReader texts;
   std::string str_Semaine;
   std::string str_Température;
   std::string str_Secteur;
@@ -141,10 +142,8 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   std::string str_DeLaDemande;
   std::string str_DemandeHebdo;
   std::string str_AcheterPour;
-  // Captions of the scene that no operation names (the actions' titles on their buttons
-  // aside): each text control of `Libellés` gets the text of the key at the same place.
-  std::vector<Text*> Libellés;
-  std::vector<std::string> LibellésClés;
+  // Button captions no operation names.
+  Captions captions;
 
   // Top bar.
   SpeedControl vitesse{1.0f, 0.3f};
@@ -224,7 +223,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   ForêtTuto* ScriptTuto = nullptr;
 
  private:
-  std::string T(const std::string& key) const { return langue.Lookup(key); }
+  std::string T(const std::string& key) const { return texts.Lookup(key); }
   bool Acheté(int n) const;
   int CoûtDe(int n) const;
   void EtapeSuivante();

@@ -42,7 +42,7 @@ void Ocean::OnLoad() {
   menuPause.FillTexts(texts);
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
-  for (std::size_t i = 0; i < Libellés.size() && i < LibellésClés.size(); ++i) texts.ChangerText(LibellésClés[i], Libellés[i]);
+  captions.Fill(texts);
   for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
     if (SceneObject* label = catalogue.BoutonsActions[n] ? catalogue.BoutonsActions[n]->Child("Text") : nullptr)
       texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());

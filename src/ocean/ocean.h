@@ -7,6 +7,7 @@
 #include "ocean/ocean_state.h"
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "shared/captions.h"
 #include "shared/catalogue_view.h"
 #include "shared/gauge_change.h"
 #include "shared/language_reader.h"
@@ -136,10 +137,8 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   std::string str_jour;
   std::string str_ChooseAction;
   std::string str_CorpsChooseAction;
-  // Labels of the scene that the fixed table does not name (button captions): each text
-  // control of `Libellés` gets the text of the key at the same place in `LibellésClés`.
-  std::vector<Text*> Libellés;
-  std::vector<std::string> LibellésClés;
+  // Button captions no operation names.
+  Captions captions;
 
   // The three speed buttons: a day lasts 1 s at normal speed and 0.2 s when fast.
   SpeedControl vitesse{1.0f, 0.2f};

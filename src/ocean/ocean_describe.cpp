@@ -19,8 +19,6 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("dictionary", &Ocean::dictionary)
       .Field("LanguageName", &Ocean::LanguageName)
       .Field("Références", &Ocean::Références)
-      .Field("Libellés", &Ocean::Libellés)
-      .Field("LibellésClés", &Ocean::LibellésClés)
       .Field("Slide_Influence", &Ocean::Slide_Influence)
       .Field("Slide_Océan", &Ocean::Slide_Océan)
       .Field("txt_Influence", &Ocean::txt_Influence)
@@ -58,6 +56,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Field("txt_TryAgain", &Ocean::txt_TryAgain)
       .Field("txt_Fermer_Info", &Ocean::txt_Fermer_Info);
   SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  Captions::Describe(c.Part(&Ocean::captions));
   PauseMenu::Describe(c.Part(&Ocean::menuPause), "Go_Menu_Déroulant");
   MoneyPanel::Describe(c.Part(&Ocean::argent));
   WinPanel::Describe(c.Part(&Ocean::victoire));

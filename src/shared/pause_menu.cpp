@@ -25,10 +25,10 @@ void PauseMenu::Close(Clock& clock) {
   clock.SetTimeScale(resumeScale_);
 }
 
-void PauseMenu::FillTexts(const LanguageReader& langue) const {
-  langue.ChangerText("Pause_Titre", txt_Pause_Titre);
-  langue.ChangerText("Pause_Reprendre", txt_Pause_Reprendre);
-  langue.ChangerText("Pause_Paramètres", txt_Pause_Paramètres);
+void PauseMenu::FillTexts(const LanguageReader& texts) const {
+  texts.ChangerText("Pause_Titre", txt_Pause_Titre);
+  texts.ChangerText("Pause_Reprendre", txt_Pause_Reprendre);
+  texts.ChangerText("Pause_Paramètres", txt_Pause_Paramètres);
 }
 
 namespace {

@@ -35,7 +35,7 @@ class PauseMenu {
   void Open(Clock& clock);
   void Close(Clock& clock);
   // The labels, from the game's dictionary ("Pause_Titre", "Pause_Reprendre", "Pause_Paramètres").
-  void FillTexts(const LanguageReader& langue) const;
+  void FillTexts(const LanguageReader& texts) const;
 
   // The keys of a running game: Escape opens this menu (its own close button takes Escape
   // while it is open); Space pauses, or resumes the speed last chosen (`fast`). Space goes

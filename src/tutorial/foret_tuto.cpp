@@ -22,21 +22,21 @@ void ForêtTuto::Describe(ClassBuilder<ForêtTuto>& c) {
 }
 
 void ForêtTuto::OnLoad() {
-  langue.Références = {"AskTuto",  "Oui",      "Non",      "Next",     "Text_0_0", "Title",    "Text_0_1", "Text_0_2",
+  texts.Références = {"AskTuto",  "Oui",      "Non",      "Next",     "Text_0_0", "Title",    "Text_0_1", "Text_0_2",
                        "Text_1_0", "Text_1_1", "Text_1_2", "Text_2_0", "Text_2_1", "Text_2_2", "Text_2_3", "Text_2_4",
                        "Text_2_5", "Text_3_0", "Text_3_1", "Text_3_2", "Text_3_3", "Text_3_4", "Text_3_5", "Text_3_6",
                        "Text_3_7", "Text_4_0", "Text_4_1", "Text_4_2", "Text_4_3"};
   // Every panel holds its counter at the same depth.
   runner.compteurs.assign(runner.panneaux.size(), "Image (1)/Image (1)/Text");
-  langue.Reader(engine().prefs(), dictionary);
+  texts.Reader(engine().prefs(), dictionary);
   if (TutorialHost* game = runner.Host()) game->Pause();
 }
 
 void ForêtTuto::OnFirstFrame() {
-  langue.ChangerText("Title", txt_Title);
-  langue.ChangerText("AskTuto", txt_Main);
-  langue.ChangerText("Oui", txt_Oui);
-  langue.ChangerText("Non", txt_Non);
+  texts.ChangerText("Title", txt_Title);
+  texts.ChangerText("AskTuto", txt_Main);
+  texts.ChangerText("Oui", txt_Oui);
+  texts.ChangerText("Non", txt_Non);
   Show(runner.Go_VeuxTuDidactitiel, true);
   // The forest's first frame has just set normal speed and run its first week: the game waits
   // for the answer.

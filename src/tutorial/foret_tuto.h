@@ -34,7 +34,7 @@ class ForêtTuto : public Behaviour {
 
   TextAsset dictionary;
   std::string LanguageName;
-  LanguageReader langue;
+  LanguageReader texts;
 
   // The number of EtapeSuivante calls after which the tutorial ends.
   static constexpr int kDernièreEtape = 22;

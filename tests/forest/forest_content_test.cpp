@@ -31,23 +31,23 @@ std::vector<std::string> KeysTheSceneUses(const ForetMainScript& f) {
     keys.push_back(k);
   for (int n = 0; n <= f.NbrDAction; ++n)
     for (const char* stem : {"Act_Titre_", "Act_Description_", "Act_Effet_"}) keys.push_back(stem + std::to_string(n));
-  keys.insert(keys.end(), f.LibellésClés.begin(), f.LibellésClés.end());
+  keys.insert(keys.end(), f.captions.LibellésClés.begin(), f.captions.LibellésClés.end());
   return keys;
 }
 
 TEST_F(ForestTest, EveryKeyTheSceneUsesHasATextInFrenchAndEnglish) {
   ForetMainScript& f = Load();
-  ASSERT_EQ(f.langue.languages.size(), 2u);
+  ASSERT_EQ(f.texts.languages.size(), 2u);
   for (int language : {0, 1}) {
-    f.langue.currentLanguage = language;
-    for (const std::string& k : KeysTheSceneUses(f)) EXPECT_NE(f.langue.Lookup(k), "") << k << " in language " << language;
+    f.texts.currentLanguage = language;
+    for (const std::string& k : KeysTheSceneUses(f)) EXPECT_NE(f.texts.Lookup(k), "") << k << " in language " << language;
   }
   ForêtTuto* t = tutorial();
   ASSERT_NE(t, nullptr);
-  ASSERT_EQ(t->langue.Références.size(), 29u);
+  ASSERT_EQ(t->texts.Références.size(), 29u);
   for (int language : {0, 1}) {
-    t->langue.currentLanguage = language;
-    for (const std::string& k : t->langue.Références) EXPECT_NE(t->langue.Lookup(k), "") << k << " in language " << language;
+    t->texts.currentLanguage = language;
+    for (const std::string& k : t->texts.Références) EXPECT_NE(t->texts.Lookup(k), "") << k << " in language " << language;
   }
 }
 
@@ -110,8 +110,8 @@ TEST_F(ForestTest, TheEffectLineOfEverySimpleActionStatesItsChanges) {
     if (std::find(kRisquées.begin(), kRisquées.end(), n) != kRisquées.end()) continue;
     const auto i = static_cast<std::size_t>(n);
     for (int language : {0, 1}) {
-      f.langue.currentLanguage = language;
-      const std::string effet = f.langue.Lookup("Act_Effet_" + std::to_string(n));
+      f.texts.currentLanguage = language;
+      const std::string effet = f.texts.Lookup("Act_Effet_" + std::to_string(n));
       const std::string sep = language == 0 ? "\u00a0" : ",";
       for (int v : {f.ChangementDemandeArbre[i], f.ChangementArbrePlantés[i], f.ChangementEntreprise[i], f.ChangementRisqueIncendi[i]})
         if (v != 0) {

@@ -49,7 +49,7 @@ class ForestTest : public ::testing::Test {
   float TimeScale() { return h.engine().clock().timeScale(); }
   // The scene's text for a key in the current language; never empty for a key the scene uses.
   std::string Txt(const std::string& key) {
-    std::string t = forêt().langue.Lookup(key);
+    std::string t = forêt().texts.Lookup(key);
     EXPECT_FALSE(t.empty()) << "no text for " << key;
     return t;
   }

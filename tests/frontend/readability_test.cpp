@@ -1,5 +1,5 @@
-// Every front-end scene and the ocean game, in French and English, in a 1280x720 and an 800x600
-// window, at the designed and the largest text size: no text runs out of its box or its frame,
+// Every front-end scene and both games, in French and English, in a 1280x720 and an 800x600
+// window, at each text size the settings offer: no text runs out of its box or its frame,
 // and at 1280x720 none is set smaller than 14 pixels.
 
 #include <SDL.h>
@@ -142,10 +142,10 @@ std::vector<Case> AllCases() {
   for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
                       Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Ocean Aide"},
                       Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
-                      Scene{"Océan 4", true, Moment::Won}})
+                      Scene{"Océan 4", true, Moment::Won}, Scene{"Forêt 4"}})
     for (int language : {0, 1})
       for (Window w : {Window{1280, 720}, Window{800, 600}})
-        for (int size : {100, 150}) cases.push_back({scene.name, scene.consentGiven, scene.moment, language, w, size});
+        for (int size : {100, 125, 150}) cases.push_back({scene.name, scene.consentGiven, scene.moment, language, w, size});
   return cases;
 }
 

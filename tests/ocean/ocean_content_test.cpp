@@ -45,7 +45,7 @@ std::vector<std::string> KeysTheSceneUses() {
 TEST_F(OceanTest, EveryKeyTheSceneUsesHasATextInFrenchAndEnglish) {
   Ocean& o = Load();
   std::vector<std::string> keys = KeysTheSceneUses();
-  keys.insert(keys.end(), o.LibellésClés.begin(), o.LibellésClés.end());
+  keys.insert(keys.end(), o.captions.LibellésClés.begin(), o.captions.LibellésClés.end());
   ASSERT_EQ(o.texts.languages.size(), 2u);
   for (int language : {0, 1}) {
     o.texts.currentLanguage = language;
