@@ -9,7 +9,8 @@
 
 namespace bv {
 
-// The guided first forest game. A new game opens on its question; the forest script reports
+// The guided first forest game: a question, then twenty-three steps in five chapters, each
+// showing one text and leaving free only the control it waits for. The forest script reports
 // the player's game operations here through EtapeSuivante while its flag TutoEnCours is set,
 // and the tutorial ends itself (PasTuto) when it is declined, when a saved game is continued,
 // or after its last step. It reaches the game only through its host interface.
@@ -24,20 +25,26 @@ class ForêtTuto : public Behaviour {
   void PasTuto();
   void EtapeSuivante();
 
-  // The question panel, the five tutorial panels and their texts, the masks and hints.
+  // The question panel, the five tutorial panels with their texts and the two next-button
+  // labels, the masks and the hints.
   TutorialRunner runner{5, 7, 0};
   Text* txt_Title = nullptr;
   Text* txt_Main = nullptr;
   Text* txt_Oui = nullptr;
   Text* txt_Non = nullptr;
+  // The number of EtapeSuivante calls so far.
   int OuSuisJe = 0;
 
   TextAsset dictionary;
   std::string LanguageName;
   LanguageReader texts;
 
-  // The number of EtapeSuivante calls after which the tutorial ends.
+  // The number of EtapeSuivante calls after which the tutorial ends: one per step after the
+  // first.
   static constexpr int kDernièreEtape = 22;
+
+ private:
+  void Run(int step);
 };
 
 }  // namespace bv

@@ -155,6 +155,15 @@ TEST_F(EndToEnd, AForestGameBoughtIntoAndLeftIsContinuedOneWeekOnWithItsPurchase
   EXPECT_EQ(again["DollarDépensés"].value, "3");
 }
 
+TEST_F(EndToEnd, TheForestTutorialPlayedToItsEndLeavesBothPurchasesAndTheWeeksRunning) {
+  Store s = Play("fr_FR.UTF-8", "forest-tutorial.script", Settled({"Charger\tstring\tfalse"}), 260);
+  EXPECT_EQ(s["Charger"].value, "Forêt");
+  EXPECT_EQ(s["Action_0"].value, "Ok");
+  EXPECT_EQ(s["Action_28"].value, "Ok");
+  EXPECT_EQ(s["DollarDépensés"].value, "7") << "the simple action and the risky one were paid";
+  EXPECT_GE(std::stoi(s["Semaine"].value), 3) << "the weeks ran at normal speed once the tutorial ended";
+}
+
 TEST_F(EndToEnd, ContinueResumesTheSavedGameWithoutStartingANewOne) {
   // A saved ocean game on day 41 of a normal game, well away from any loss.
   Store s = Play("fr_FR.UTF-8", "continue-saved-game.script",

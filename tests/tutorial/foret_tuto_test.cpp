@@ -1,0 +1,261 @@
+// The forest's guided first game, played through the real scene as a player would: every step
+// shows its text in its panel with its counter, leaves within reach the control that moves it
+// on, and keeps out of reach the game controls that would move it on out of turn.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forest/forest_fixture.h"
+#include "support/player_presses.h"
+
+namespace bv::test {
+namespace {
+
+const char* const kPanneaux[] = {"go_0_0", "go_1_0", "go_2_4", "go_3_6", "go_4_0"};
+
+class ForêtTutoTest : public ForestTest {
+ protected:
+  // Presses a bound button as a player would; masks and panels in the way make it fail.
+  void Press(const std::string& binding) { PressReached(h, binding, step()); }
+  void Blocked(const std::string& binding) { PressBlocked(h, binding, step()); }
+  // Moves the share-to-cut slider as a player would; `reach` also asks that its centre be
+  // within reach.
+  void Slide(float value, bool reach = true) {
+    SceneObject& o = h.Object("SlidePourcentage");
+    if (reach) {
+      EXPECT_EQ(h.engine().ui().ControlAt(o.WorldRect().Centre()), &o) << "the slider is covered at step " << step();
+    }
+    o.Get<Slider>()->ChangeByPlayer(value);
+    h.Frames(1);
+  }
+  // Scrolls the catalogue list towards its bottom, the wheel over the list.
+  void ScrollDown() {
+    h.engine().ui().Wheel({590, 600}, -4);
+    h.Frames(1);
+  }
+  int step() { return tutorial() ? tutorial()->OuSuisJe : -1; }
+  std::string Counter(const std::string& panel) { return h.TextOf(panel + "/Image (1)/Image (1)/Text"); }
+  std::string TutoText(const std::string& key) { return tutorial()->texts.Lookup(key); }
+  // Objects the tutorial owns; none must outlive it.
+  static std::vector<std::string> TutorialObjects() {
+    std::vector<std::string> names = {"ScriptTuto", "Go_VeuxTuDidactitiel"};
+    for (const char* p : kPanneaux) names.emplace_back(p);
+    for (int i = 0; i <= 8; ++i) names.push_back("Masque_" + std::to_string(i));
+    for (int i = 0; i <= 9; ++i) names.push_back("Indice_" + std::to_string(i));
+    return names;
+  }
+};
+
+// One step of the walk: the panel and text it shows, its counter, what the player does to
+// leave it, and game controls that must be out of reach meanwhile.
+struct Etape {
+  const char* panneau;
+  const char* texte;
+  const char* clé;
+  const char* compteur;
+  const char* avance;  // a binding pressed, or "slide" / "scroll+AfficherRisqué(28)"
+  std::vector<const char*> horsDePortée;
+};
+
+const char* const kSuivant = "ForêtTuto.EtapeSuivante";
+const char* const kAction = "ForetMainScript.Action";
+const char* const kBack = "ForetMainScript.Back";
+const char* const kSimple = "ForetMainScript.SimplePushed";
+const char* const kRisqué = "ForetMainScript.RiquéPushed";
+const char* const kGénéral = "ForetMainScript.GénéralPushed";
+const char* const kMenu = "ForetMainScript.AfficherMenu";
+const char* const kRapide = "ForetMainScript.Vitesse2";
+
+const std::vector<Etape> kMarche = {
+    {"go_0_0", "txt_0_0", "Text_0_0", "1/5", kSuivant, {kAction, kMenu, kRapide}},
+    {"go_0_0", "txt_0_0", "Text_0_1", "1/5", kSuivant, {kAction}},
+    {"go_0_0", "txt_0_0", "Text_0_2", "1/5", kSuivant, {kAction}},
+    {"go_1_0", "txt_1_0", "Text_1_0", "2/5", kAction, {kMenu, kRapide}},
+    {"go_1_0", "txt_1_0", "Text_1_1", "2/5", kSimple, {kRisqué, kGénéral}},
+    {"go_0_0", "txt_0_0", "Text_1_2", "2/5", kSuivant, {kRisqué, "ForetMainScript.Click(0)"}},
+    {"go_0_0", "txt_0_0", "Text_2_0", "3/5", kSuivant, {kRisqué, "ForetMainScript.Click(0)"}},
+    {"go_0_0", "txt_0_0", "Text_2_1", "3/5", kSuivant, {kRisqué, "ForetMainScript.Click(0)"}},
+    {"go_1_0", "txt_1_0", "Text_2_2", "3/5", "ForetMainScript.Click(0)", {kRisqué, kGénéral, kSimple}},
+    {"go_2_4", "txt_2_4", "Text_2_3", "3/5", "ForetMainScript.Acheter", {kRisqué, kGénéral}},
+    {"go_2_4", "txt_2_4", "Text_2_4", "3/5", kBack, {kRisqué, kGénéral, kSimple}},
+    {"go_2_4", "txt_2_4", "Text_2_5", "3/5", "slide", {kAction, kMenu, kRapide}},
+    {"go_0_0", "txt_0_0", "Text_3_0", "4/5", kSuivant, {kAction}},
+    {"go_0_0", "txt_0_0", "Text_3_1", "4/5", kSuivant, {kAction}},
+    {"go_1_0", "txt_1_0", "Text_3_2", "4/5", kAction, {kMenu, kRapide}},
+    {"go_1_0", "txt_1_0", "Text_3_3", "4/5", kRisqué, {kSimple, kGénéral, kBack}},
+    {"go_1_0", "txt_1_0", "Text_3_4", "4/5", "scroll+AfficherRisqué(28)", {kRisqué, kGénéral, kBack, "ForetMainScript.AfficherRisqué(9)"}},
+    {"go_2_4", "txt_2_4", "Text_3_5", "4/5", "ForetMainScript.VeuxAcheterRisqué", {kRisqué, kGénéral, "ForetMainScript.AfficherRisqué(28)"}},
+    {"go_3_6", "txt_3_6", "Text_3_6", "4/5", "ForetMainScript.AcheterRisqué", {kBack, kAction}},
+    {"go_4_0", "txt_4_0", "Text_4_0", "5/5", "ForetMainScript.CacherInformation", {kBack, kAction, kSuivant}},
+    {"go_4_0", "txt_4_0", "Text_4_1", "5/5", kSuivant, {kAction, kMenu}},
+    {"go_4_0", "txt_4_0", "Text_4_2", "5/5", kSuivant, {kAction}},
+    {"go_4_0", "txt_4_0", "Text_4_3", "5/5", kSuivant, {kAction}},
+};
+
+TEST_F(ForêtTutoTest, TheQuestionWaitsWithTimeStoppedAndEverythingElseOutOfReach) {
+  ForetMainScript& f = Load();
+  EXPECT_TRUE(h.Shown("Go_VeuxTuDidactitiel"));
+  EXPECT_EQ(h.TextOf("txt_Main"), TutoText("AskTuto"));
+  EXPECT_EQ(h.TextOf("txt_Oui"), TutoText("Oui"));
+  EXPECT_EQ(TimeScale(), 0);
+  Blocked(kAction);
+  const int semaine = f.forêt.Semaine;
+  h.GameSeconds(10, 400);
+  EXPECT_EQ(f.forêt.Semaine, semaine);
+  EXPECT_EQ(step(), 0) << "the slider's change at the scene's start never counts";
+}
+
+TEST_F(ForêtTutoTest, EveryStepShowsItsTextAndLeavesFreeOnlyWhatMovesItOn) {
+  ForetMainScript& f = Load();
+  Press("ForêtTuto.VeuxTuto");
+  EXPECT_FALSE(h.Shown("Go_VeuxTuDidactitiel"));
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_EQ(h.TextOf("txt_next_0_0"), TutoText("Next"));
+  for (std::size_t k = 0; k < kMarche.size(); ++k) {
+    const Etape& e = kMarche[k];
+    SCOPED_TRACE("step " + std::to_string(k) + " (" + e.clé + ")");
+    ASSERT_TRUE(f.TutoEnCours);
+    ASSERT_EQ(step(), static_cast<int>(k));
+    for (const char* p : kPanneaux) EXPECT_EQ(h.Shown(p), std::string(p) == e.panneau) << p;
+    EXPECT_EQ(h.TextOf(e.texte), TutoText(e.clé));
+    EXPECT_FALSE(h.TextOf(e.texte).empty());
+    EXPECT_EQ(Counter(e.panneau), e.compteur);
+    for (const char* b : e.horsDePortée) Blocked(b);
+    ASSERT_EQ(step(), static_cast<int>(k)) << "a control out of reach moved the tutorial on";
+    const std::string avance = e.avance;
+    if (avance == "slide") {
+      Slide(0.8f);
+    } else if (avance == "scroll+AfficherRisqué(28)") {
+      ScrollDown();
+      Press("ForetMainScript.AfficherRisqué(28)");
+    } else {
+      Press(avance);
+    }
+  }
+  EXPECT_FALSE(f.TutoEnCours);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(h.prefs().GetString("Action_0"), "Ok");
+  EXPECT_EQ(h.prefs().GetString("Action_28"), "Ok");
+  h.Frames(1);
+  EXPECT_EQ(tutorial(), nullptr);
+}
+
+// The hooks, each from the step that waits for it: a hook moves the tutorial on by exactly
+// one, whatever step is current, and only under the conditions the forest sets.
+TEST_F(ForêtTutoTest, OnlyTheFirstPlayerMoveOfTheSliderCounts) {
+  Load();
+  Press("ForêtTuto.VeuxTuto");
+  // Masked at this step, the slider is moved straight: the hook alone is under test.
+  Slide(0.7f, false);
+  EXPECT_EQ(step(), 1);
+  Slide(0.6f, false);
+  Slide(0.9f, false);
+  EXPECT_EQ(step(), 1);
+}
+
+struct ClickCase {
+  const char* name;
+  int référence;
+  bool déjàPrise;
+  int pas;
+  bool détailOuvert;
+};
+
+class ForêtTutoClick : public ForêtTutoTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ForêtTutoClick, OnlyActionZeroNotYetTakenMovesTheTutorialOn) {
+  const ClickCase& c = GetParam();
+  ForetMainScript& f = Load();
+  Press("ForêtTuto.VeuxTuto");
+  f.Action();
+  if (c.déjàPrise) h.prefs().SetString("Action_" + std::to_string(c.référence), "Ok");
+  const int avant = step();
+  f.RefAction = 5;
+  f.Click(c.référence);
+  EXPECT_EQ(step(), avant + c.pas);
+  EXPECT_EQ(h.Shown("go_AcheterNormal"), c.détailOuvert);
+  if (!c.détailOuvert) {
+    EXPECT_EQ(f.RefAction, 5) << "an ignored choice changes nothing";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Références, ForêtTutoClick,
+                         ::testing::Values(ClickCase{"ActionZero", 0, false, 1, true},
+                                           ClickCase{"ActionZeroTaken", 0, true, 0, false},
+                                           ClickCase{"OtherSimpleAction", 3, false, 0, false},
+                                           ClickCase{"GeneralAction", 13, false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForêtTutoTest, RiskyActionTwentyEightMovesItOnEvenTakenAndAskingToBuyEvenWithoutDollars) {
+  ForetMainScript& f = Load();
+  Press("ForêtTuto.VeuxTuto");
+  h.prefs().SetString("Action_28", "Ok");
+  f.AfficherRisqué(28);
+  EXPECT_EQ(step(), 1);
+  f.AfficherRisqué(27);
+  EXPECT_EQ(step(), 1);
+  f.RefAction = 27;
+  f.Prix = 4;
+  f.forêt.Dollar = 0;
+  f.VeuxAcheterRisqué();
+  EXPECT_EQ(step(), 2);
+  EXPECT_FALSE(h.Shown("go_VeuxAcheterRisqué"));
+}
+
+TEST_F(ForêtTutoTest, ClosingAnyMessageDuringTheTutorialMovesItOnOnce) {
+  ForetMainScript& f = Load();
+  Press("ForêtTuto.VeuxTuto");
+  f.DemandeSauvegarde();  // the notice of a manual save
+  h.Frames(1);
+  Press("ForetMainScript.CacherInformation");
+  EXPECT_EQ(step(), 1);
+}
+
+struct FinCase {
+  const char* name;
+  int étapes;  // steps walked before declining
+};
+
+class ForêtTutoFin : public ForêtTutoTest, public ::testing::WithParamInterface<FinCase> {};
+
+TEST_P(ForêtTutoFin, PasTutoLeavesNoTutorialObjectAndNormalSpeed) {
+  ForetMainScript& f = Load();
+  if (GetParam().étapes > 0) {
+    Press("ForêtTuto.VeuxTuto");
+    for (int k = 0; k < GetParam().étapes; ++k) tutorial()->EtapeSuivante();
+  }
+  tutorial()->PasTuto();
+  h.Frames(1);
+  EXPECT_FALSE(f.TutoEnCours);
+  EXPECT_EQ(f.ScriptTuto, nullptr);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(tutorial(), nullptr);
+  for (const std::string& name : TutorialObjects()) EXPECT_FALSE(h.Exists(name)) << name;
+  // The game's operations that used to report to it go on without it.
+  Press(kAction);
+  Press("ForetMainScript.SimplePushed");
+  Press(kBack);
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ForêtTutoFin,
+                         ::testing::Values(FinCase{"AtTheQuestion", 0}, FinCase{"AtTheFirstPurchase", 9},
+                                           FinCase{"AtTheRiskyConfirmation", 18}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForêtTutoTest, AContinuedGameIsNeverInTheTutorial) {
+  Play();
+  forêt().Save();
+  h.Frames(1);
+  ForetMainScript& f = Resume();
+  EXPECT_FALSE(f.TutoEnCours);
+  EXPECT_EQ(TimeScale(), 1);
+  h.Frames(1);
+  EXPECT_EQ(tutorial(), nullptr);
+  for (const std::string& name : TutorialObjects()) EXPECT_FALSE(h.Exists(name)) << name;
+  Press(kAction);
+}
+
+}  // namespace
+}  // namespace bv::test
