@@ -103,7 +103,7 @@ ActionChanges ForetMainScript::ChangementsDe(int n) const {
 ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const {
   const WeekContext sans = Contexte();
   WeekContext avec = sans;
-  avec.dollarDépensés += prix;
+  avec.dollarDépensés = SpentWith(sans.dollarDépensés, prix);
   ForestState achetée = forêt;
   achetée.Dollar -= prix;
   AppliquerAction(achetée, ChangementsDe(n));

@@ -114,7 +114,7 @@ Forecast Ocean::Prévision(int n, int prix) const {
   const Preferences& p = engine().prefs();
   const OceanDayContext sans{p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés)};
   OceanDayContext avec = sans;
-  avec.dollarsSpent += prix;
+  avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   OceanState achetée = state;
   EffetsAction(achetée, n, prix);
   const auto runs = [](const OceanState& s, const OceanDayContext& c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/random.h"
@@ -22,6 +23,11 @@ float MedianOfRuns(const std::function<float(Random&)>& run, int runs, std::uint
   const float upper = values[middle];
   const float lower = *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
   return (lower + upper) / 2;
+}
+
+int SpentWith(int spent, int price) {
+  const long long sum = static_cast<long long>(spent) + price;
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int WholePercent(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 100.0f))); }

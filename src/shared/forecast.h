@@ -30,6 +30,10 @@ struct RiskyOdds {
 float MedianOfRuns(const std::function<float(Random&)>& run, int runs = kForecastRuns,
                    std::uint64_t seed = kForecastSeed);
 
+// The dollars spent once `price` is paid too, held at the limits as the stored counter is: a
+// counter edited up to the limit must not wrap round in the forecast.
+int SpentWith(int spent, int price);
+
 // A whole percentage for the forecast line, as the player's language writes it.
 int WholePercent(float value);
 
