@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One engine frame over a busy scene, without drawing, and the cost of resuming a routine.
 
 #include <benchmark/benchmark.h>

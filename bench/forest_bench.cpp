@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forest week on the plain state, and the save and the resume of its 494 keys.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busy ocean as the player gets it: the real scene file "Océan 4" resuming a saved game at
 // fauna 100 and pollution 90 (bench/busy-ocean.prefs), with the scenery's fish, debris, seagrass
 // and crabs. Measured: one frame drawn in software at 1280x720 with every call drawn, the same

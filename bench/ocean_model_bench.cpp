@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ocean's day model without a scene: a day, and a whole untouched game until it is lost,
 // which is what the balance tool runs by the thousand.
 

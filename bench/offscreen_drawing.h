@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drawing an engine's scene in software into a picture in memory, for the benchmarks: each frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one frame in software at 1280x720: 2,000 tinted sprites and 100 texts, first with
 // texts that stay the same (their textures are kept), then with every text changing each frame,
 // then still, drawn from the layers it settled into.

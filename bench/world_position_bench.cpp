@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // World positions over scene trees of growing depth, up to the deepest a scene file may nest
 // (32 levels): the boxes of every object, as drawing and pointer hit tests ask for them.
 

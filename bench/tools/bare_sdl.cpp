@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's own cost: the least a program of its kind does, written straight
 // on the drawing library. It opens a 1280x720 window, draws 215 tinted sprites that move (the
 // ocean's pictures at about the sizes the game draws them) and one text that changes, at 20

@@ -1,2 +1,3 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game code reaches this library only through the engine (src/platform).
 #error "a game file includes <SDL_mixer.h>: go through the engine instead"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's entry point: reads the command line, opens the preferences store, starts the
 // engine in the first scene and runs frames until the player quits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "currency/gagner_dollars.h"
 
 #include "frontend/magasin.h"

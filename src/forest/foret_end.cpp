@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forest/foret_main_script.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"

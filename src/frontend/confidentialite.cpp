@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/confidentialite.h"
 
 #include "frontend/build_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter's backdrop: the drawing calls that have not changed for a while are drawn once into
 // a texture, and later frames copy that texture and draw only the other calls over it. A settled
 // call may go into the backdrop only where no call drawn after the backdrop, but asked for before

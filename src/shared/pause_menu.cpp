@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/pause_menu.h"
 
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "currency/win_dollar.h"
 #include "ocean/ocean_fixture.h"
 

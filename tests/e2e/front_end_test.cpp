@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real binary, headless, driven by input scripts and checked through the preferences
 // store: first launches, the consent gate, the way into a new game, continuing and dropping a
 // saved game, and the settings.

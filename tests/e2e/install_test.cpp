@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `cmake --install` lays the game out as a desktop program (the binary, its data, a desktop
 // entry, icons, software-centre metadata and a manual page), and the installed binary, staged
 // somewhere it was never configured for and started by name from another folder, finds its

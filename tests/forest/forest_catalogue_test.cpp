@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action panel, the purchases, the prerequisites, the risky actions, the sectors and the
 // fires through the real scene.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forest scene's content: every text in both languages, the catalogue's tables and tabs,
 // and effect lines that say what the action does.
 

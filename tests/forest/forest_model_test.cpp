@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forest's week model on plain values: the worked examples of the week, the planting runs,
 // the influence cycles, the market, fires, risky outcomes and the score.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new game, the save record and the resume of a saved forest game, bad records included.
 
 #include "forest_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The week tick through the real scene: the first week, the displays, losses, the warning, the
 // win and the speed of the game around the panels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Foreign or broken stores never crash a front-end scene.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way into a new game: mode, difficulty and bonus choices.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first scene's launch branches and the consent gate in the menu.
 
 #include <gtest/gtest.h>

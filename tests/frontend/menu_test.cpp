@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: continue button, new-game path with its saved-game prompt, progress loader.
 
 #include <gtest/gtest.h>

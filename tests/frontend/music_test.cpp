@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one music player that survives scene switches, and the spinner.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every front-end scene and both games, in French and English, in a 1280x720 and an 800x600
 // window, at each text size the settings offer: no text runs out of its box or its frame,
 // and at 1280x720 none is set smaller than 14 pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop: its texts, the video button and the gold reward with its half-second guard.
 
 #include <gtest/gtest.h>

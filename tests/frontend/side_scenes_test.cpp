@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings and help scenes.
 
 #include <gtest/gtest.h>

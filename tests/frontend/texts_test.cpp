@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text a front-end scene looks up is in its dictionary, in French and in English; every
 // dictionary keeps French typography and one name for one thing; the build settings are complete.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input-script parser, and what it accepts run against a small live scene: a script is
 // refused with file:line or runs to its end without stopping.
 

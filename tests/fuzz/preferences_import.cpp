@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences import: any text either is refused with a line-numbered message or is
 // imported whole, and what was imported exports and imports again to the same values.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene loader: any file is a scene or one content error, never a crash, a hang or a
 // stack overflow.
 

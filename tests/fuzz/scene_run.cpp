@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene file that loads is run for a few frames, with a click and a key, as the game would:
 // whatever its objects and behaviours, the engine does not fault.
 

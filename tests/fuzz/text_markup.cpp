@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inline colour markup of texts: any text splits into runs without a fault, and a text
 // without a tag is one run of itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places where a player could trip: a reward that re-shows a risky action, a resume or a
 // tutorial that shows dollars the game does not hold, an initiative paid but not saved, a
 // detail area that outlives the panel, an effect line that hides the difficulty.

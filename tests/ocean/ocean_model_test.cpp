@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocean/ocean_model.h"
 
 #include "ocean/ocean_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ocean game's in-game menu and keys, through the real scene and the real key path.
 
 #include "ocean_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drawing a fixture scene headless and reading the pixels back, for the drawing tests.

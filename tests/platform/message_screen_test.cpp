@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages the player must see in the window: a screen with one button over everything,
 // a scene file that turns out broken when the player opens it, and the file a missing scene
 // was looked for in.

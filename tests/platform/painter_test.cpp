@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter keeps what stays still in textures and leaves an unchanged frame alone; the
 // picture must be the one that drawing every call every frame gives.
 

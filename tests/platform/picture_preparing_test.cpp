@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures are made ahead, away from the drawing thread, while a scene loads, and kept on disk
 // between runs: a scene's first frame finds them ready, a second run reads them back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving when the disk is full: the writes wait in memory and are tried again, the player is
 // told once when saving stops and once when it works again, and the log stays small.
 

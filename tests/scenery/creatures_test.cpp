@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The creatures of the ocean scenery: shoals tinted by the fauna band, crabs and a second fish
 // above their thresholds, starfish, hermit crabs by the pollution, background fish, and the
 // stillness of a paused game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The debris of the ocean scenery: the pieces laid at scene load, the creation and removal
 // accumulators, the regulation to the pollution, action 32, and removals with nothing to remove.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two small scripts the scenery's copies carry: Fish swims left and goes after ten seconds,
 // Destroy releases a piece of debris and removes it at a wall. And the scene's templates carry
 // them, so everything the scenery makes leaves again.

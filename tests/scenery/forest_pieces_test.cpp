@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forest view's small pieces and its faults: a scene that leaves references out, a sector
 // beyond the twelve, an animal whose way ends in nothing, and the removal operations.
 

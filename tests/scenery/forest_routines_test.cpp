@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sector view's timed routines: the aerial map, the trees following the saved count, the
 // rabbits and boars by the fauna, the cars, and all of them in game time.
 

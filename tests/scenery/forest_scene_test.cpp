@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sector view inside the forest game scene: the same block as the fixture, told of the
 // player's sector by the game, and running at its own pace whatever the week speed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sector view as it is rebuilt for a sector: grass tufts and flowers from the adult trees,
 // the front and back rows of trees from the sector's trees, with the draws in their order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The forest's sector view, loaded through the harness from its fixture scene with the saved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenery inside the ocean game's own scene: it reads the game that the main script has
 // just set up or resumed, since it loads after it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ocean scenery's scene, loaded through the harness with a chosen saved game, and a census

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenery under the scene's physics: released debris sinks behind the sand into the wall
 // below and leaves, floating debris stays up, and an hour of play keeps the scene bounded.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seagrass that follows the fauna one tuft per fixed step, and the corals tinted once by it.
 
 #include <cmath>

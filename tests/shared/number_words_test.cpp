@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers and counts as the texts write them in each language.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-game menu and the keys of a running game, on a small scene of speed buttons.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The test fixture: a real engine in headless mode with an in-memory store, a seeded random

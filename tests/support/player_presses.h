@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Presses as a player would in a guided game: the press must reach its control, or must not

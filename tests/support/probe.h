@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A behaviour for the engine's own tests: it records its lifecycle calls and offers a few

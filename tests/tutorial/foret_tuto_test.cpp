@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forest's guided first game, played through the real scene as a player would: every step
 // shows its text in its panel with its counter, leaves within reach the control that moves it
 // on, and keeps out of reach the game controls that would move it on out of turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forest balance run: many seeded games of the heuristic player (and of a player who
 // changes nothing) through the real scene, printed as a table per difficulty.
 //   forest_balance [GAMES_PER_DIFFICULTY] [FIRST_SEED]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ocean balance run: many seeded games of the heuristic player (and of a player who buys
 // nothing) through the real scene, printed as a table per difficulty, then the ocean left alone
 // on the day model without a scene, ten times as many games.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the desktop icon as a square PNG of the size given, with the game's own SVG drawing,
 // so that desktops without an SVG loader show the same emblem at every size.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's music track: a calm loop of 96 seconds in F major.
 
 Everything is synthesised here with the standard library: a soft pad, a bell-like arpeggio,

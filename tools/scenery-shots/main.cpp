@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the ocean scenery alone, as a saved game with the given fauna and pollution
 // shows it after some seconds of play, drawn headless at 1920x1080.
 //   scenery_shots FAUNE POLUTION SECONDS OUT.png [FACTEUR_HUMAIN] [PLASTIQUE_EN_MOINS] [SEED]

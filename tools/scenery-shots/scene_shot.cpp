@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of any scene file, under a given scene name, as a saved game made of the given
 // stored values shows it after some seconds of play, drawn headless at 1920x1080.
 //   scene_shot FILE NAME SECONDS OUT.png SEED [key=int:VALUE | key=float:VALUE | key=text:VALUE]...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the picture tools share: a headless engine that draws at 1920x1080, and the run of a

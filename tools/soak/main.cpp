@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random-input soak: plays the real game binary headless, scene after scene, with seeded
 // random clicks, keys, wheel turns, slider drags, list choices, button presses and video
 // results, and fails on a crash, a sanitizer report, more live objects than the ceiling or a
