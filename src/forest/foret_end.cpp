@@ -54,10 +54,10 @@ std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
   const Preferences& p = engine().prefs();
   std::vector<std::string> lignes = {
       T("Gagné_Temp") + std::to_string(forêt.Semaine) + " " + str_Semaine + ";",
-      T("Influence") + ": " + OneDecimal(forêt.Influence) + ";",
+      T("Influence") + ": " + Nombre(OneDecimal(forêt.Influence)) + ";",
       T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
-      T("Gagné_PireEtat") + ShortestFloat(p.GetFloat(keys::kGagnéPireEtat)) + ";",
-      T("Gagné_Réchauffement") + TwoDecimals(forêt.température - 15) + "°C;",
+      T("Gagné_PireEtat") + Nombre(ShortestFloat(p.GetFloat(keys::kGagnéPireEtat))) + ";",
+      T("Gagné_Réchauffement") + Nombre(TwoDecimals(forêt.température - 15)) + "°C;",
       T("Gagné_PireFaune") + std::to_string(espèces) + ";",
       T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)) + ";",
   };

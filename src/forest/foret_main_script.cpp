@@ -140,7 +140,7 @@ void ForetMainScript::EndTutorial() {
 void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;
   forêt.PourcentageArbreCoupé = RoundHalfEvenF(valeur * 1000) / 10;
-  Put(txt_TitreArbreCoupé, str_RepondreA + ShortestFloat(forêt.PourcentageArbreCoupé) + str_DeLaDemande);
+  Put(txt_TitreArbreCoupé, str_RepondreA + Nombre(ShortestFloat(forêt.PourcentageArbreCoupé)) + str_DeLaDemande);
   if (TutoEnCours && !SinceStart && !ValueDejaChangé) {
     EtapeSuivante();
     ValueDejaChangé = true;

@@ -244,6 +244,8 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
 
  private:
   std::string T(const std::string& key) const { return texts.Lookup(key); }
+  // A number as the player's language writes it: a decimal comma in French.
+  std::string Nombre(const std::string& number) const;
   bool Acheté(int n) const;
   int CoûtDe(int n) const;
   void EtapeSuivante();

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -70,19 +71,19 @@ void ForetMainScript::SecondeMoitié(bool DisQuelqueChose) {
 }
 
 void ForetMainScript::AfficherEtatForêt(float R) {
-  Put(txt_Pourcentage_EtatForêt, ShortestFloat(R) + "%");
+  Put(txt_Pourcentage_EtatForêt, Nombre(ShortestFloat(R)) + "%");
   SetSlider(slide_EtatForêt, R / 100);
 }
 
 void ForetMainScript::AfficherPrix() {
-  Put(txt_PrixArbre, ShortestFloat(forêt.PrixArbre) + " $");
+  Put(txt_PrixArbre, Nombre(ShortestFloat(forêt.PrixArbre)) + " $");
   if (!txt_EvolutionPrixArbre) return;
   const float e = RoundHalfEvenF((forêt.PrixArbre - 3.49f) * 100) / 100;
   if (e < 0) {
-    txt_EvolutionPrixArbre->text = "- " + ShortestFloat(-e) + " $";
+    txt_EvolutionPrixArbre->text = "- " + Nombre(ShortestFloat(-e)) + " $";
     txt_EvolutionPrixArbre->color = {54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1};
   } else {
-    txt_EvolutionPrixArbre->text = "+ " + ShortestFloat(e) + " $";
+    txt_EvolutionPrixArbre->text = "+ " + Nombre(ShortestFloat(e)) + " $";
     txt_EvolutionPrixArbre->color = e > 0 ? Color{1, 0, 0, 1} : Color{0.5f, 0.5f, 0.5f, 1};
   }
 }
@@ -93,16 +94,18 @@ void ForetMainScript::Calcul() {
   Put(txt_InfluPositive, std::to_string(forêt.EntrepriseOk));
   Put(txt_InfluNeutre, std::to_string(forêt.EntrepriseNeutre));
   Put(txt_InfluNégative, std::to_string(forêt.EntrepriseMauvais));
-  Put(txt_Température, str_Température + OneDecimal(forêt.température) + " °C.");
+  Put(txt_Température, str_Température + Nombre(OneDecimal(forêt.température)) + " °C.");
   const int S = Durabilité(forêt);
   SetSlider(slide_Durabilité, static_cast<float>(S) / 100);
   Put(txt_Pourcentage_Durabilité, std::to_string(S) + " %");
   forêt.Influence = InfluenceDesEntreprises(forêt);
-  Put(txt_PourcentageInfluence, ShortestFloat(forêt.Influence) + "%");
+  Put(txt_PourcentageInfluence, Nombre(ShortestFloat(forêt.Influence)) + "%");
   SetSlider(Slide_Influence, forêt.Influence / 100);
   Save();
 }
 
 void ForetMainScript::EvolutionInfluence(int évolution) { bv::EvolutionInfluence(forêt, évolution); }
+
+std::string ForetMainScript::Nombre(const std::string& number) const { return WrittenNumber(number, texts.currentLanguage); }
 
 }  // namespace bv

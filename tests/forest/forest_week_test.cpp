@@ -16,7 +16,7 @@ TEST_F(ForestTest, TheFirstWeekOfANormalGameIsShownAndSaved) {
   EXPECT_EQ(h.TextOf("txt_InfluNeutre"), "9886");
   EXPECT_EQ(h.TextOf("txt_InfluNégative"), "73");
   EXPECT_EQ(h.TextOf("txt_PourcentageInfluence"), "24%");
-  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "3.49 $");
+  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "3,49 $");
   EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), "+ 0 $");
   EXPECT_EQ(h.Object("txt_EvolutionPrixArbre").Get<Text>()->color, (Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(h.TextOf("txt_Pourcentage_EtatForêt"), "100%");
@@ -42,8 +42,8 @@ TEST_F(ForestTest, TheSustainabilityAndThePriceChangeFollowTheState) {
   f.forêt.ArbreManque = 800000;
   f.forêt.PrixArbre = 5;
   NextWeek();
-  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "5.04 $");
-  EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), "+ 1.55 $");
+  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "5,04 $");
+  EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), "+ 1,55 $");
   EXPECT_EQ(h.Object("txt_EvolutionPrixArbre").Get<Text>()->color, (Color{1, 0, 0, 1}));
 }
 
@@ -217,7 +217,16 @@ TEST_F(ForestTest, TheCutSliderSetsTheShareToOneDecimal) {
   ForetMainScript& f = Play();
   h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(0.4567f);
   EXPECT_FLOAT_EQ(f.forêt.PourcentageArbreCoupé, 45.7f);
+  EXPECT_EQ(h.TextOf("txt_TitreArbreCoupé"), Txt("RépondreA") + "45,7" + Txt("DeLaDemande"));
+}
+
+TEST_F(ForestTest, EnglishWritesItsNumbersWithADecimalPoint) {
+  h.prefs().SetInt("Langue", 1);
+  ForetMainScript& f = Play();
+  h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(0.4567f);
+  EXPECT_FLOAT_EQ(f.forêt.PourcentageArbreCoupé, 45.7f);
   EXPECT_EQ(h.TextOf("txt_TitreArbreCoupé"), Txt("RépondreA") + "45.7" + Txt("DeLaDemande"));
+  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "3.49 $");
 }
 
 }  // namespace
