@@ -7,6 +7,7 @@
 
 #include "forest/foret_main_script.h"
 #include "support/harness.h"
+#include "support/median.h"
 #include "tutorial/foret_tuto.h"
 
 namespace bv::test {
@@ -128,13 +129,6 @@ class Player {
   Harness& h_;
   ForestStrategy s_;
 };
-
-double Median(std::vector<int> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  std::size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
-}
 
 }  // namespace
 

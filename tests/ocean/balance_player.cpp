@@ -8,6 +8,7 @@
 #include "ocean/ocean_model.h"
 #include "platform/random.h"
 #include "support/harness.h"
+#include "support/median.h"
 #include "tutorial/tutoriel.h"
 
 namespace bv::test {
@@ -131,13 +132,6 @@ class Player {
   Harness& h_;
   Strategy s_;
 };
-
-double Median(std::vector<int> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  std::size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
-}
 
 }  // namespace
 
