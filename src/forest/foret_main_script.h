@@ -132,7 +132,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   // The chart of that logbook: in the "Journal" panel of the in-game menu, and in the win and
   // loss panels.
   static const LogbookFigure kFiguresJournal[7];
-  Logbook journal{kFiguresJournal, {"Semaine "}, "journal-foret"};
+  Logbook journal{kFiguresJournal, {"Semaine"}, "journal-foret"};
   void AfficherJournal();
   void CacherJournal();
   void EnregistrerJournal();

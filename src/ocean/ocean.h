@@ -123,7 +123,7 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   // The chart of that logbook: in the "Journal" panel of the in-game menu, and in the win and
   // loss panels.
   static const LogbookFigure kFiguresJournal[6];
-  Logbook journal{kFiguresJournal, {"Jour "}, "journal-ocean"};
+  Logbook journal{kFiguresJournal, {"Jour"}, "journal-ocean"};
   void AfficherJournal();
   void CacherJournal();
   void EnregistrerJournal();

@@ -16,6 +16,10 @@ constexpr float kRow = 1.4f;
 constexpr float kLegendRow = 1.35f;
 constexpr float kSwatch = 2.6f;
 constexpr float kNotch = 0.6f;
+constexpr float kLegendEntryWidth = 19.5f;
+// The texts are a little smaller than the chart's font size; the value row holds two lines.
+constexpr float kTextSize = 0.9f;
+constexpr float kValueRow = 2.7f * kTextSize;
 // Lines stop short of the plot's edges, so a line at its lowest or highest stays in sight.
 constexpr float kInset = 0.05f;
 // A notch catches a finger this far to each side, in canvas pixels.
@@ -24,9 +28,10 @@ constexpr float kTooltipWidth = 18;
 
 float Bottom(const Rect& r) { return r.y + r.h; }
 
+// As many columns as entries of about twenty letters fit side by side, at most three.
 int LegendColumns(const Chart& chart, const Rect& box) {
-  if (chart.series.size() <= 1) return 1;
-  return box.w >= 44 * chart.fontSize ? 3 : 2;
+  auto fit = static_cast<int>(box.w / (kLegendEntryWidth * chart.fontSize));
+  return std::clamp(std::min(fit, 3), 1, std::max(1, static_cast<int>(chart.series.size())));
 }
 
 float TimeToX(const Chart& chart, const Rect& plot, float time) {
@@ -60,7 +65,7 @@ void LayOutLegend(const Chart& chart, const Rect& area, ChartLayout& layout) {
     ChartLayout::LegendEntry entry;
     entry.swatch = {x, y + 0.2f * f, kSwatch * f, (kLegendRow - 0.4f) * f};
     float text_x = x + (kSwatch + 0.4f) * f;
-    entry.label = {chart.series[i].legend, {text_x, y, x + column_w - text_x - kPad * f, kLegendRow * f}, f * 0.9f};
+    entry.label = {chart.series[i].legend, {text_x, y, x + column_w - text_x - kPad * f, kLegendRow * f}, f * kTextSize};
     layout.legend.push_back(std::move(entry));
   }
 }
@@ -84,7 +89,7 @@ void LayOutTooltip(const Chart& chart, const Rect& box, ChartLayout& layout) {
   Rect plate{x, layout.plot.y + 0.3f * f, w, h};
   layout.tooltipPlate = plate;
   layout.tooltip = {chart.marks[static_cast<std::size_t>(chart.shownMark)].label,
-                    {plate.x + 0.4f * f, plate.y, plate.w - 0.8f * f, plate.h}, f * 0.9f, TextAlign::Centre, true};
+                    {plate.x + 0.4f * f, plate.y, plate.w - 0.8f * f, plate.h}, f * kTextSize, TextAlign::Centre, true};
 }
 
 }  // namespace
@@ -106,22 +111,23 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& box) {
   auto rows = static_cast<float>((chart.series.size() + static_cast<std::size_t>(columns) - 1) /
                                  static_cast<std::size_t>(columns));
   float legend_h = rows * kLegendRow * f;
-  Rect value_row{inner_x, box.y + pad, inner_w, kRow * f};
+  Rect value_row{inner_x, box.y + pad, inner_w, kValueRow * f};
   Rect legend{inner_x, Bottom(box) - pad - legend_h, inner_w, legend_h};
   Rect time_row{inner_x, legend.y - 0.3f * f - kRow * f, inner_w, kRow * f};
   float plot_top = Bottom(value_row) + 0.2f * f;
   float plot_bottom = time_row.y - kNotch * f - 0.2f * f;
   layout.plot = {inner_x, plot_top, inner_w, std::max(0.0f, plot_bottom - plot_top)};
 
-  layout.labels.push_back({chart.valueLabel, value_row, f * 0.9f});
+  const float text = f * kTextSize;
+  layout.labels.push_back({chart.valueLabel, value_row, text});
   float ends_w = 5 * f;
-  layout.labels.push_back({chart.timeLabel, {inner_x + ends_w, time_row.y, inner_w - 2 * ends_w, time_row.h}, f * 0.9f,
+  layout.labels.push_back({chart.timeLabel, {inner_x + ends_w, time_row.y, inner_w - 2 * ends_w, time_row.h}, text,
                            TextAlign::Centre});
   if (chart.times.size() >= 2) {
     auto written = [](float t) { return std::to_string(static_cast<long>(std::lround(t))); };
-    layout.labels.push_back({written(chart.times.front()), {inner_x, time_row.y, ends_w, time_row.h}, f * 0.9f});
+    layout.labels.push_back({written(chart.times.front()), {inner_x, time_row.y, ends_w, time_row.h}, text});
     layout.labels.push_back({written(chart.times.back()), {inner_x + inner_w - ends_w, time_row.y, ends_w, time_row.h},
-                             f * 0.9f, TextAlign::Right});
+                             text, TextAlign::Right});
   } else {
     layout.labels.push_back({chart.emptyText, layout.plot, f, TextAlign::Centre});
   }

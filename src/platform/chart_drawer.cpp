@@ -148,17 +148,7 @@ void DrawMarks(Painter& painter, const Chart& chart, const ChartLayout& layout) 
 }
 
 void DrawLabel(Painter& painter, const Chart& chart, int slot, const ChartLabel& label, Color color) {
-  if (label.text.empty()) return;
-  TextLook look;
-  look.size = label.size;
-  look.color = color;
-  look.bold = label.bold;
-  look.align = label.align;
-  look.valign = TextVAlign::Middle;
-  look.wrap = true;
-  look.bestFit = true;
-  look.minSize = label.size * 0.6f;
-  painter.DrawText(&chart, slot, label.text, label.box, look);
+  if (!label.text.empty()) painter.DrawText(&chart, slot, label.text, label.box, ChartTextLook(label, color));
 }
 
 void DrawLegend(Painter& painter, const Chart& chart, const ChartLayout& layout, int& slot) {
@@ -173,6 +163,19 @@ void DrawLegend(Painter& painter, const Chart& chart, const ChartLayout& layout,
 }
 
 }  // namespace
+
+TextLook ChartTextLook(const ChartLabel& label, Color color) {
+  TextLook look;
+  look.size = label.size;
+  look.color = color;
+  look.bold = label.bold;
+  look.align = label.align;
+  look.valign = TextVAlign::Middle;
+  look.wrap = true;
+  look.bestFit = true;
+  look.minSize = label.size * 0.75f;
+  return look;
+}
 
 void DrawChart(Painter& painter, const Chart& chart, const Rect& box) {
   ChartLayout layout = LayOutChart(chart, box);

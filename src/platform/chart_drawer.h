@@ -11,11 +11,15 @@ namespace bv {
 
 class Chart;
 class Painter;
+struct ChartLabel;
+struct TextLook;
 
 // Draws a chart in a box of the canvas: its plate, the grid, each line as a band of triangles
 // (solid, dashed or dotted) with its markers, the notches of its marks, the legend, the axis
 // texts and the label of the shown mark.
 void DrawChart(Painter& painter, const Chart& chart, const Rect& box);
+// How a text of a chart is set: at its size, shrinking a little when it would not fit.
+TextLook ChartTextLook(const ChartLabel& label, Color color);
 
 // The chart alone as a picture of that many pixels, the whole canvas its box, drawn in
 // software; null, with the reason, when it cannot be drawn.

@@ -39,8 +39,9 @@ const char* OutcomeKey(const std::string& outcome) {
 }
 
 std::string WithNote(std::string title, const LanguageReader& texts, const char* key) {
-  if (!key) return title;
-  return title + " (" + texts.Lookup(key) + ")";
+  const std::string note = key ? texts.Lookup(key) : "";
+  if (note.empty() || title.empty()) return title;
+  return title + " (" + note + ")";
 }
 
 std::string RangeText(const ChartSeries& series, int language) {

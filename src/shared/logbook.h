@@ -27,8 +27,8 @@ struct LogbookFigure {
 
 // The dictionary keys of a game's logbook.
 struct LogbookKeys {
-  const char* tick;  // the word before a tick's number ("Jour ", "Semaine ")
-  const char* sector = "Secteur ";
+  const char* tick;  // the word before a tick's number ("Jour", "Semaine")
+  const char* sector = "Secteur";
 };
 
 // A chart of one game's history: a line for each figure, a mark for each tick on which
@@ -44,7 +44,7 @@ std::string PurchaseLabel(const HistoryRow& row, const LanguageReader& texts, co
 // the game paused meanwhile), with a button that saves its chart as a PNG beside the store,
 // and the charts of the win and loss panels. The game script owns one and forwards:
 //
-//   Logbook journal{kOceanFigures, {"Jour "}, "journal-ocean"};
+//   Logbook journal{kFiguresJournal, {"Jour"}, "journal-ocean"};
 //   Logbook::Describe(c.Part(&Ocean::journal));
 //   void Ocean::AfficherJournal() { journal.Open(engine(), historique, texts); }
 //   void Ocean::CacherJournal() { journal.Close(); }
