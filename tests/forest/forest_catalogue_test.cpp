@@ -275,6 +275,20 @@ TEST_F(ForestTest, TheDollarVideoPaysOnceWithinHalfASecondAndTheExchangeWorksDur
   EXPECT_EQ(Int("Dollar"), 36);
 }
 
+// The chosen speed wears a ring as well as the darker colour, for a player who cannot tell the
+// two greens apart; each press moves the ring to its own button alone.
+TEST_F(ForestTest, TheChosenSpeedIsRingedAsWellAsColoured) {
+  ForetMainScript& f = Play();
+  const char* boutons[] = {"go_Pause", "go_Vitesse1", "go_Vitesse2"};
+  for (int choisi : {2, 0, 1, 2}) {
+    ASSERT_TRUE(h.Press(std::string("ForetMainScript.") + (choisi == 0 ? "Pause" : choisi == 1 ? "Vitesse1" : "Vitesse2")));
+    for (int b = 0; b < 3; ++b) {
+      EXPECT_EQ(h.Object(boutons[b]).Child("Choisi")->shownSelf(), b == choisi) << boutons[b] << " after " << choisi;
+      EXPECT_EQ(h.Object(boutons[b]).Get<Image>()->color == f.vitesse.VertPushed, b == choisi) << boutons[b];
+    }
+  }
+}
+
 TEST_F(ForestTest, TouchingATileSelectsItsSector) {
   ForetMainScript& f = Play();
   ASSERT_TRUE(h.Press("ForetMainScript.ClickOnForest(5)"));
@@ -283,6 +297,9 @@ TEST_F(ForestTest, TouchingATileSelectsItsSector) {
   const Color gris{0.6698113f, 0.6698113f, 0.6698113f, 1};
   EXPECT_EQ(h.Object("Secteur 6").Get<Image>()->color, gris);
   EXPECT_EQ(h.Object("Secteur 1").Get<Image>()->color, (Color{1, 1, 1, 1}));
+  // Framed as well as shaded, so the choice does not rest on the shade alone.
+  for (int n = 1; n <= 12; ++n)
+    EXPECT_EQ(h.Object("Secteur " + std::to_string(n)).Child("Contour")->shownSelf(), n == 6) << "tile " << n;
   // Drawn above the other tiles.
   EXPECT_EQ(h.Object("go_BackGroud_Terre").children().back().get(), &h.Object("Secteur 6"));
 }
