@@ -11,6 +11,8 @@ bool Unlocked(ForetMainScript& f, int n) {
   return f.catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>()->interactable;
 }
 
+bool Cadenas(Harness& h, int n) { return h.Object("Action_" + std::to_string(n)).Child("Cadenas")->shownSelf(); }
+
 TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   ForetMainScript& f = Play();
   ASSERT_TRUE(h.Press("ForetMainScript.Action"));
@@ -69,6 +71,10 @@ TEST_P(ForestPrerequisites, UnlockOnlyWhatTheBoughtActionsOpen) {
   f.Action();
   for (int n : GetParam().ouverts) EXPECT_TRUE(Unlocked(f, n)) << n;
   for (int n : GetParam().fermés) EXPECT_FALSE(Unlocked(f, n)) << n;
+  // A closed action that is not bought yet shows its lock: it reads as locked, not merely dim.
+  const auto achetée = [&](int n) { return h.prefs().GetString("Action_" + std::to_string(n)) == "Ok"; };
+  for (int n : GetParam().ouverts) EXPECT_FALSE(Cadenas(h, n)) << n;
+  for (int n : GetParam().fermés) EXPECT_EQ(Cadenas(h, n), !achetée(n)) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forest, ForestPrerequisites,
