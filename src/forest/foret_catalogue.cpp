@@ -148,7 +148,7 @@ void ForetMainScript::Acheter() {
   NoterAchat(Catégorie == 0 ? "general" : "simple", std::to_string(n));
   AppliquerAction(forêt, ChangementsDe(n));
   CacherBoutonActionOk();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
   EtapeSuivante();
 }
 
@@ -207,7 +207,7 @@ void ForetMainScript::VeuxAcheterRisqué() {
 void ForetMainScript::AcheterRisqué() {
   forêt.Dollar -= Prix;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
   CalculRisqué(1);
 }
 

@@ -18,7 +18,7 @@ void ForetMainScript::DébutIncendi() {
                        std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
   Show(go_PasAssezArgentIncendi, false);
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kGagnéIncendi, p.GetInt(keys::kGagnéIncendi) + 1);
+  p.AddInt(keys::kGagnéIncendi, 1);
   Put(txt_CoûtIncendie, std::to_string(forêt.TailleIncendi) + "$");
 }
 
@@ -31,7 +31,7 @@ void ForetMainScript::EteindreIncendi() {
   PerteIncendie(forêt, -400);
   forêt.Dollar -= forêt.TailleIncendi;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + forêt.TailleIncendi);
+  p.AddInt(keys::kDollarDépensés, forêt.TailleIncendi);
   FinIncendie();
 }
 
