@@ -96,8 +96,8 @@ void ForetMainScript::Récompense([[maybe_unused]] int score, int espèceDisparu
   auto débloquer = [&p](int n) { p.SetString(Numbered("Bonus_Forêt_", n), keys::kTrue); };
   if (p.GetInt(keys::kDificulté) == 2) débloquer(0);
   if (forêt.Influence > 80) débloquer(1);
-  const int gagnées = p.GetInt(keys::kPartiesGagnésForêt) + 1;
-  p.SetInt(keys::kPartiesGagnésForêt, gagnées);
+  p.AddInt(keys::kPartiesGagnésForêt, 1);
+  const int gagnées = p.GetInt(keys::kPartiesGagnésForêt);
   if (gagnées >= 26) débloquer(3);
   if (gagnées >= 101) débloquer(5);
   if (espèceDisparus <= 25) débloquer(4);

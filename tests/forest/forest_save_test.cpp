@@ -205,6 +205,10 @@ TEST_F(ForestTest, CountersEditedToTheLimitStayThereInsteadOfWrapping) {
   f.EteindreIncendi();
   EXPECT_EQ(Int("DollarDépensés"), 2147483647);
   EXPECT_EQ(Int("Gagné_Incendi"), 2147483647);
+  h.prefs().SetInt("PartiesGagnés_Forêt", 2147483647);
+  f.Récompense(0, 0);
+  EXPECT_EQ(Int("PartiesGagnés_Forêt"), 2147483647);
+  EXPECT_EQ(Str("Bonus_Forêt_5"), "true");
   h.prefs().SetInt("NombrePartieJoué_Forêt", 2147483647);
   Load();
   EXPECT_EQ(Int("NombrePartieJoué_Forêt"), 2147483647);
