@@ -97,9 +97,8 @@ void ForetMainScript::NewGame() {
   p.SetInt(keys::kGagnéIncendi, 0);
   p.SetFloat(keys::kGagnéPireEtat, 100);
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), keys::kFalse);
-  const int parties = p.GetInt(keys::kNombrePartieJouéForêt) + 1;
-  p.SetInt(keys::kNombrePartieJouéForêt, parties);
-  if (parties >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
+  p.AddInt(keys::kNombrePartieJouéForêt, 1);
+  if (p.GetInt(keys::kNombrePartieJouéForêt) >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
   historique.Start(p);
 }
 
@@ -110,7 +109,10 @@ void ForetMainScript::NoterAchat(const std::string& kind, const std::string& lab
 void ForetMainScript::LoadLastGame() {
   if (ScriptTuto) ScriptTuto->PasTuto();
   Preferences& p = engine().prefs();
-  ForestRecord().Load(forêt, p);
+  // A value the game cannot hold (a save edited by hand) reads as a new game holds it.
+  ForestState départ = forêt;
+  SetUpNewGame(départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  ForestRecord().Load(forêt, p, départ);
   historique.Resume(p);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
   forêt.facteurDifficulté = FacteurDifficulté(p.GetInt(keys::kDificulté));

@@ -54,7 +54,7 @@ void Ocean::Gagner() {
   victoire.SetScore(texts, Score);
   Show(Go_Initiative, false);
   panneaux.information.Close();
-  p.SetInt(keys::kPartieOcéanGagnée, p.GetInt(keys::kPartieOcéanGagnée) + 1);
+  p.AddInt(keys::kPartieOcéanGagnée, 1);
   Récompense(static_cast<int>(std::trunc(s)), espèces);
 }
 
