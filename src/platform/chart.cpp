@@ -33,6 +33,22 @@ constexpr float kTooltipWidth = 18;
 
 float Bottom(const Rect& r) { return r.y + r.h; }
 
+struct Range {
+  float low = 0;
+  float high = 0;
+};
+
+Range RangeOf(const ChartSeries& series) {
+  if (series.values.empty()) return {};
+  auto [low, high] = std::minmax_element(series.values.begin(), series.values.end());
+  return {*low, *high};
+}
+
+float ScaledIn(Range range, float value) {
+  if (!(range.high > range.low)) return 0.5f;
+  return std::clamp((value - range.low) / (range.high - range.low), 0.0f, 1.0f);
+}
+
 // As many columns as entries of about twenty letters fit side by side, at most three.
 int LegendColumns(const Chart& chart, const Rect& box) {
   auto fit = static_cast<int>(box.w / (kLegendEntryWidth * chart.fontSize));
@@ -53,8 +69,9 @@ void LayOutLines(const Chart& chart, ChartLayout& layout) {
     if (chart.times.size() < 2) continue;
     std::size_t n = std::min(s.values.size(), chart.times.size());
     line.reserve(n);
+    const Range range = RangeOf(s);
     for (std::size_t i = 0; i < n; ++i) {
-      float up = kInset + (1 - 2 * kInset) * Chart::Scaled(s, s.values[i]);
+      float up = kInset + (1 - 2 * kInset) * ScaledIn(range, s.values[i]);
       line.push_back({TimeToX(chart, p, chart.times[i]), Bottom(p) - up * p.h});
     }
   }
@@ -137,12 +154,7 @@ void LayOutTooltip(const Chart& chart, const Rect& box, ChartLayout& layout) {
 
 }  // namespace
 
-float Chart::Scaled(const ChartSeries& series, float value) {
-  if (series.values.empty()) return 0.5f;
-  auto [low, high] = std::minmax_element(series.values.begin(), series.values.end());
-  if (!(*high > *low)) return 0.5f;
-  return std::clamp((value - *low) / (*high - *low), 0.0f, 1.0f);
-}
+float Chart::Scaled(const ChartSeries& series, float value) { return ScaledIn(RangeOf(series), value); }
 
 ChartLayout LayOutChart(const Chart& chart, const Rect& box) {
   ChartLayout layout;
