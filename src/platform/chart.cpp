@@ -21,10 +21,11 @@ constexpr float kLegendEntryWidth = 19.5f;
 constexpr float kTextSize = 0.9f;
 constexpr float kValueRow = 2.7f * kTextSize;
 constexpr float kTitleSize = 1.3f;
+constexpr float kTitleRow = 1.5f * kTitleSize;
+// The list of marks of a picture: its entries' width, their size and their row.
 constexpr float kMarkListEntryWidth = 28;
 constexpr float kMarkListSize = 0.8f;
 constexpr float kMarkListRow = 1.25f;
-constexpr float kTitleRow = 1.5f * kTitleSize;
 // Lines stop short of the plot's edges, so a line at its lowest or highest stays in sight.
 constexpr float kInset = 0.05f;
 // A notch catches a finger this far to each side, in canvas pixels.
