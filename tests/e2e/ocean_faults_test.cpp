@@ -58,15 +58,30 @@ class Picture {
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
   }
 
-  // How many pixels of a canvas rectangle differ from the other picture's by more than
-  // `tolerance` in some channel.
-  int Differing(const Picture& other, float x, float y, float w, float h, int tolerance) const {
+  // How many pixels of a canvas rectangle pass the test.
+  template <typename Test>
+  int Count(float x, float y, float w, float h, Test test) const {
     const float step = 1.0f / scale();
     int count = 0;
     for (float py = y; py < y + h; py += step)
       for (float px = x; px < x + w; px += step)
-        if (Difference(At(px, py), other.At(px, py)) > tolerance) ++count;
+        if (test(px, py)) ++count;
     return count;
+  }
+
+  // How many pixels of a canvas rectangle differ from the other picture's by more than
+  // `tolerance` in some channel.
+  int Differing(const Picture& other, float x, float y, float w, float h, int tolerance) const {
+    return Count(x, y, w, h, [&](float px, float py) { return Difference(At(px, py), other.At(px, py)) > tolerance; });
+  }
+
+  // How many pixels of a canvas rectangle are orange, as the risky buy button and the
+  // selection frame are.
+  int Orange(float x, float y, float w, float h) const {
+    return Count(x, y, w, h, [this](float px, float py) {
+      Rgb c = At(px, py);
+      return c.r >= 180 && c.g >= 60 && c.g <= 190 && c.b <= 80;
+    });
   }
 
  private:
@@ -225,6 +240,12 @@ TEST_F(OceanFaults, AClosedActionPanelLeavesNoRiskyBuyButtonBehind) {
   EXPECT_NE(r.err.find("press Ocean.VeuxAcheterRisqué:"), std::string::npos) << "the risky buy button was there";
   EXPECT_EQ(Str(r.store, "Action_18"), "No");
   EXPECT_EQ(Int(r.store, "DollarDépensés"), 0);
+  // The panel opened again: no risky buy button in the detail area, no frame on the first row
+  // (action 18).
+  Picture reopened = Shot("reopened.png");
+  ASSERT_TRUE(reopened.valid());
+  EXPECT_EQ(reopened.Orange(1370, 735, 340, 95), 0) << "the risky buy button's place";
+  EXPECT_EQ(reopened.Orange(40, 220, 30, 100), 0) << "the first row's left edge";
 }
 
 // Fault: the sea ran behind the tutorial's question. Two pictures five seconds apart show the
@@ -276,16 +297,19 @@ TEST_F(OceanFaults, TheEffectLineChangesWithTheDifficulty) {
     Outcome r = Play("ocean-effect-line.script", 10,
                  With({"Charger\tstring\tfalse", "Dificulté\tint\t" + std::to_string(difficulty)}), seed, "Océan 4");
     ExpectRefusedOnly(r.err, {});
-    fs::rename(dir_ / "effect-line.png", dir_ / ("effect-" + std::to_string(difficulty) + "-" + std::to_string(seed) + ".png"));
-    return Shot("effect-" + std::to_string(difficulty) + "-" + std::to_string(seed) + ".png");
+    const std::string kept = "effect-" + std::to_string(difficulty) + "-" + std::to_string(seed) + ".png";
+    std::error_code missing;  // a picture not taken fails in Shot
+    fs::rename(dir_ / "effect-line.png", dir_ / kept, missing);
+    return Shot(kept);
   };
   Picture normal = detail(1, 1);
   Picture normalAgain = detail(1, 2);
   Picture easy = detail(0, 1);
   Picture hard = detail(2, 1);
   ASSERT_TRUE(normal.valid() && normalAgain.valid() && easy.valid() && hard.valid());
-  // The description and its effect line: 632 by 400 at the top of the detail area.
-  auto differing = [&normal](const Picture& other) { return normal.Differing(other, 1224, 320, 632, 400, 60); };
+  // The effect line's two rows, under the description's three and above the 30-day forecast
+  // (which follows the difficulty on its own).
+  auto differing = [&normal](const Picture& other) { return normal.Differing(other, 1224, 420, 632, 72, 60); };
   EXPECT_EQ(differing(normalAgain), 0) << "another seed on the same difficulty shows the same text";
   EXPECT_GT(differing(easy), 20) << "easy shows other figures";
   EXPECT_GT(differing(hard), 20) << "hard shows other figures";
