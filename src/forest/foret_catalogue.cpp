@@ -22,6 +22,13 @@ void Tint(SceneObject* o, const Color& c) {
   if (Image* image = o ? o->Get<Image>() : nullptr) image->color = c;
 }
 
+// The chosen tile is darker and also framed (a child "Contour" where the scene gives one), so
+// the choice does not rest on the shade alone.
+void Choisir(SceneObject* tuile, bool choisie) {
+  Tint(tuile, choisie ? kTuileChoisie : CatalogueView::kDisponible);
+  if (SceneObject* contour = tuile ? tuile->Child("Contour") : nullptr) contour->SetShown(choisie);
+}
+
 SceneObject* At(const std::vector<SceneObject*>& objects, int n) {
   return n >= 0 && n < static_cast<int>(objects.size()) ? objects[static_cast<std::size_t>(n)] : nullptr;
 }
@@ -155,10 +162,10 @@ void ForetMainScript::ClickOnForest(int secteur) {
   SceneObject* ancienne = At(go_Secteurs, Secteur_Ref);
   if (secteur != Secteur_Ref)
     if (ForetAnimation* vue = ScriptAnimation ? ScriptAnimation->Get<ForetAnimation>() : nullptr) vue->NewSecteurClique(secteur);
-  Tint(ancienne, CatalogueView::kDisponible);
+  Choisir(ancienne, false);
   Secteur_Ref = secteur;
   SceneObject* tuile = At(go_Secteurs, secteur);
-  Tint(tuile, kTuileChoisie);
+  Choisir(tuile, true);
   if (tuile && go_BackGroud_Terre) {
     // Last among its siblings, the chosen tile is drawn above the others.
     engine().SetParent(*tuile, &object());

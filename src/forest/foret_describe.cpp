@@ -30,6 +30,7 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_PourcentageInfluence", &ForetMainScript::txt_PourcentageInfluence)
       .Field("txt_PrixArbre", &ForetMainScript::txt_PrixArbre)
       .Field("txt_EvolutionPrixArbre", &ForetMainScript::txt_EvolutionPrixArbre)
+      .Field("txt_SensPrixArbre", &ForetMainScript::txt_SensPrixArbre)
       .Field("slide_EtatForêt", &ForetMainScript::slide_EtatForêt)
       .Field("txt_Pourcentage_EtatForêt", &ForetMainScript::txt_Pourcentage_EtatForêt)
       .Field("SlidePourcentage", &ForetMainScript::SlidePourcentage)

@@ -180,6 +180,8 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Text* txt_PourcentageInfluence = nullptr;
   Text* txt_PrixArbre = nullptr;
   Text* txt_EvolutionPrixArbre = nullptr;
+  // An arrow beside the price change, in its colour.
+  Text* txt_SensPrixArbre = nullptr;
   Slider* slide_EtatForêt = nullptr;
   Text* txt_Pourcentage_EtatForêt = nullptr;
   Slider* SlidePourcentage = nullptr;
