@@ -5,6 +5,8 @@
 // closed panel, a sea that ran behind the tutorial's question, tutorial masks left as dark bars,
 // an effect line that hid the difficulty. Each is judged by what the run leaves: the exported
 // store, the pictures it took, what it wrote on stderr.
+// `BV_TEST_BINARY=OTHER/build/bleu-vert build/bv_tests --gtest_filter='OceanFaults*'` plays
+// them on another build (with its own data), an older one for instance, where they fail.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -240,12 +242,14 @@ TEST_F(OceanFaults, AClosedActionPanelLeavesNoRiskyBuyButtonBehind) {
   EXPECT_NE(r.err.find("press Ocean.VeuxAcheterRisqué:"), std::string::npos) << "the risky buy button was there";
   EXPECT_EQ(Str(r.store, "Action_18"), "No");
   EXPECT_EQ(Int(r.store, "DollarDépensés"), 0);
-  // The panel opened again: no risky buy button in the detail area, no frame on the first row
-  // (action 18).
+  // The panel opened again: no risky buy button in the detail area, and the first row (action
+  // 18) looks as the third (another risky action on sale) does, past their names: no highlight.
   Picture reopened = Shot("reopened.png");
   ASSERT_TRUE(reopened.valid());
   EXPECT_EQ(reopened.Orange(1370, 735, 340, 95), 0) << "the risky buy button's place";
-  EXPECT_EQ(reopened.Orange(40, 220, 30, 100), 0) << "the first row's left edge";
+  const int highlighted = reopened.Count(
+      900, 222, 225, 96, [&](float x, float y) { return Difference(reopened.At(x, y), reopened.At(x, y + 200)) > 24; });
+  EXPECT_EQ(highlighted, 0) << "the first row differs from the third";
 }
 
 // Fault: the sea ran behind the tutorial's question. Two pictures five seconds apart show the
