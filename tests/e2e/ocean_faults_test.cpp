@@ -184,7 +184,7 @@ class OceanFaults : public ::testing::Test {
 TEST_F(OceanFaults, ADollarVideoNeverLetsAPlainBuyTakeARiskyAction) {
   Outcome r = Play("ocean-reward-over-a-risky-action.script", 210, kNoSavedGame);
   ExpectRefusedOnly(r.err, {"press Ocean.Acheter:"});
-  EXPECT_NE(r.err.find("press Ocean.Acheter:"), std::string::npos) << "the plain buy button was there";
+  EXPECT_TRUE(r.err.find("press Ocean.Acheter:") != std::string::npos) << "the plain buy button was there";
   EXPECT_EQ(Str(r.store, "Action_18"), "No") << "bought with no draw";
   EXPECT_EQ(Int(r.store, "DollarDépensés"), 0);
   EXPECT_GT(Int(r.store, "Dollar"), 12) << "the video paid its dollars";
@@ -239,7 +239,7 @@ TEST_F(OceanFaults, AFundedInitiativeIsSavedWholeBeforeItsConsequencesClose) {
 TEST_F(OceanFaults, AClosedActionPanelLeavesNoRiskyBuyButtonBehind) {
   Outcome r = Play("ocean-risky-button-after-the-panel-closed.script", 120, kNoSavedGame);
   ExpectRefusedOnly(r.err, {"press Ocean.VeuxAcheterRisqué:", "press Ocean.AcheterRisqué:"});
-  EXPECT_NE(r.err.find("press Ocean.VeuxAcheterRisqué:"), std::string::npos) << "the risky buy button was there";
+  EXPECT_TRUE(r.err.find("press Ocean.VeuxAcheterRisqué:") != std::string::npos) << "the risky buy button was there";
   EXPECT_EQ(Str(r.store, "Action_18"), "No");
   EXPECT_EQ(Int(r.store, "DollarDépensés"), 0);
   // The panel opened again: no risky buy button in the detail area, and the first row (action
