@@ -104,6 +104,7 @@ bool Painter::EndFrame() {
     backdrop_.reset();
     layers_.clear();
   }
+  MakeNewPictures();
   if (keep_layers_) DrawLayered();
   else DrawFrame();
   shown_.swap(commands_);
@@ -113,6 +114,19 @@ bool Painter::EndFrame() {
   pictures_.EndFrame();
   texts_.EndFrame();
   return true;
+}
+
+// A frame that shows many pictures for the first time (a scene's first, a panel opening) has
+// them made side by side on other threads rather than one after the other as they are drawn.
+void Painter::MakeNewPictures() {
+  std::vector<PictureCache::Wanted> wanted;
+  for (const Command& c : commands_) {
+    const auto* call = std::get_if<PictureCall>(&c.call);
+    if (!call || call->look.fill <= 0 || call->look.color.a <= 0) continue;
+    PixelBox box = PictureBox(call->r);
+    if (!box.Empty() && !pictures_.Has(call->path, box.w, box.h)) wanted.push_back({call->path, box.w, box.h});
+  }
+  if (wanted.size() > 1) pictures_.MakeMissing(wanted);
 }
 
 void Painter::DrawFrame() {

@@ -189,6 +189,7 @@ class Painter {
   // The output pixels a call may touch (more, never fewer), within its clip.
   PixelBox Bounds(const Command& command);
   PixelBox PictureBox(const Rect& r) const;
+  void MakeNewPictures();
   void DrawFrame();
   void DrawLayered();
 

@@ -325,7 +325,10 @@ void WindowPresenter::SetFullscreen(bool on) {
 void WindowPresenter::Render(Engine& engine) {
   impl_->latest = &engine;
   if (impl_->headless) return;
-  if (impl_->Draw(engine)) SDL_RenderPresent(impl_->renderer.get());
+  if (!impl_->Draw(engine)) return;
+  SDL_RenderPresent(impl_->renderer.get());
+  // Told once, so that the time a start takes can be read from outside (bench/measure-perf).
+  if (impl_->framesDrawn == 1) Log::Debug("First frame shown");
 }
 
 bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
