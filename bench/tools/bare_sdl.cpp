@@ -5,7 +5,8 @@
 // frames a second, for a number of frames; then it quits. Measure it as the game is measured (CPU time, peak memory, time to
 // the first frame) in the same run:
 //   bench_bare_sdl DATA_DIR FRAMES [FONT_FILE]
-// "--frames 1" measures the start: the time from launch to the first frame shown and gone.
+// It prints "First frame shown" when the first frame is on the screen, as the game logs it, so
+// that the time a start takes is read the same way for both (bench/measure-perf).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     }
     SDL_FreeSurface(glyphs);
     SDL_RenderPresent(renderer);
+    if (frame == 0) {
+      std::puts("First frame shown");
+      std::fflush(stdout);
+    }
     std::this_thread::sleep_until(start + frame_length);
   }
   for (SDL_Texture* t : textures) SDL_DestroyTexture(t);

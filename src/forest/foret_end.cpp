@@ -72,6 +72,7 @@ void ForetMainScript::Gagné() {
   historique.Finish(engine().prefs());
   texts.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
   victoire.Show();
+  journal.Show(journal.chart_Gagné, engine(), historique, texts);
   StopAllRoutines();
   Vitesse1();
 

@@ -36,6 +36,7 @@ void ForetMainScript::OnLoad() {
   };
   for (const auto& [control, key] : textes) texts.ChangerText(key, control);
   menuPause.FillTexts(texts);
+  journal.FillTexts(texts);
   str_Secteur = T("Secteur");
   str_Température = T("Text_Température");
   str_Semaine = T("Semaine");
@@ -171,6 +172,7 @@ void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
 void ForetMainScript::Perdu(bool raison) {
   Pause();
   panneaux.Lose(texts, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
+  journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
 }
 

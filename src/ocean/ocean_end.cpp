@@ -18,6 +18,7 @@ void Ocean::Gagner() {
   Preferences& p = engine().prefs();
   historique.Finish(p);
   victoire.Show();
+  journal.Show(journal.chart_Gagné, engine(), historique, texts);
   StopAllRoutines();
   Vitesse1();
 

@@ -21,23 +21,25 @@ MusicOutput::MusicOutput(std::filesystem::path data_dir) : data_dir_(std::move(d
     AudioPlayer::SetBackend(this);
     return;
   }
+  started_ = true;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
     Log::Warning(std::string("No sound device: the music stays silent (") + Mix_GetError() + ")");
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  } else {
+  else
     open_ = true;
-  }
   AudioPlayer::SetBackend(this);
 }
 
+// Stopping the sound system waits for its device watcher to wake (up to a tenth of a second),
+// so even without a device it is stopped here, at the end, not on the way to the first frame.
 MusicOutput::~MusicOutput() {
   AudioPlayer::SetBackend(nullptr);
-  if (!open_) return;
-  Mix_HaltMusic();
-  FreeMusic();
-  Mix_CloseAudio();
+  if (!started_) return;
+  if (open_) {
+    Mix_HaltMusic();
+    FreeMusic();
+    Mix_CloseAudio();
+  }
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

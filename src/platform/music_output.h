@@ -35,6 +35,7 @@ class MusicOutput : public AudioPlayer::Backend {
   void FreeMusic();
 
   std::filesystem::path data_dir_;
+  bool started_ = false;  // the sound system, with or without a device
   bool open_ = false;
   _Mix_Music* music_ = nullptr;
   std::string clip_;

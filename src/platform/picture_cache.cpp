@@ -5,9 +5,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -133,15 +139,19 @@ void WriteToDisk(const std::filesystem::path& file, const SDL_Surface& surface) 
   if (ec) std::filesystem::remove(part, ec);
 }
 
-struct Made {
+}  // namespace
+
+// A picture's ARGB pixels for a box, and where on disk they are to be kept once rasterised.
+struct PictureCache::Made {
   SdlPtr<SDL_Surface> surface;
   bool fromDisk = false;
+  std::filesystem::path keepAs;  // empty: nothing to write
   std::string error;
 };
 
-// A picture's ARGB pixels for a box: read back from disk when kept there, otherwise rasterised
-// (and kept). Safe on any thread.
-Made MakePixels(const std::string& bytes, bool vector, int w, int h, const std::optional<std::filesystem::path>& disk) {
+// Read back from disk when kept there, otherwise rasterised. Safe on any thread.
+PictureCache::Made PictureCache::MakePixels(const std::string& bytes, bool vector, int w, int h,
+                                            const std::optional<std::filesystem::path>& disk) {
   Made made;
   std::filesystem::path file = disk && vector ? *disk / DiskName(bytes, w, h) : std::filesystem::path();
   if (!file.empty()) {
@@ -153,15 +163,137 @@ Made MakePixels(const std::string& bytes, bool vector, int w, int h, const std::
   SdlPtr<SDL_Surface> read(vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0));
   SDL_RWclose(rw);
   made.surface.reset(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-  if (!made.surface) {
-    made.error = IMG_GetError();
-    return made;
-  }
-  if (!file.empty()) WriteToDisk(file, *made.surface);
+  if (!made.surface) made.error = IMG_GetError();
+  else made.keepAs = std::move(file);
   return made;
 }
 
-}  // namespace
+// A picture to be made on another thread.
+struct PictureCache::Job {
+  std::string path;
+  std::string bytes;
+  bool vector;
+  int width;
+  int height;
+  Made made;
+};
+
+// Pictures made side by side on other threads, taken in by the drawing thread as they come.
+class PictureCache::Batch {
+ public:
+  Batch(std::vector<Job> jobs, std::string what, const std::optional<std::filesystem::path>& disk)
+      : jobs_(std::move(jobs)), what_(std::move(what)), start_(std::chrono::steady_clock::now()) {
+    std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    threads = std::min(threads, jobs_.size());
+    for (std::size_t i = 0; i < threads; ++i)
+      workers_.push_back(std::async(std::launch::async, [this, disk] { Run(disk); }));
+  }
+  ~Batch() {
+    for (auto& w : workers_) w.wait();
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+  // The jobs finished since the last call (with `wait`, at least one while any is left).
+  std::vector<Job*> Finished(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) finished_signal_.wait(lock, [&] { return !finished_.empty() || taken_ == jobs_.size(); });
+    std::vector<Job*> out;
+    for (std::size_t i : finished_) out.push_back(&jobs_[i]);
+    taken_ += finished_.size();
+    finished_.clear();
+    return out;
+  }
+  bool AllTaken() {
+    std::lock_guard lock(mutex_);
+    return taken_ == jobs_.size();
+  }
+  bool Asked(const std::string& path, int w, int h) const {
+    return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+      return j.path == path && CloseTo(j.width, w) && CloseTo(j.height, h);
+    });
+  }
+  const std::string& what() const { return what_; }
+  double seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+  std::size_t made = 0;
+  std::size_t read = 0;
+
+ private:
+  void Run(const std::optional<std::filesystem::path>& disk) {
+    for (std::size_t i = next_++; i < jobs_.size(); i = next_++) {
+      Job& job = jobs_[i];
+      job.made = MakePixels(job.bytes, job.vector, job.width, job.height, disk);
+      std::lock_guard lock(mutex_);
+      finished_.push_back(i);
+      finished_signal_.notify_one();
+    }
+  }
+
+  std::vector<Job> jobs_;
+  std::string what_;
+  std::chrono::steady_clock::time_point start_;
+  std::atomic<std::size_t> next_{0};
+  std::mutex mutex_;
+  std::condition_variable finished_signal_;
+  std::vector<std::size_t> finished_;
+  std::size_t taken_ = 0;
+  std::vector<std::future<void>> workers_;
+};
+
+// Writes rasterised pictures to the disk folder, one after the other, on a thread of its own.
+// Whatever it was given is written before it goes.
+class PictureCache::DiskWriter {
+ public:
+  DiskWriter() : thread_([this] { Run(); }) {}
+  ~DiskWriter() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  DiskWriter(const DiskWriter&) = delete;
+  DiskWriter& operator=(const DiskWriter&) = delete;
+
+  void Write(std::filesystem::path file, SdlPtr<SDL_Surface> pixels) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.emplace_back(std::move(file), std::move(pixels));
+    }
+    wake_.notify_one();
+  }
+  void Finish() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      auto [file, pixels] = std::move(queue_.front());
+      queue_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      WriteToDisk(file, *pixels);
+      pixels.reset();
+      lock.lock();
+      busy_ = false;
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<std::pair<std::filesystem::path, SdlPtr<SDL_Surface>>> queue_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path art_dir, bool bake_tints)
     : renderer_(renderer), art_dir_(std::move(art_dir)), bake_tints_(bake_tints) {}
@@ -185,8 +317,10 @@ void PictureCache::KeepOnDisk(std::filesystem::path dir, std::uintmax_t budget) 
   }
 }
 
-PictureCache::~PictureCache() {
-  for (auto& w : workers_) w.wait();
+PictureCache::~PictureCache() = default;
+
+void PictureCache::FinishWriting() {
+  if (writer_) writer_->Finish();
 }
 
 std::size_t PictureCache::textureCount() const {
@@ -220,7 +354,10 @@ PictureCache::Source& PictureCache::Load(const std::string& path) {
 }
 
 PictureCache::Raster* PictureCache::Rasterise(const std::string& path, Source& source, int w, int h) {
-  Made made = MakePixels(source.bytes, source.vector, w, h, disk_dir_);
+  return Adopt(path, source, w, h, MakePixels(source.bytes, source.vector, w, h, disk_dir_));
+}
+
+PictureCache::Raster* PictureCache::Adopt(const std::string& path, Source& source, int w, int h, Made made) {
   if (!made.surface) {
     Log::Error("Cannot draw the picture \"" + path + "\": " + made.error);
     source.failed = true;
@@ -228,11 +365,7 @@ PictureCache::Raster* PictureCache::Rasterise(const std::string& path, Source& s
     return nullptr;
   }
   ++(made.fromDisk ? read_from_disk_ : rasterisations_);
-  return Adopt(path, source, w, h, std::move(made.surface));
-}
-
-PictureCache::Raster* PictureCache::Adopt(const std::string& path, Source& source, int w, int h,
-                                          SdlPtr<SDL_Surface> surface) {
+  SdlPtr<SDL_Surface> surface = std::move(made.surface);
   SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
     Log::Error("Cannot make a texture of the picture \"" + path + "\": " + SDL_GetError());
@@ -246,6 +379,12 @@ PictureCache::Raster* PictureCache::Adopt(const std::string& path, Source& sourc
     source.naturalW = surface->w;
     source.naturalH = surface->h;
     source.bytes.clear();
+  }
+  if (!made.keepAs.empty()) {
+    if (!writer_) writer_ = std::make_unique<DiskWriter>();
+    // The texture has its own copy: the writer takes the pixels, unless tinting needs them.
+    SdlPtr<SDL_Surface> copy(bake_tints_ ? SDL_DuplicateSurface(surface.get()) : surface.release());
+    if (copy) writer_->Write(std::move(made.keepAs), std::move(copy));
   }
   if (!bake_tints_) surface.reset();
   bytes_ += bytes;
@@ -264,83 +403,80 @@ PictureCache::Raster* PictureCache::Near(Source& source, int w, int h) {
   return best;
 }
 
+std::pair<int, int> PictureCache::BoxFor(const Source& source, int w, int h) {
+  if (!source.vector) return {0, 0};
+  return {std::clamp(w, 1, kLargestSide), std::clamp(h, 1, kLargestSide)};
+}
+
 PictureCache::Raster* PictureCache::Find(const std::string& path, Source& source, int w, int h) {
-  w = source.vector ? std::clamp(w, 1, kLargestSide) : 0;
-  h = source.vector ? std::clamp(h, 1, kLargestSide) : 0;
+  std::tie(w, h) = BoxFor(source, w, h);
   Raster* found = Near(source, w, h);
   return found ? found : Rasterise(path, source, w, h);
 }
 
-void PictureCache::Prepare(const std::vector<Wanted>& wanted, const std::string& what) {
-  FinishPreparing();
-  preparing_ = what;
-  prepare_start_ = std::chrono::steady_clock::now();
+bool PictureCache::Has(const std::string& path, int pixel_width, int pixel_height) {
+  Source& source = Load(path);
+  if (source.failed) return true;
+  auto [w, h] = BoxFor(source, pixel_width, pixel_height);
+  return Near(source, w, h) != nullptr;
+}
+
+std::vector<PictureCache::Job> PictureCache::JobsFor(const std::vector<Wanted>& wanted, const Batch* also_asked) {
+  std::vector<Job> jobs;
   for (const Wanted& want : wanted) {
     Source& source = Load(want.path);
     if (source.failed) continue;
-    int w = source.vector ? std::clamp(want.width, 1, kLargestSide) : 0;
-    int h = source.vector ? std::clamp(want.height, 1, kLargestSide) : 0;
+    auto [w, h] = BoxFor(source, want.width, want.height);
     if (Near(source, w, h)) continue;
-    bool asked = std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) {
-      return j.path == want.path && CloseTo(j.width, w) && CloseTo(j.height, h);
-    });
-    if (!asked) jobs_.push_back({want.path, source.bytes, source.vector, w, h, nullptr, false});
+    auto same = [&](const Job& j) { return j.path == want.path && CloseTo(j.width, w) && CloseTo(j.height, h); };
+    if (std::any_of(jobs.begin(), jobs.end(), same) || (also_asked && also_asked->Asked(want.path, w, h))) continue;
+    jobs.push_back({want.path, source.bytes, source.vector, w, h, {}});
   }
-  next_job_ = 0;
-  std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-  threads = std::min(threads, jobs_.size());
-  for (std::size_t i = 0; i < threads; ++i) workers_.push_back(std::async(std::launch::async, [this] { RunJobs(); }));
+  return jobs;
 }
 
-void PictureCache::RunJobs() {
-  for (std::size_t i = next_job_++; i < jobs_.size(); i = next_job_++) {
-    Job& job = jobs_[i];
-    Made made = MakePixels(job.bytes, job.vector, job.width, job.height, disk_dir_);
-    job.made = std::move(made.surface);
-    job.fromDisk = made.fromDisk;
-    job.bytes = std::move(made.error);  // what went wrong, when nothing was made
+void PictureCache::Prepare(const std::vector<Wanted>& wanted, const std::string& what) {
+  FinishPreparing();
+  std::vector<Job> jobs = JobsFor(wanted, nullptr);
+  if (!jobs.empty()) preparing_ = std::make_unique<Batch>(std::move(jobs), what, disk_dir_);
+}
+
+void PictureCache::MakeMissing(const std::vector<Wanted>& wanted) {
+  std::vector<Job> jobs = JobsFor(wanted, preparing_.get());
+  if (jobs.empty()) return;
+  Batch batch(std::move(jobs), "", disk_dir_);
+  TakeIn(batch, true);
+}
+
+bool PictureCache::TakeIn(Batch& batch, bool wait) {
+  for (;;) {
+    std::vector<Job*> finished = batch.Finished(wait);
+    for (Job* job : finished) {
+      Source& source = sources_.at(job->path);
+      if (source.failed || Near(source, job->width, job->height)) continue;  // drawn, so made, meanwhile
+      if (job->made.surface) ++(job->made.fromDisk ? batch.read : batch.made);
+      Adopt(job->path, source, job->width, job->height, std::move(job->made));
+    }
+    if (batch.AllTaken()) return true;
+    if (!wait) return false;
   }
 }
 
 bool PictureCache::Ready() {
-  for (auto& w : workers_)
-    if (w.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  TakeJobs();
+  if (!preparing_) return true;
+  if (!TakeIn(*preparing_, false)) return false;
+  char line[160];
+  std::snprintf(line, sizeof line, "Pictures for %s ready in %.3f s: %zu rasterised, %zu read back from disk",
+                preparing_->what().c_str(), preparing_->seconds(), preparing_->made, preparing_->read);
+  Log::Debug(line);
+  preparing_.reset();
   return true;
 }
 
 void PictureCache::FinishPreparing() {
-  for (auto& w : workers_) w.wait();
-  TakeJobs();
-}
-
-void PictureCache::TakeJobs() {
-  if (workers_.empty() && jobs_.empty()) return;
-  for (auto& w : workers_) w.get();
-  workers_.clear();
-  std::size_t made = 0;
-  std::size_t read = 0;
-  for (Job& job : jobs_) {
-    Source& source = sources_.at(job.path);
-    if (source.failed) continue;
-    if (!job.made) {
-      Log::Error("Cannot draw the picture \"" + job.path + "\": " + job.bytes);
-      source.failed = true;
-      source.bytes.clear();
-      continue;
-    }
-    if (Near(source, job.width, job.height)) continue;  // drawn, so made, meanwhile
-    ++(job.fromDisk ? read : made);
-    Adopt(job.path, source, job.width, job.height, std::move(job.made));
-  }
-  jobs_.clear();
-  rasterisations_ += made;
-  read_from_disk_ += read;
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - prepare_start_).count();
-  char line[160];
-  std::snprintf(line, sizeof line, "Pictures for %s ready in %.3f s: %zu rasterised, %zu read back from disk",
-                preparing_.c_str(), seconds, made, read);
-  Log::Debug(line);
+  if (!preparing_) return;
+  TakeIn(*preparing_, true);
+  Ready();
 }
 
 PictureCache::Drawable PictureCache::Tint(Raster& raster, Color tint) {

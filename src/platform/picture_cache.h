@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,8 +26,10 @@ namespace bv {
 // ones a frame at most.
 //
 // Rasterising takes time: the pictures a scene will draw can be made ahead, on other threads,
-// while the scene loads; and with a folder on disk, what was rasterised once is read back from
-// there on later runs (by the file's content and the size), not rasterised again.
+// while the scene loads, and the new pictures of a frame are made side by side on other threads
+// too; with a folder on disk, what was rasterised once is read back from there on later runs
+// (by the file's content and the size), not rasterised again. The files are written on a thread
+// of their own, after the pictures are in use, so that nobody waits for the disk.
 class PictureCache {
  public:
   PictureCache(SDL_Renderer* renderer, std::filesystem::path art_dir, bool bake_tints = false);
@@ -53,6 +53,13 @@ class PictureCache {
   bool Ready();
   // Waits for all that Prepare asked for and takes them in.
   void FinishPreparing();
+  // Makes at once, side by side on other threads, those of these pictures that it does not
+  // have yet (a frame about to draw them), and takes them in.
+  void MakeMissing(const std::vector<Wanted>& wanted);
+  // Whether a picture is there for a box of that size (or will never be: it cannot be drawn).
+  bool Has(const std::string& path, int pixel_width, int pixel_height);
+  // Waits until every picture made so far is written to the disk folder.
+  void FinishWriting();
 
   struct Drawable {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
@@ -96,25 +103,26 @@ class PictureCache {
     int naturalH = -1;
   };
 
-  // A picture being made on another thread.
-  struct Job {
-    std::string path;
-    std::string bytes;
-    bool vector;
-    int width;
-    int height;
-    SdlPtr<SDL_Surface> made;
-    bool fromDisk = false;
-  };
+  struct Made;
+  struct Job;
+  class Batch;
+  class DiskWriter;
 
+  static Made MakePixels(const std::string& bytes, bool vector, int w, int h,
+                         const std::optional<std::filesystem::path>& disk);
   Source& Load(const std::string& path);
+  // The box a picture is made for: an SVG's within the largest side, none for a bitmap.
+  static std::pair<int, int> BoxFor(const Source& source, int w, int h);
   Raster* Find(const std::string& path, Source& source, int w, int h);
   Raster* Near(Source& source, int w, int h);
   Raster* Rasterise(const std::string& path, Source& source, int w, int h);
-  // Makes the texture of a surface made for a box and keeps it.
-  Raster* Adopt(const std::string& path, Source& source, int w, int h, SdlPtr<SDL_Surface> surface);
-  void RunJobs();
-  void TakeJobs();
+  // Makes the texture of what was made for a box and keeps it; the pixels then go to the disk
+  // when they were rasterised.
+  Raster* Adopt(const std::string& path, Source& source, int w, int h, Made made);
+  // The jobs for the pictures wanted that are neither here nor in `also_asked`.
+  std::vector<Job> JobsFor(const std::vector<Wanted>& wanted, const Batch* also_asked);
+  // Takes in what a batch has made so far (with `wait`, all of it); true once all is in.
+  bool TakeIn(Batch& batch, bool wait);
   Drawable Tint(Raster& raster, Color tint);
   void Forget(Raster& raster);
   void KeepWithinBudget();
@@ -129,11 +137,8 @@ class PictureCache {
   std::size_t read_from_disk_ = 0;
   std::size_t bytes_ = 0;
   std::optional<std::filesystem::path> disk_dir_;
-  std::vector<Job> jobs_;
-  std::atomic<std::size_t> next_job_{0};
-  std::vector<std::future<void>> workers_;
-  std::string preparing_;
-  std::chrono::steady_clock::time_point prepare_start_;
+  std::unique_ptr<Batch> preparing_;
+  std::unique_ptr<DiskWriter> writer_;
 };
 
 }  // namespace bv

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/ad_clip_drawer.h"
+#include "platform/chart_drawer.h"
 #include "platform/local_ads.h"
 #include "platform/log.h"
 #include "platform/components.h"
@@ -324,7 +325,10 @@ void WindowPresenter::SetFullscreen(bool on) {
 void WindowPresenter::Render(Engine& engine) {
   impl_->latest = &engine;
   if (impl_->headless) return;
-  if (impl_->Draw(engine)) SDL_RenderPresent(impl_->renderer.get());
+  if (!impl_->Draw(engine)) return;
+  SDL_RenderPresent(impl_->renderer.get());
+  // Told once, so that the time a start takes can be read from outside (bench/measure-perf).
+  if (impl_->framesDrawn == 1) Log::Debug("First frame shown");
 }
 
 bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
@@ -346,6 +350,10 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
     return false;
   }
   return true;
+}
+
+bool WindowPresenter::SaveChart(const Chart& chart, int width, int height, const std::string& path, std::string& error) {
+  return SaveChartPicture(chart, width, height, impl_->artDir, path, error);
 }
 
 namespace {

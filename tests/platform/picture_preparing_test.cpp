@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/drawing_test_support.h"
 #include "platform/picture_cache.h"
@@ -59,6 +61,109 @@ TEST(PicturesOnDisk, ARasterisedPictureIsReadBackByTheNextRunAndRemadeWhenItsFil
   EXPECT_FALSE(log.Contains(LogLevel::Error, "fish"));
 }
 
+// The pixels of a texture, copied one for one onto a target of its size.
+std::vector<Uint32> PixelsOf(SDL_Texture* texture) {
+  auto [w, h] = SizeOf(texture);
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer.get(), texture, nullptr, nullptr);
+  SDL_RenderFlush(renderer.get());
+  const auto* p = static_cast<const Uint32*>(surface->pixels);
+  return {p, p + static_cast<std::size_t>(w) * static_cast<std::size_t>(h)};
+}
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) files.push_back(entry.path());
+  return files;
+}
+
+TEST(PicturesOnDisk, AFileWrittenAfterThePictureIsInUseIsCompleteAndReadsBackTheSamePixels) {
+  Log::Capture log;
+  ScratchDir dir;
+  // Each texture belongs to the renderer that made it: one for each cache, both in software.
+  SoftwareTarget first_target;
+  SoftwareTarget second_target;
+  PictureCache first(first_target.renderer.get(), FixtureDataDir() / "art");
+  first.KeepOnDisk(dir.path());
+  std::vector<Uint32> made = PixelsOf(first.Get("test/fish.svg", 300, 150).texture);
+  first.FinishWriting();
+  std::vector<std::filesystem::path> files = FilesIn(dir.path());
+  ASSERT_EQ(files.size(), 1u) << "one picture, no file left half written beside it";
+  EXPECT_EQ(std::filesystem::file_size(files.front()), 12u + 300u * 150u * 4u);
+
+  PictureCache second(second_target.renderer.get(), FixtureDataDir() / "art");
+  second.KeepOnDisk(dir.path());
+  std::vector<Uint32> read = PixelsOf(second.Get("test/fish.svg", 300, 150).texture);
+  EXPECT_EQ(second.readFromDisk(), 1u);
+  EXPECT_EQ(second.rasterisations(), 0u);
+  EXPECT_TRUE(read == made) << "the pixels read back are those rasterised";
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "fish"));
+}
+
+// A kept file spoilt in some way: it is never used, and the picture is rasterised again.
+struct Spoilt {
+  const char* name;
+  void (*spoil)(const std::filesystem::path& file);
+};
+
+void Rewrite(const std::filesystem::path& file, std::int32_t w, std::int32_t h) {
+  std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(4);
+  f.write(reinterpret_cast<const char*>(&w), 4);
+  f.write(reinterpret_cast<const char*>(&h), 4);
+}
+
+const Spoilt kSpoilt[] = {
+    {"Empty", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
+    {"CutInItsHeader", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 7); }},
+    {"CutInItsPixels", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 12 + 300 * 4 * 70); }},
+    {"LongerThanItsPixels", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::app) << "more"; }},
+    {"AnotherFormat",
+     [](const std::filesystem::path& f) {
+       std::fstream(f, std::ios::binary | std::ios::in | std::ios::out).write("\x89PNG", 4);
+     }},
+    {"ASizeTooLarge", [](const std::filesystem::path& f) { Rewrite(f, 1 << 30, 150); }},
+    {"ANegativeSize", [](const std::filesystem::path& f) { Rewrite(f, 300, -150); }},
+    {"ASizeThatDoesNotMatchItsLength", [](const std::filesystem::path& f) { Rewrite(f, 150, 150); }},
+};
+
+class SpoiltPictureFile : public ::testing::TestWithParam<Spoilt> {};
+
+TEST_P(SpoiltPictureFile, IsIgnoredAndThePictureRasterisedAgain) {
+  Log::Capture log;
+  ScratchDir dir;
+  SoftwareTarget first_target;
+  std::vector<Uint32> made;
+  {
+    PictureCache first(first_target.renderer.get(), FixtureDataDir() / "art");
+    first.KeepOnDisk(dir.path());
+    made = PixelsOf(first.Get("test/fish.svg", 300, 150).texture);
+  }
+  std::vector<std::filesystem::path> files = FilesIn(dir.path());
+  ASSERT_EQ(files.size(), 1u);
+  GetParam().spoil(files.front());
+
+  SoftwareTarget second_target;
+  PictureCache second(second_target.renderer.get(), FixtureDataDir() / "art");
+  second.KeepOnDisk(dir.path());
+  SDL_Texture* again = second.Get("test/fish.svg", 300, 150).texture;
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(second.readFromDisk(), 0u);
+  EXPECT_EQ(second.rasterisations(), 1u);
+  EXPECT_TRUE(PixelsOf(again) == made);
+  second.FinishWriting();
+  PictureCache third(second_target.renderer.get(), FixtureDataDir() / "art");
+  third.KeepOnDisk(dir.path());
+  third.Get("test/fish.svg", 300, 150);
+  EXPECT_EQ(third.readFromDisk(), 1u) << "the spoilt file was replaced by a sound one";
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "fish"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SpoiltPictureFile, ::testing::ValuesIn(kSpoilt),
+                         [](const ::testing::TestParamInfo<Spoilt>& info) { return std::string(info.param.name); });
+
 TEST(PicturesOnDisk, PastItsBudgetTheFolderLetsTheOldestGo) {
   ScratchDir dir;
   auto write = [&](const std::string& name, int days_old) {
@@ -101,6 +206,31 @@ TEST(PicturesMadeAhead, PreparedPicturesAreThereWhenDrawnAndAFaultyOneIsLoggedOn
   for (const LogLine& line : log.Lines()) errors += line.level == LogLevel::Error;
   EXPECT_EQ(errors, 1);
   EXPECT_TRUE(log.Contains(LogLevel::Debug, "Pictures for the test ready"));
+}
+
+TEST(PicturesMadeAhead, TheMissingPicturesOfAFrameAreMadeOnceEachAndThoseThereAreLeft) {
+  Log::Capture log;
+  SoftwareTarget target;
+  PictureCache pictures(target.renderer.get(), FixtureDataDir() / "art");
+  pictures.Get("test/star.svg", 50, 50);
+  EXPECT_FALSE(pictures.Has("test/fish.svg", 300, 150));
+  EXPECT_TRUE(pictures.Has("test/star.svg", 51, 50)) << "a size this close is the same picture";
+  EXPECT_TRUE(pictures.Has("test/none.svg", 10, 10)) << "a picture that cannot be drawn is not waited for";
+  pictures.MakeMissing({{"test/fish.svg", 300, 150},
+                        {"test/fish.svg", 300, 150},
+                        {"test/star.svg", 50, 50},
+                        {"test/star.svg", 20, 20},
+                        {"test/halves.png", 5, 5},
+                        {"test/broken.svg", 40, 40}});
+  EXPECT_EQ(pictures.rasterisations(), 4u) << "the star at 50 was there; the fish is made once";
+  EXPECT_TRUE(pictures.Has("test/fish.svg", 300, 150));
+  EXPECT_TRUE(pictures.Has("test/star.svg", 20, 20));
+  pictures.Get("test/fish.svg", 300, 150);
+  pictures.Get("test/halves.png", 16, 8);
+  EXPECT_EQ(pictures.rasterisations(), 4u) << "drawing them finds them made";
+  int errors = 0;
+  for (const LogLine& line : log.Lines()) errors += line.level == LogLevel::Error;
+  EXPECT_EQ(errors, 2) << "the missing file and the broken one, once each";
 }
 
 // A window on the dummy video driver (drawing in software).
