@@ -14,9 +14,16 @@ void RewardedVideoButton::OnLoad() {
     myButton->interactable = ads.IsReady(myPlacementId);
     myButton->AddListener([this] { ShowRewardedVideo(); });
   }
+  ShowWaiting(!ads.IsReady(myPlacementId));
   ads.AddListener(this);
   listening_ = true;
   AfterSetUp();
+}
+
+// A button whose video is not ready yet shows its child "Attente" (a spinner, where the scene
+// gives one), so the wait is not told by the paler button alone.
+void RewardedVideoButton::ShowWaiting(bool waiting) {
+  if (SceneObject* attente = object().Child("Attente")) attente->SetShown(waiting);
 }
 
 void RewardedVideoButton::OnRemove() {
@@ -32,6 +39,7 @@ void RewardedVideoButton::ShowRewardedVideo() {
 void RewardedVideoButton::OnAdReady(const std::string& placement) {
   if (placement != myPlacementId) return;
   if (myButton) myButton->interactable = true;
+  ShowWaiting(false);
   OwnPlacementReady();
 }
 

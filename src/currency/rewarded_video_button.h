@@ -50,6 +50,8 @@ class RewardedVideoButton : public Behaviour, public AdListener {
   SceneObject* GameScript();
 
  private:
+  void ShowWaiting(bool waiting);
+
   bool listening_ = false;
 };
 

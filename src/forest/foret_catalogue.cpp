@@ -149,6 +149,9 @@ void ForetMainScript::Acheter() {
   AppliquerAction(forêt, ChangementsDe(n));
   CacherBoutonActionOk();
   p.AddInt(keys::kDollarDépensés, Prix);
+  // The effects are saved with the price at once: a game that stops before the panel closes
+  // keeps what it paid for.
+  Save();
   EtapeSuivante();
 }
 

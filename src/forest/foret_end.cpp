@@ -41,8 +41,10 @@ void ForetMainScript::NePasEteindreIncendi() {
   FinIncendie();
 }
 
+// The fire's cost and losses are saved at once, with the dollars spent on it.
 void ForetMainScript::FinIncendie() {
   Show(go_Incendi, false);
+  Save();
   Vitesse1();
 }
 

@@ -28,6 +28,7 @@ void BonusChoice::OnLoad() {
     Put(TextOn(panel, "Text (2)"), texts.Lookup(BonusKey(i, "_Condition")));
   }
   Put(TextOn(Title), texts.Lookup("Title"));
+  Put(txt_Jouer, texts.Lookup("Play"));
 }
 
 std::string BonusChoice::ChoiceKey() const { return "Bonus_" + Mode + "_Actuel"; }
@@ -75,15 +76,7 @@ void BonusChoice::ChargerScene() {
 
 BV_REGISTER_BEHAVIOUR(ChoixBonus, "ChoixBonus")
 
-void ChoixBonus::Describe(bv::ClassBuilder<ChoixBonus>& c) {
-  DescribeCommon(c);
-  c.Field("txt_Jouer", &ChoixBonus::txt_Jouer);
-}
-
-void ChoixBonus::OnLoad() {
-  BonusChoice::OnLoad();
-  Put(txt_Jouer, texts.Lookup("Play"));
-}
+void ChoixBonus::Describe(bv::ClassBuilder<ChoixBonus>& c) { DescribeCommon(c); }
 
 BV_REGISTER_BEHAVIOUR(ChoisBonusForêt, "ChoisBonusForêt")
 

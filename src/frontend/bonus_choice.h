@@ -28,6 +28,8 @@ class BonusChoice : public bv::Behaviour {
   bv::Text* Textprogress = nullptr;
   bv::Slider* slide = nullptr;
   bv::SceneObject* Chargement = nullptr;
+  // The play button's label.
+  bv::Text* txt_Jouer = nullptr;
   // The fixed keys the scene looks up; the bonus key family comes on top.
   std::vector<std::string> Références;
   bv::TextAsset dictionary;
@@ -65,6 +67,7 @@ void BonusChoice::DescribeCommon(bv::ClassBuilder<Self>& c) {
       .template Field<bv::Text*>("Textprogress", &Self::Textprogress)
       .template Field<bv::Slider*>("slide", &Self::slide)
       .template Field<bv::SceneObject*>("Chargement", &Self::Chargement)
+      .template Field<bv::Text*>("txt_Jouer", &Self::txt_Jouer)
       .template Field<std::vector<std::string>>("Références", &Self::Références)
       .template Field<bv::TextAsset>("dictionary", &Self::dictionary)
       .Op("Click", &Self::Click)
@@ -73,16 +76,12 @@ void BonusChoice::DescribeCommon(bv::ClassBuilder<Self>& c) {
       .Op("GoMenu", &Self::GoMenu);
 }
 
-// The ocean bonus scene "Choix Bonus", with a back button and a labelled play button.
+// The ocean bonus scene "Choix Bonus".
 class ChoixBonus : public BonusChoice {
   BV_BEHAVIOUR(ChoixBonus)
 
  public:
   ChoixBonus() : BonusChoice("Océan") {}
-
-  bv::Text* txt_Jouer = nullptr;
-
-  void OnLoad() override;
 };
 
 // The forest bonus scene "Choix Bonus Forêt". Its mode word comes from the scene, which

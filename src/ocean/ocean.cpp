@@ -102,13 +102,11 @@ void Ocean::NewGame() {
 void Ocean::LoadLastGame() {
   Preferences& p = engine().prefs();
   historique.Resume(p);
-  OceanRecord().Load(state, p);
+  // A value the game cannot hold reads as a new game holds it.
+  OceanState départ = OceanStart(p.GetInt(keys::kDificulté));
+  ApplyStartBonus(départ, p.GetInt(keys::kBonusOcéanActuel));
+  OceanRecord().Load(state, p, départ);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
-  // A save edited by hand may hold any 32-bit number; the day's sums must not overflow.
-  constexpr int kMostStored = 1'000'000'000;
-  state.Jour = std::clamp(state.Jour, 0, kMostStored);
-  state.Dollar = std::clamp(state.Dollar, -kMostStored, kMostStored);
-  state.DernièreAction = std::clamp(state.DernièreAction, 0, 8);
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();

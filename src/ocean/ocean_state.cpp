@@ -7,9 +7,10 @@ const SaveRecord<OceanState>& OceanRecord() {
   static const SaveRecord<OceanState> record = [] {
     SaveRecord<OceanState> r;
     // The public-opinion key and the capital T of the temperature key are as stored.
-    r.Int("Jour", &OceanState::Jour)
-        .Int("Dollar", &OceanState::Dollar)
-        .Int("DernièreAction", &OceanState::DernièreAction)
+    // A save edited by hand may hold any 32-bit number; the day's sums must not overflow.
+    r.Int("Jour", &OceanState::Jour, {0, 1'000'000'000})
+        .Int("Dollar", &OceanState::Dollar, {-1'000'000'000, 1'000'000'000})
+        .Int("DernièreAction", &OceanState::DernièreAction, {0, 8})
         .Float("OpinionPublique", &OceanState::OpinionPublic)
         .Float("ONG", &OceanState::ONG)
         .Float("Entreprise", &OceanState::Entreprise)

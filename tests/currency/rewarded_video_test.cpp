@@ -12,15 +12,22 @@ class RewardTest : public OceanTest {
 
 TEST_F(RewardTest, VideoButtonsWaitForTheirPlacement) {
   Play();
+  // The wait shows as a spinner beside the button, not by its paler colour alone.
+  const auto waits = [&](const char* button) { return h.Object(button).Child("Attente")->shownSelf(); };
   EXPECT_FALSE(h.Interactable("WinDollar"));
   EXPECT_FALSE(h.Interactable("PubRisqué"));
+  EXPECT_TRUE(waits("WinDollar"));
+  EXPECT_TRUE(waits("PubRisqué"));
   h.ads().MakeReady("ReduceRiskOcean");
   Deliver();
   EXPECT_FALSE(h.Interactable("WinDollar"));
   EXPECT_TRUE(h.Interactable("PubRisqué"));
+  EXPECT_TRUE(waits("WinDollar"));
+  EXPECT_FALSE(waits("PubRisqué"));
   h.ads().MakeReady("Win5Dollar");
   Deliver();
   EXPECT_TRUE(h.Interactable("WinDollar"));
+  EXPECT_FALSE(waits("WinDollar"));
   ocean().AfficherPlusArgent();
   EXPECT_TRUE(h.Click("WinDollar"));
   ASSERT_FALSE(h.ads().shown.empty());

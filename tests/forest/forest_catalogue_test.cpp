@@ -295,6 +295,20 @@ TEST_F(ForestTest, TheChosenSpeedIsRingedAsWellAsColoured) {
   }
 }
 
+TEST_F(ForestTest, TheVideoButtonsShowASpinnerUntilTheirVideoIsReady) {
+  Play();
+  for (const char* button : {"WinDollar", "PubRisqué"}) {
+    EXPECT_TRUE(h.Object(button).Child("Attente")->shownSelf()) << button;
+  }
+  h.ads().MakeReady("Win5Dollar");
+  h.ads().MakeReady("ReduceRiskOcean");
+  h.Frames(1);
+  for (const char* button : {"WinDollar", "PubRisqué"}) {
+    EXPECT_TRUE(h.Interactable(button)) << button;
+    EXPECT_FALSE(h.Object(button).Child("Attente")->shownSelf()) << button;
+  }
+}
+
 TEST_F(ForestTest, TouchingATileSelectsItsSector) {
   ForetMainScript& f = Play();
   ASSERT_TRUE(h.Press("ForetMainScript.ClickOnForest(5)"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Escape in the forest game, through the real scene and the real key path: it closes the
-// topmost panel, and opens the in-game menu only when nothing covers the menu button.
+// Escape and quick clicks in the forest game, through the real scene and the real input path:
+// Escape closes the topmost panel and opens the in-game menu only when nothing covers the menu
+// button; a double click lands on nothing the first click brought up.
 
 #include "forest_fixture.h"
 
@@ -64,6 +65,18 @@ TEST_F(ForestTest, EscapeWithNothingOpenOpensTheMenuAndAgainClosesIt) {
   ASSERT_TRUE(h.engine().ui().Key("Escape"));
   EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
   EXPECT_EQ(TimeScale(), 1);
+}
+
+// The first message of the tutorial replaces its question: the second click of a quick double
+// click anywhere on "yes" must not land on the message's own button and skip it.
+TEST_F(ForestTest, ADoubleClickOnYesLeavesTheFirstTutorialMessageToRead) {
+  for (float along : {0.1f, 0.5f, 0.9f}) {
+    Load();
+    h.DoubleClick("Tuto_Oui", along);
+    ASSERT_NE(tutorial(), nullptr);
+    EXPECT_EQ(tutorial()->OuSuisJe, 0) << "clicked at " << along << " of the button's width";
+    EXPECT_TRUE(h.Shown("go_0_0"));
+  }
 }
 
 }  // namespace

@@ -215,5 +215,28 @@ TEST_F(ForestTest, CountersEditedToTheLimitStayThereInsteadOfWrapping) {
   EXPECT_EQ(Str("Bonus_Forêt_2"), "true");
 }
 
+// A game that stops with the action panel still open, or right after a fire, resumes with what
+// the player paid for: the price, the purchase and its effects, or the fire's cost and losses.
+TEST_F(ForestTest, AGameStoppedRightAfterAPurchaseOrAFireResumesWithItsEffects) {
+  ForetMainScript& f = Play();
+  f.forêt.Dollar = 30;
+  const int plantés = f.forêt.arbresPlantésHebdo;
+  const int pour = f.forêt.EntrepriseOk;
+  f.Action();
+  f.SimplePushed();
+  f.Click(0);
+  f.Acheter();
+  f.forêt.TailleIncendi = 4;
+  f.forêt.SecteurIncendi = 2;
+  const int adultes = f.forêt.nombreArbreAdult[2];
+  f.DébutIncendi();
+  f.EteindreIncendi();
+  EXPECT_EQ(Int("arbresPlantésHebdo"), plantés + 1000);
+  EXPECT_GE(Int("EntrepriseOk"), pour + 1);
+  EXPECT_EQ(Int("Dollar"), 30 - 3 - 4);
+  EXPECT_EQ(Int("nombreArbreAdult_2"), static_cast<int>((1 - 4.0f / 400) * static_cast<float>(adultes)));
+  EXPECT_EQ(Str("Action_0"), "Ok");
+}
+
 }  // namespace
 }  // namespace bv::test

@@ -195,6 +195,15 @@ TEST_P(BonusScene, BackByItsButtonOrEscapeClearsTheModeAndLeavesTheChoiceAtMinus
   }
 }
 
+// Both play buttons say what they do, in the stored language, beside their icon.
+TEST_P(BonusScene, LabelsItsPlayButtonInTheStoredLanguage) {
+  for (int langue : {0, 1}) {
+    h.prefs().SetInt("Langue", langue);
+    h.LoadScene(GetParam().scene);
+    EXPECT_EQ(h.TextOf("Jouer/Text"), langue == 0 ? "Jouer" : "Play") << GetParam().scene;
+  }
+}
+
 TEST(OceanBonusScene, LabelsItsPlayButton) {
   Harness h;
   h.LoadScene("Choix Bonus");

@@ -83,6 +83,18 @@ TEST_F(OceanKeys, EscapeClosesThePanelsAboveTheMenuButtonAndOpensNoMenuUnderTheQ
   }
 }
 
+// The tutorial's first message replaces its question: a quick double click anywhere on "yes"
+// must not land on the message's own button and skip it.
+TEST_F(OceanKeys, ADoubleClickOnYesLeavesTheFirstTutorialMessageToRead) {
+  for (float along : {0.1f, 0.5f, 0.9f}) {
+    Load();
+    h.DoubleClick("Go_VeuxTuDidactitiel/QuestionBoîte/Oui", along);
+    ASSERT_NE(tutorial(), nullptr);
+    EXPECT_EQ(tutorial()->OuJenSuis, 0) << "clicked at " << along << " of the button's width";
+    EXPECT_TRUE(h.Shown("Go_Tuto_0_0"));
+  }
+}
+
 TEST_F(OceanKeys, TheMenusHelpAndSettingsComeBackToTheGameResumed) {
   for (const char* op : {"Ocean.GoHelp", "Ocean.GoSetting"}) {
     Ocean& o = Play();

@@ -161,7 +161,10 @@ TEST_F(OceanTest, AResumedGameAtTheIntegerLimitsRunsOnWithoutWrapping) {
   h.prefs().SetInt("Dollar", std::numeric_limits<std::int32_t>::max());
   h.prefs().SetInt("DernièreAction", std::numeric_limits<std::int32_t>::min());
   h.prefs().SetInt("DollarDépensés", std::numeric_limits<std::int32_t>::max());
+  h.log().Clear();
   Ocean& r = Resume();
+  for (const char* key : {"\"Jour\"", "\"Dollar\"", "\"DernièreAction\""})
+    EXPECT_TRUE(h.log().Contains(LogLevel::Warning, key)) << key << " read as a new game's, with a warning";
   h.GameSeconds(5);
   EXPECT_GT(r.state.Jour, 0);
   EXPECT_GT(r.state.Dollar, 0);

@@ -160,6 +160,15 @@ bool Harness::Press(const std::string& binding, std::string* why) {
   return ok;
 }
 
+void Harness::DoubleClick(const std::string& path, float along) {
+  const Rect r = Object(path).WorldRect();
+  const Vec2 at{r.x + along * r.w, r.y + r.h / 2};
+  for (int click = 0; click < 2; ++click) {
+    ClickAt(at);
+    Frames(1);
+  }
+}
+
 bool Harness::Click(const std::string& path) {
   SceneObject& o = Object(path);
   Vec2 centre = o.WorldRect().Centre();
