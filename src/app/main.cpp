@@ -168,7 +168,13 @@ int Run(const Options& options) {
 #if defined(__GLIBC__)
   // The allocator gives each thread that allocates a pool of its own and keeps what is freed in
   // it: the threads that make pictures and those that draw would each hold freed megabytes.
-  if (!options.headless) mallopt(M_ARENA_MAX, 2);
+  // Pictures and textures (a few kilobytes to megabytes each) are given their own pages, which
+  // go back to the system when freed; left to itself, the allocator raises that bar to the
+  // largest block freed so far and keeps the memory of pictures long gone.
+  if (!options.headless) {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  }
 #endif
   std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, data_dir, why_no_window);
   if (!presenter) {

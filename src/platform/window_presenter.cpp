@@ -353,23 +353,30 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
 
 namespace {
 
+// A template larger than this share of the canvas is scaled down by whoever copies it (the
+// forest's grass and flowers are copied at a tenth of their size or so): made at its own size,
+// its picture would hold megabytes that no frame draws. Its copies are made when first drawn.
+constexpr float kLargestTemplateShare = 1.0f / 16;
+
 // The pictures a scene shows at once, with their boxes as the file lays them out: those of its
 // shown objects and of the templates the scene makes its first objects from. Hidden panels are
 // left for when they open, so that they take no memory meanwhile.
 std::vector<Painter::PictureUse> PicturesOf(const LoadedScene& scene) {
   std::vector<Painter::PictureUse> uses;
-  auto add = [&](SceneObject& o) {
+  auto add = [&](SceneObject& o, bool templ) {
     const Image* image = o.Get<Image>();
     const Sprite* sprite = o.Get<Sprite>();
     const Picture* picture = image ? &image->picture : sprite ? &sprite->picture : nullptr;
     Rect box = o.WorldRect();
-    if (picture && !picture->empty() && box.w > 0 && box.h > 0) uses.push_back({picture->path, box});
+    if (!picture || picture->empty() || box.w <= 0 || box.h <= 0) return;
+    if (templ && box.w * box.h > kCanvasWidth * kCanvasHeight * kLargestTemplateShare) return;
+    uses.push_back({picture->path, box});
   };
   for (const auto& root : scene.roots)
     root->ForEachInSubtree([&](SceneObject& o) {
-      if (o.IsShown()) add(o);
+      if (o.IsShown()) add(o, false);
     });
-  for (const auto& templ : scene.templates) templ->ForEachInSubtree(add);
+  for (const auto& templ : scene.templates) templ->ForEachInSubtree([&](SceneObject& o) { add(o, true); });
   return uses;
 }
 
