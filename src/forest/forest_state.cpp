@@ -62,31 +62,39 @@ void SetUpNewGame(ForestState& s, int difficulty, int bonus) {
 
 namespace {
 
+// The values a saved forest may hold: wider than any game reaches, narrow enough that no sum of
+// the weeks overflows on a save edited by hand.
+constexpr StoredRange kCompte{0, 10'000};  // companies: the three counts share 10000
+constexpr StoredRange kSecteur{0, kArbresMax};
+constexpr StoredRange kPourcentage{0, 100};
+constexpr StoredRange kGrand{-1'000'000'000, 1'000'000'000};
+
 SaveRecord<ForestState> MakeRecord() {
   SaveRecord<ForestState> r;
-  r.Int("EntrepriseOk", &ForestState::EntrepriseOk)
-      .Int("EntrepriseNeutre", &ForestState::EntrepriseNeutre)
-      .Int("EntrepriseMauvais", &ForestState::EntrepriseMauvais)
-      .Int("demandeNormalHebdo", &ForestState::demandeNormalHebdo)
-      .Float("PrixArbre", &ForestState::PrixArbre)
-      .Int("ArbreManque", &ForestState::ArbreManque)
-      .Int("arbresPlantésHebdo", &ForestState::arbresPlantésHebdo)
-      .Float("PourcentageArbreCoupé", &ForestState::PourcentageArbreCoupé)
-      .Int("Semaine", &ForestState::Semaine)
-      .Int("Dollar", &ForestState::Dollar)
-      .Float("température", &ForestState::température)
-      .Float("EmissionDeCo2", &ForestState::EmissionDeCo2)
-      .Int("facteurReproduction", &ForestState::facteurReproduction);
+  r.Int("EntrepriseOk", &ForestState::EntrepriseOk, kCompte)
+      .Int("EntrepriseNeutre", &ForestState::EntrepriseNeutre, kCompte)
+      .Int("EntrepriseMauvais", &ForestState::EntrepriseMauvais, kCompte)
+      .Int("demandeNormalHebdo", &ForestState::demandeNormalHebdo, {1, 10'000'000})
+      .Float("PrixArbre", &ForestState::PrixArbre, {0, 100})
+      .Int("ArbreManque", &ForestState::ArbreManque, {-100'000, 800'000})
+      .Int("arbresPlantésHebdo", &ForestState::arbresPlantésHebdo, {0, 10'000'000})
+      .Float("PourcentageArbreCoupé", &ForestState::PourcentageArbreCoupé, kPourcentage)
+      .Int("Semaine", &ForestState::Semaine, {0, 10'000'000})
+      .Int("Dollar", &ForestState::Dollar, kGrand)
+      .Float("température", &ForestState::température, {-1000, 1000})
+      .Float("EmissionDeCo2", &ForestState::EmissionDeCo2, {-10'000, 10'000})
+      .Int("facteurReproduction", &ForestState::facteurReproduction, {-1'000'000, 1'000'000});
   for (int i = 0; i < kSecteurs; ++i) {
     const auto u = static_cast<std::size_t>(i);
-    r.Int(Numbered("nombreArbreAdult_", i), [u](auto& s) -> auto& { return s.nombreArbreAdult[u]; })
-        .Int(Numbered("nombreArbreSecteur_", i), [u](auto& s) -> auto& { return s.nombreArbreSecteur[u]; })
-        .Float(Numbered("FauneParSecteur_", i), [u](auto& s) -> auto& { return s.FauneParSecteur[u]; })
+    r.Int(Numbered("nombreArbreAdult_", i), [u](auto& s) -> auto& { return s.nombreArbreAdult[u]; }, kSecteur)
+        .Int(Numbered("nombreArbreSecteur_", i), [u](auto& s) -> auto& { return s.nombreArbreSecteur[u]; }, kSecteur)
+        .Float(Numbered("FauneParSecteur_", i), [u](auto& s) -> auto& { return s.FauneParSecteur[u]; }, kPourcentage)
         .Flag(Numbered("Entamé_", i), [u](auto& s) -> auto& { return s.Entamé[u]; });
     for (std::size_t j = 0; j < kÂgesJeunes; ++j)
-      r.Int(Numbered("ArbresPlanté_", i, "_" + std::to_string(j)), [u, j](auto& s) -> auto& { return s.ArbresPlanté[u][j]; });
+      r.Int(Numbered("ArbresPlanté_", i, "_" + std::to_string(j)), [u, j](auto& s) -> auto& { return s.ArbresPlanté[u][j]; },
+            kSecteur);
   }
-  r.Int("RisqueIncendi", &ForestState::RisqueIncendi);
+  r.Int("RisqueIncendi", &ForestState::RisqueIncendi, {-1'000'000, 1'000'000});
   return r;
 }
 

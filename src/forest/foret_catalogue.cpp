@@ -22,6 +22,13 @@ void Tint(SceneObject* o, const Color& c) {
   if (Image* image = o ? o->Get<Image>() : nullptr) image->color = c;
 }
 
+// The chosen tile is darker and also framed (a child "Contour" where the scene gives one), so
+// the choice does not rest on the shade alone.
+void Choisir(SceneObject* tuile, bool choisie) {
+  Tint(tuile, choisie ? kTuileChoisie : CatalogueView::kDisponible);
+  if (SceneObject* contour = tuile ? tuile->Child("Contour") : nullptr) contour->SetShown(choisie);
+}
+
 SceneObject* At(const std::vector<SceneObject*>& objects, int n) {
   return n >= 0 && n < static_cast<int>(objects.size()) ? objects[static_cast<std::size_t>(n)] : nullptr;
 }
@@ -141,7 +148,7 @@ void ForetMainScript::Acheter() {
   NoterAchat(Catégorie == 0 ? "general" : "simple", std::to_string(n));
   AppliquerAction(forêt, ChangementsDe(n));
   CacherBoutonActionOk();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
   EtapeSuivante();
 }
 
@@ -155,10 +162,10 @@ void ForetMainScript::ClickOnForest(int secteur) {
   SceneObject* ancienne = At(go_Secteurs, Secteur_Ref);
   if (secteur != Secteur_Ref)
     if (ForetAnimation* vue = ScriptAnimation ? ScriptAnimation->Get<ForetAnimation>() : nullptr) vue->NewSecteurClique(secteur);
-  Tint(ancienne, CatalogueView::kDisponible);
+  Choisir(ancienne, false);
   Secteur_Ref = secteur;
   SceneObject* tuile = At(go_Secteurs, secteur);
-  Tint(tuile, kTuileChoisie);
+  Choisir(tuile, true);
   if (tuile && go_BackGroud_Terre) {
     // Last among its siblings, the chosen tile is drawn above the others.
     engine().SetParent(*tuile, &object());
@@ -166,6 +173,20 @@ void ForetMainScript::ClickOnForest(int secteur) {
   }
   Put(txt_Title_Secteur, str_Secteur + std::to_string(secteur + 1));
 }
+
+const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
+    {"EtatDeLaForêt", {0, 0.62f, 0.451f, 1}, ChartMarker::Circle, ChartDash::Solid},
+    {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
+    {"Durabilité", {0, 0.447f, 0.698f, 1}, ChartMarker::Triangle, ChartDash::Solid},
+    {"PrixArbre", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
+    {"Arbres", {0.42f, 0.306f, 0.086f, 1}, ChartMarker::Cross, ChartDash::Solid},
+    {"Faune", {0.337f, 0.706f, 0.914f, 1}, ChartMarker::Bar, ChartDash::Dashed},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted},
+};
+
+void ForetMainScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
+void ForetMainScript::CacherJournal() { journal.Close(); }
+void ForetMainScript::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
 
 void ForetMainScript::AfficherMenu() { menuPause.Open(engine().clock()); }
 void ForetMainScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
@@ -200,7 +221,7 @@ void ForetMainScript::VeuxAcheterRisqué() {
 void ForetMainScript::AcheterRisqué() {
   forêt.Dollar -= Prix;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + Prix);
+  p.AddInt(keys::kDollarDépensés, Prix);
   CalculRisqué(1);
 }
 

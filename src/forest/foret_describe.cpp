@@ -30,6 +30,7 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_PourcentageInfluence", &ForetMainScript::txt_PourcentageInfluence)
       .Field("txt_PrixArbre", &ForetMainScript::txt_PrixArbre)
       .Field("txt_EvolutionPrixArbre", &ForetMainScript::txt_EvolutionPrixArbre)
+      .Field("txt_SensPrixArbre", &ForetMainScript::txt_SensPrixArbre)
       .Field("slide_EtatForêt", &ForetMainScript::slide_EtatForêt)
       .Field("txt_Pourcentage_EtatForêt", &ForetMainScript::txt_Pourcentage_EtatForêt)
       .Field("SlidePourcentage", &ForetMainScript::SlidePourcentage)
@@ -74,6 +75,7 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
   PauseMenu::Describe(c.Part(&ForetMainScript::menuPause), "Go_Menu_Déroulant");
   MoneyPanel::Describe(c.Part(&ForetMainScript::argent));
   WinPanel::Describe(c.Part(&ForetMainScript::victoire));
+  Logbook::Describe(c.Part(&ForetMainScript::journal));
   CatalogueView::Describe(c.Part(&ForetMainScript::catalogue),
                           {.titre = "ActionTitre",
                            .description = "ActionDescription",
@@ -105,6 +107,9 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Op("ClickOnForest", &ForetMainScript::ClickOnForest)
       .Op("AfficherMenu", &ForetMainScript::AfficherMenu)
       .Op("CacherMenuDéroulant", &ForetMainScript::CacherMenuDéroulant)
+      .Op("AfficherJournal", &ForetMainScript::AfficherJournal)
+      .Op("CacherJournal", &ForetMainScript::CacherJournal)
+      .Op("EnregistrerJournal", &ForetMainScript::EnregistrerJournal)
       .Op("GoMenu", &ForetMainScript::GoMenu)
       .Op("GoHelp", &ForetMainScript::GoHelp)
       .Op("GoSetting", &ForetMainScript::GoSetting)

@@ -18,7 +18,7 @@ void ForetMainScript::DébutIncendi() {
                        std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
   Show(go_PasAssezArgentIncendi, false);
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kGagnéIncendi, p.GetInt(keys::kGagnéIncendi) + 1);
+  p.AddInt(keys::kGagnéIncendi, 1);
   Put(txt_CoûtIncendie, std::to_string(forêt.TailleIncendi) + "$");
 }
 
@@ -31,7 +31,7 @@ void ForetMainScript::EteindreIncendi() {
   PerteIncendie(forêt, -400);
   forêt.Dollar -= forêt.TailleIncendi;
   Preferences& p = engine().prefs();
-  p.SetInt(keys::kDollarDépensés, p.GetInt(keys::kDollarDépensés) + forêt.TailleIncendi);
+  p.AddInt(keys::kDollarDépensés, forêt.TailleIncendi);
   FinIncendie();
 }
 
@@ -72,6 +72,7 @@ void ForetMainScript::Gagné() {
   historique.Finish(engine().prefs());
   texts.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
   victoire.Show();
+  journal.Show(journal.chart_Gagné, engine(), historique, texts);
   StopAllRoutines();
   Vitesse1();
 
@@ -96,8 +97,8 @@ void ForetMainScript::Récompense([[maybe_unused]] int score, int espèceDisparu
   auto débloquer = [&p](int n) { p.SetString(Numbered("Bonus_Forêt_", n), keys::kTrue); };
   if (p.GetInt(keys::kDificulté) == 2) débloquer(0);
   if (forêt.Influence > 80) débloquer(1);
-  const int gagnées = p.GetInt(keys::kPartiesGagnésForêt) + 1;
-  p.SetInt(keys::kPartiesGagnésForêt, gagnées);
+  p.AddInt(keys::kPartiesGagnésForêt, 1);
+  const int gagnées = p.GetInt(keys::kPartiesGagnésForêt);
   if (gagnées >= 26) débloquer(3);
   if (gagnées >= 101) débloquer(5);
   if (espèceDisparus <= 25) débloquer(4);

@@ -36,6 +36,7 @@ void ForetMainScript::OnLoad() {
   };
   for (const auto& [control, key] : textes) texts.ChangerText(key, control);
   menuPause.FillTexts(texts);
+  journal.FillTexts(texts);
   str_Secteur = T("Secteur");
   str_Température = T("Text_Température");
   str_Semaine = T("Semaine");
@@ -96,9 +97,8 @@ void ForetMainScript::NewGame() {
   p.SetInt(keys::kGagnéIncendi, 0);
   p.SetFloat(keys::kGagnéPireEtat, 100);
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), keys::kFalse);
-  const int parties = p.GetInt(keys::kNombrePartieJouéForêt) + 1;
-  p.SetInt(keys::kNombrePartieJouéForêt, parties);
-  if (parties >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
+  p.AddInt(keys::kNombrePartieJouéForêt, 1);
+  if (p.GetInt(keys::kNombrePartieJouéForêt) >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
   historique.Start(p);
 }
 
@@ -109,7 +109,10 @@ void ForetMainScript::NoterAchat(const std::string& kind, const std::string& lab
 void ForetMainScript::LoadLastGame() {
   if (ScriptTuto) ScriptTuto->PasTuto();
   Preferences& p = engine().prefs();
-  ForestRecord().Load(forêt, p);
+  // A value the game cannot hold (a save edited by hand) reads as a new game holds it.
+  ForestState départ = forêt;
+  SetUpNewGame(départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  ForestRecord().Load(forêt, p, départ);
   historique.Resume(p);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
   forêt.facteurDifficulté = FacteurDifficulté(p.GetInt(keys::kDificulté));
@@ -169,6 +172,7 @@ void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
 void ForetMainScript::Perdu(bool raison) {
   Pause();
   panneaux.Lose(texts, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
+  journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
 }
 

@@ -13,6 +13,7 @@
 #include "shared/catalogue_view.h"
 #include "shared/game_history.h"
 #include "shared/language_reader.h"
+#include "shared/logbook.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
 #include "shared/pause_menu.h"
@@ -128,6 +129,13 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   // Its logbook: a row a week and one for each purchase and each fire.
   GameHistory historique{keys::kForêt, "HistoriqueForêt"};
   void NoterAchat(const std::string& kind, const std::string& label) const;
+  // The chart of that logbook: in the "Journal" panel of the in-game menu, and in the win and
+  // loss panels.
+  static const LogbookFigure kFiguresJournal[7];
+  Logbook journal{kFiguresJournal, {"Semaine"}, "journal-foret"};
+  void AfficherJournal();
+  void CacherJournal();
+  void EnregistrerJournal();
   int NbrDAction = 38;
   // The weekly planting a game starts with (a new game's bonus 0 adds to it).
   int arbresPlantésHebdo = 50000;
@@ -180,6 +188,8 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Text* txt_PourcentageInfluence = nullptr;
   Text* txt_PrixArbre = nullptr;
   Text* txt_EvolutionPrixArbre = nullptr;
+  // An arrow beside the price change, in its colour.
+  Text* txt_SensPrixArbre = nullptr;
   Slider* slide_EtatForêt = nullptr;
   Text* txt_Pourcentage_EtatForêt = nullptr;
   Slider* SlidePourcentage = nullptr;

@@ -77,15 +77,16 @@ void ForetMainScript::AfficherEtatForêt(float R) {
 
 void ForetMainScript::AfficherPrix() {
   Put(txt_PrixArbre, Nombre(ShortestFloat(forêt.PrixArbre)) + " $");
-  if (!txt_EvolutionPrixArbre) return;
   const float e = RoundHalfEvenF((forêt.PrixArbre - 3.49f) * 100) / 100;
-  if (e < 0) {
-    txt_EvolutionPrixArbre->text = "- " + Nombre(ShortestFloat(-e)) + " $";
-    txt_EvolutionPrixArbre->color = {54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1};
-  } else {
-    txt_EvolutionPrixArbre->text = "+ " + Nombre(ShortestFloat(e)) + " $";
-    txt_EvolutionPrixArbre->color = e > 0 ? Color{1, 0, 0, 1} : Color{0.5f, 0.5f, 0.5f, 1};
-  }
+  // The arrow tells the way the price went to a player who cannot tell the red from the green.
+  const char* sens = e < 0 ? "▼" : e > 0 ? "▲" : "=";
+  const Color couleur = e < 0 ? Color{54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1}
+                        : e > 0 ? Color{1, 0, 0, 1}
+                                : Color{0.5f, 0.5f, 0.5f, 1};
+  Put(txt_EvolutionPrixArbre, (e < 0 ? "- " : "+ ") + Nombre(ShortestFloat(e < 0 ? -e : e)) + " $");
+  Put(txt_SensPrixArbre, sens);
+  for (Text* t : {txt_EvolutionPrixArbre, txt_SensPrixArbre})
+    if (t) t->color = couleur;
 }
 
 void ForetMainScript::Calcul() {

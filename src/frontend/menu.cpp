@@ -24,6 +24,7 @@ void Menu::Describe(bv::ClassBuilder<Menu>& c) {
       .Field("txt_Quitter", &Menu::txt_Quitter)
       .Field("txt_Garder", &Menu::txt_Garder)
       .Field("txt_Abandonner", &Menu::txt_Abandonner)
+      .Field("go_AucunePartie", &Menu::go_AucunePartie)
       .Field("Transparence", &Menu::Transparence)
       .Field("loading", &Menu::loading)
       .Field("dictionary", &Menu::dictionary)
@@ -44,7 +45,7 @@ void Menu::OnLoad() {
 void Menu::OnFirstFrame() {
   // A game scene may have left the game paused or sped up.
   engine().clock().SetTimeScale(1);
-  texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle", "Quitter"};
+  texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle", "Quitter", "AucunePartie"};
   texts.Reader(engine().prefs(), dictionary);
   Put(ChargerDernièrePartie, texts.Lookup("Load"));
   Put(Nouveau, texts.Lookup("New"));
@@ -53,7 +54,9 @@ void Menu::OnFirstFrame() {
   Put(txt_Quitter, texts.Lookup("Quitter"));
   Put(InfoPartieTrouvée, texts.Lookup("Trouvé"));
   Put(PartieTrouvéeTitle, texts.Lookup("TrouvéTitle"));
+  Put(bv::TextOn(go_AucunePartie), texts.Lookup("AucunePartie"));
   Show(Chargement, false);
+  Show(go_AucunePartie, !GameCanBeResumed());
   if (GameCanBeResumed() || !ChargerPartie) return;
   if (auto* image = ChargerPartie->Get<bv::Image>()) image->color = Transparence;
   if (auto* button = ChargerPartie->Get<bv::Button>()) button->interactable = false;

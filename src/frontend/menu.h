@@ -32,6 +32,8 @@ class Menu : public bv::Behaviour {
   bv::Text* txt_Quitter = nullptr;
   bv::Text* txt_Garder = nullptr;
   bv::Text* txt_Abandonner = nullptr;
+  // Says why the continue button is dimmed, so that the dimming is not the only sign.
+  bv::SceneObject* go_AucunePartie = nullptr;
   bv::Color Transparence{1, 1, 1, 0.35f};
   bv::SceneObject* loading = nullptr;
   std::string PageACharger = "null";

@@ -41,6 +41,7 @@ void Ocean::OnLoad() {
   };
   for (const auto& [control, key] : labels) texts.ChangerText(key, control);
   menuPause.FillTexts(texts);
+  journal.FillTexts(texts);
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
   captions.Fill(texts);
@@ -160,11 +161,25 @@ void Ocean::CacherInformation() {
 
 void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
   panneaux.Lose(texts, engine().prefs(), refTitre, refText);
+  journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
   Pause();
 }
 
 Routine Ocean::Detruire() { return Notice(catalogue.pasAssez, WaitReal(2)); }
+
+const LogbookFigure Ocean::kFiguresJournal[6] = {
+    {"Océan", {0, 0.447f, 0.698f, 1}, ChartMarker::Circle, ChartDash::Solid},
+    {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
+    {"Faune", {0, 0.62f, 0.451f, 1}, ChartMarker::Triangle, ChartDash::Solid},
+    {"Polution", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed},
+    {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted},
+};
+
+void Ocean::AfficherJournal() { journal.Open(engine(), historique, texts); }
+void Ocean::CacherJournal() { journal.Close(); }
+void Ocean::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
 
 void Ocean::AfficherMenu() { menuPause.Open(engine().clock()); }
 void Ocean::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }

@@ -14,6 +14,7 @@
 #include "shared/game_history.h"
 #include "shared/gauge_change.h"
 #include "shared/language_reader.h"
+#include "shared/logbook.h"
 #include "shared/money_panel.h"
 #include "shared/panels.h"
 #include "shared/pause_menu.h"
@@ -119,6 +120,13 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   // Its logbook: a row a day and one for each purchase.
   GameHistory historique{keys::kOcéan, "HistoriqueOcéan"};
   void NoterAchat(const std::string& kind, const std::string& label) const;
+  // The chart of that logbook: in the "Journal" panel of the in-game menu, and in the win and
+  // loss panels.
+  static const LogbookFigure kFiguresJournal[6];
+  Logbook journal{kFiguresJournal, {"Jour"}, "journal-ocean"};
+  void AfficherJournal();
+  void CacherJournal();
+  void EnregistrerJournal();
 
   // Counters and flags.
   int NbrDAction = 0;

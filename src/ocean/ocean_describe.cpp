@@ -61,6 +61,7 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
   PauseMenu::Describe(c.Part(&Ocean::menuPause), "Go_Menu_Déroulant");
   MoneyPanel::Describe(c.Part(&Ocean::argent));
   WinPanel::Describe(c.Part(&Ocean::victoire));
+  Logbook::Describe(c.Part(&Ocean::journal));
   CatalogueView::Describe(c.Part(&Ocean::catalogue),
                           {.titre = "GTitre",
                            .description = "GDescription",
@@ -87,6 +88,9 @@ void Ocean::Describe(ClassBuilder<Ocean>& c) {
       .Op("Acheter", &Ocean::Acheter)
       .Op("AfficherMenu", &Ocean::AfficherMenu)
       .Op("CacherMenuDéroulant", &Ocean::CacherMenuDéroulant)
+      .Op("AfficherJournal", &Ocean::AfficherJournal)
+      .Op("CacherJournal", &Ocean::CacherJournal)
+      .Op("EnregistrerJournal", &Ocean::EnregistrerJournal)
       .Op("GoHelp", &Ocean::GoHelp)
       .Op("GoSetting", &Ocean::GoSetting)
       .Op("GoMenu", &Ocean::GoMenu)

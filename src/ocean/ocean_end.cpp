@@ -18,6 +18,7 @@ void Ocean::Gagner() {
   Preferences& p = engine().prefs();
   historique.Finish(p);
   victoire.Show();
+  journal.Show(journal.chart_Gagné, engine(), historique, texts);
   StopAllRoutines();
   Vitesse1();
 
@@ -53,7 +54,7 @@ void Ocean::Gagner() {
   victoire.SetScore(texts, Score);
   Show(Go_Initiative, false);
   panneaux.information.Close();
-  p.SetInt(keys::kPartieOcéanGagnée, p.GetInt(keys::kPartieOcéanGagnée) + 1);
+  p.AddInt(keys::kPartieOcéanGagnée, 1);
   Récompense(static_cast<int>(std::trunc(s)), espèces);
 }
 

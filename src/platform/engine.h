@@ -22,6 +22,7 @@ namespace bv {
 
 class Preferences;
 class Behaviour;
+class Chart;
 class Engine;
 struct LoadedScene;
 
@@ -41,6 +42,13 @@ class Presenter {
   virtual void Render(Engine& engine) = 0;
   // Writes a PNG of the window as last drawn; false with a reason when it cannot.
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+  // Writes a PNG of a chart alone, the whole picture its box; false with a reason when it
+  // cannot (without drawing, nothing can be).
+  virtual bool SaveChart(const Chart& /*chart*/, int /*width*/, int /*height*/, const std::string& /*path*/,
+                         std::string& error) {
+    error = "nothing is drawn in this run";
+    return false;
+  }
   // A scene has been read and is about to be shown: its pictures may be made ahead.
   virtual void Prepare(const LoadedScene&) {}
   // Whether what Prepare started is done (with `wait`, once it is).

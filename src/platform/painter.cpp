@@ -185,6 +185,9 @@ void Painter::FillRoundedRect(const Rect& r, float radius, Color color) { Record
 void Painter::FillDisk(Vec2 centre, float radius, Color color) { Record(DiskCall{centre, radius, color}); }
 void Painter::Glow(Vec2 centre, Vec2 size, Color color) { Record(GlowCall{centre, size, color}); }
 void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) { Record(TriangleCall{a, b, c, color}); }
+void Painter::FillStrip(std::vector<Vec2> strip, Color color) {
+  if (strip.size() >= 3) Record(StripCall{std::move(strip), color});
+}
 void Painter::DrawPicture(const std::string& path, const Rect& r, const PictureLook& look) {
   Record(PictureCall{path, r, look});
 }
@@ -275,6 +278,22 @@ void Painter::Draw(const TriangleCall& call) {
     v[i] = {{p.x, p.y}, sc, {0, 0}};
   }
   SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+}
+
+void Painter::Draw(const StripCall& call) {
+  Color k = call.color.Clamped();
+  SDL_Color sc{Channel(k.r), Channel(k.g), Channel(k.b), Channel(k.a)};
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(call.strip.size());
+  for (Vec2 point : call.strip) {
+    Rect p = ToPixels({point.x, point.y, 0, 0});
+    vertices.push_back({{p.x, p.y}, sc, {0, 0}});
+  }
+  std::vector<int> indices;
+  indices.reserve(3 * (call.strip.size() - 2));
+  for (int i = 2; i < static_cast<int>(call.strip.size()); ++i) indices.insert(indices.end(), {i - 2, i - 1, i});
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 Painter::PixelBox Painter::PictureBox(const Rect& r) const {

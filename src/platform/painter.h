@@ -76,6 +76,8 @@ class Painter {
   // A soft light that brightens what lies beneath it.
   void Glow(Vec2 centre, Vec2 size, Color color);
   void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+  // A band of triangles, each made of a point and the two before it (lines of a chart).
+  void FillStrip(std::vector<Vec2> strip, Color color);
   void DrawPicture(const std::string& path, const Rect& r, const PictureLook& look);
   void DrawText(const void* owner, int slot, const std::string& text, const Rect& box, const TextLook& look,
             float rotation = 0);
@@ -126,6 +128,11 @@ class Painter {
     Color color;
     friend bool operator==(const TriangleCall&, const TriangleCall&) = default;
   };
+  struct StripCall {
+    std::vector<Vec2> strip;
+    Color color;
+    friend bool operator==(const StripCall&, const StripCall&) = default;
+  };
   struct PictureCall {
     std::string path;
     Rect r;
@@ -145,7 +152,8 @@ class Painter {
     Color color;
     friend bool operator==(const CoverCall&, const CoverCall&) = default;
   };
-  using Call = std::variant<RectCall, RoundedRectCall, DiskCall, GlowCall, TriangleCall, PictureCall, TextCall, CoverCall>;
+  using Call = std::variant<RectCall, RoundedRectCall, DiskCall, GlowCall, TriangleCall, StripCall, PictureCall, TextCall,
+                            CoverCall>;
   struct Command {
     Call call;
     PixelBox clip;
@@ -171,6 +179,7 @@ class Painter {
   void Draw(const DiskCall& c);
   void Draw(const GlowCall& c);
   void Draw(const TriangleCall& c);
+  void Draw(const StripCall& c);
   void Draw(const PictureCall& c);
   void Draw(const TextCall& c);
   void Draw(const CoverCall& c);

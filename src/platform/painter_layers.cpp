@@ -105,6 +105,10 @@ std::uint64_t Painter::HashOf(const Command& command) {
         else if constexpr (std::is_same_v<T, DiskCall>) h.AddAll(c.centre, c.radius, c.color);
         else if constexpr (std::is_same_v<T, GlowCall>) h.AddAll(c.centre, c.size, c.color);
         else if constexpr (std::is_same_v<T, TriangleCall>) h.AddAll(c.a, c.b, c.c, c.color);
+        else if constexpr (std::is_same_v<T, StripCall>) {
+          for (Vec2 point : c.strip) h.Add(point);
+          h.Add(c.color);
+        }
         else if constexpr (std::is_same_v<T, PictureCall>) h.AddAll(c.path, c.r, c.look);
         else if constexpr (std::is_same_v<T, TextCall>) h.AddAll(c.owner, c.slot, c.text, c.box, c.look, c.rotation);
         else h.Add(c.color);
@@ -184,6 +188,10 @@ Painter::PixelBox Painter::Bounds(const Command& command) {
           float x1 = std::max({c.a.x, c.b.x, c.c.x});
           float y1 = std::max({c.a.y, c.b.y, c.c.y});
           return ToPixels({x0, y0, x1 - x0, y1 - y0});
+        } else if constexpr (std::is_same_v<T, StripCall>) {
+          auto [left, right] = std::minmax_element(c.strip.begin(), c.strip.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+          auto [top, bottom] = std::minmax_element(c.strip.begin(), c.strip.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+          return ToPixels({left->x, top->y, right->x - left->x, bottom->y - top->y});
         } else if constexpr (std::is_same_v<T, PictureCall>) {
           Rect p = Enlarged(ToPixels(c.r), c.look.pop);
           return Turned(p, p.Centre(), c.look.rotation);

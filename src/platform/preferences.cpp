@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct Preferences::Storage {
   DirectoryLock lock;  // first, so that it is released only after the database is closed
   PreferencesDatabase database;
+  fs::path directory;
 };
 
 namespace {
@@ -79,6 +80,11 @@ std::unique_ptr<Preferences> Preferences::InMemory() {
   return std::make_unique<Preferences>(Passkey{}, nullptr, std::map<std::string, PrefValue>{});
 }
 
+std::optional<fs::path> Preferences::directory() const {
+  if (!storage_) return std::nullopt;
+  return storage_->directory;
+}
+
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& dir,
                                                std::function<void(const std::string&)> warn) {
   EnsureDataDirectory(dir);
@@ -88,7 +94,7 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& dir,
     TightenToOwnerOnly(dir / name, warn);
   Loaded loaded = LoadOrMoveAside(dir / "preferences.sqlite3", warn);
   WarnOfSetAside(dir / "preferences.sqlite3", loaded.setAside, warn);
-  auto storage = std::make_unique<Storage>(Storage{std::move(lock), std::move(loaded.database)});
+  auto storage = std::make_unique<Storage>(Storage{std::move(lock), std::move(loaded.database), dir});
   return std::make_unique<Preferences>(Passkey{}, std::move(storage), std::move(loaded.values),
                                        std::move(loaded.history));
 }

@@ -67,6 +67,8 @@ class Preferences {
                                            std::function<void(const std::string&)> warn);
   // $XDG_DATA_HOME/bleu-vert, or ~/.local/share/bleu-vert when that is unset or relative.
   static std::filesystem::path DefaultDirectory();
+  // The directory the store's file is in; none for a store kept in memory.
+  std::optional<std::filesystem::path> directory() const;
 
   Preferences(Passkey, std::unique_ptr<Storage> storage, std::map<std::string, PrefValue> values,
               History history = {});

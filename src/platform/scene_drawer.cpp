@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/chart.h"
+#include "platform/chart_drawer.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/painter.h"
@@ -108,6 +110,7 @@ void SceneDrawer::DrawInterface(const SceneObject& o, const UiInput& ui) {
   if (o.Get<Dropdown>()) DrawDropdownBox(o);
   if (const Text* text = o.Get<Text>()) painter_.DrawText(text, 0, text->text, r, LookOf(*text), WorldRotation(o));
   if (o.Get<Scrollbar>()) DrawScrollbar(o);
+  if (const Chart* chart = o.Get<Chart>()) DrawChart(painter_, *chart, r);
 
   bool clips = o.Get<ScrollView>() != nullptr;
   if (clips) painter_.PushClip(r);

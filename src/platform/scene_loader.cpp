@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/chart.h"
 #include "platform/components.h"
 #include "platform/content_error.h"
 #include "platform/registry.h"
@@ -250,7 +251,7 @@ class Loader : public LoadContext {
         {"scrollview", &Loader::AddScrollView}, {"scrollbar", &Loader::AddScrollbar},
         {"blocker", &Loader::AddBlocker},     {"animator", &Loader::AddAnimator},
         {"body", &Loader::AddBody},           {"audio", &Loader::AddAudio},
-        {"behaviour", &Loader::AddBehaviour},
+        {"chart", &Loader::AddChart},         {"behaviour", &Loader::AddBehaviour},
     };
     auto it = kinds.find(tag);
     if (it == kinds.end()) Fail("unknown component <" + tag + "> on object \"" + object.name + "\"");
@@ -359,6 +360,14 @@ class Loader : public LoadContext {
   void AddBlocker(SceneObject& object, pugi::xml_node) {
     CheckAttributes({});
     object.Add<ClickBlocker>();
+  }
+
+  void AddChart(SceneObject& object, pugi::xml_node) {
+    CheckAttributes({"size", "background", "ink"});
+    auto& chart = object.Add<Chart>();
+    chart.fontSize = Number("size", chart.fontSize);
+    chart.background = ColorAttr("background", chart.background);
+    chart.ink = ColorAttr("ink", chart.ink);
   }
 
   void AddAnimator(SceneObject& object, pugi::xml_node) {

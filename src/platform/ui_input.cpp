@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/behaviour.h"
+#include "platform/chart.h"
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -14,7 +15,7 @@ namespace {
 
 bool CatchesInput(const SceneObject& o) {
   if (o.Get<Button>() || o.Get<Slider>() || o.Get<Dropdown>() || o.Get<Scrollbar>() || o.Get<ScrollView>() ||
-      o.Get<ClickBlocker>())
+      o.Get<ClickBlocker>() || o.Get<Chart>())
     return true;
   const Image* image = o.Get<Image>();
   return image && image->raycastTarget;
@@ -31,6 +32,11 @@ void HitWalk(const SceneObject& o, Vec2 at, const SceneObject*& top) {
   if (!o.shownSelf() || o.removalPending()) return;
   if (CatchesInput(o) && o.WorldRect().Contains(at) && VisibleThroughViews(o, at)) top = &o;
   for (const auto& c : o.children()) HitWalk(*c, at, top);
+}
+
+// A chart under the pointer names the mark it points at.
+void PointChart(SceneObject* hit, Vec2 at, bool pressed) {
+  if (Chart* chart = hit ? hit->Get<Chart>() : nullptr) PointChartAt(*chart, at, pressed);
 }
 
 SceneObject* ControlOf(SceneObject* hit) {
@@ -96,6 +102,7 @@ void UiInput::PointerDown(Vec2 at) {
     pressed_ = nullptr;
     return;
   }
+  PointChart(HitTest(at), at, true);
   pressed_ = ControlAt(at);
   if (!pressed_ || DragPressed(at)) return;
   dragging_view_ = EnclosingView(pressed_);
@@ -105,6 +112,7 @@ void UiInput::PointerDown(Vec2 at) {
 void UiInput::PointerMove(Vec2 at) {
   if (engine_.ads().Showing()) return;
   hovered_ = ControlAt(at);
+  PointChart(HitTest(at), at, false);
   if (!pressed_ || DragPressed(at)) return;
   if (dragging_view_) {
     float dy = at.y - press_at_.y;

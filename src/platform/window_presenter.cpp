@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/ad_clip_drawer.h"
+#include "platform/chart_drawer.h"
 #include "platform/local_ads.h"
 #include "platform/log.h"
 #include "platform/components.h"
@@ -349,6 +350,10 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
     return false;
   }
   return true;
+}
+
+bool WindowPresenter::SaveChart(const Chart& chart, int width, int height, const std::string& path, std::string& error) {
+  return SaveChartPicture(chart, width, height, impl_->artDir, path, error);
 }
 
 namespace {

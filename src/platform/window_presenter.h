@@ -41,6 +41,7 @@ class WindowPresenter : public Presenter {
   void PumpInput(Engine& engine) override;
   void Render(Engine& engine) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
+  bool SaveChart(const Chart& chart, int width, int height, const std::string& path, std::string& error) override;
   void SetFullscreen(bool on) override;
   // In a window, a scene's pictures are made while it loads; headless, when a screenshot needs
   // them.

@@ -30,6 +30,7 @@ void PauseMenu::FillTexts(const LanguageReader& texts) const {
   texts.ChangerText("Pause_Titre", txt_Pause_Titre);
   texts.ChangerText("Pause_Reprendre", txt_Pause_Reprendre);
   texts.ChangerText("Pause_Paramètres", txt_Pause_Paramètres);
+  texts.ChangerText("Pause_Journal", txt_Pause_Journal);
 }
 
 namespace {

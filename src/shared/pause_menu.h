@@ -15,7 +15,8 @@ class SpeedControl;
 class Text;
 
 // The in-game menu of a game scene. Escape or the ☰ button opens it: game time stops, and the
-// panel offers to resume, save, read the help, change the settings or go back to the menu.
+// panel offers to resume, save, read the logbook, read the help, change the settings or go back
+// to the menu. The logbook opens above it, so the game stays paused until the menu closes.
 // Closing it gives back the time scale the game ran at, so a game that ran fast runs fast again
 // and a paused one stays paused. The game script owns one, binds its buttons to its own
 // operations and forwards to it:
@@ -31,11 +32,13 @@ class PauseMenu {
   Text* txt_Pause_Titre = nullptr;
   Text* txt_Pause_Reprendre = nullptr;
   Text* txt_Pause_Paramètres = nullptr;
+  Text* txt_Pause_Journal = nullptr;
 
   bool IsOpen() const;
   void Open(Clock& clock);
   void Close(Clock& clock);
-  // The labels, from the game's dictionary ("Pause_Titre", "Pause_Reprendre", "Pause_Paramètres").
+  // The labels, from the game's dictionary ("Pause_Titre", "Pause_Reprendre", "Pause_Paramètres",
+  // "Pause_Journal").
   void FillTexts(const LanguageReader& texts) const;
 
   // The keys of a running game: Escape opens this menu (its own close button takes Escape
@@ -49,7 +52,8 @@ class PauseMenu {
     b.Field(panel, &PauseMenu::Go_Pause)
         .Field("txt_Pause_Titre", &PauseMenu::txt_Pause_Titre)
         .Field("txt_Pause_Reprendre", &PauseMenu::txt_Pause_Reprendre)
-        .Field("txt_Pause_Paramètres", &PauseMenu::txt_Pause_Paramètres);
+        .Field("txt_Pause_Paramètres", &PauseMenu::txt_Pause_Paramètres)
+        .Field("txt_Pause_Journal", &PauseMenu::txt_Pause_Journal);
   }
 
  private:

@@ -6,9 +6,14 @@
 
 namespace bv {
 
+// The pushed button also wears its ring (a child "Choisi" where the scene gives one), so the
+// chosen speed does not rest on the colour alone.
 void SpeedControl::Push(const SceneObject* pushed) const {
-  for (SceneObject* button : {go_Pause, go_Vitesse1, go_Vitesse2})
-    if (Image* image = button ? button->Get<Image>() : nullptr) image->color = button == pushed ? VertPushed : Vert;
+  for (SceneObject* button : {go_Pause, go_Vitesse1, go_Vitesse2}) {
+    if (!button) continue;
+    if (Image* image = button->Get<Image>()) image->color = button == pushed ? VertPushed : Vert;
+    if (SceneObject* ring = button->Child("Choisi")) ring->SetShown(button == pushed);
+  }
 }
 
 void SpeedControl::Pause(Clock& clock) const {

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,11 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Stored {
-  std::string type;
-  std::string value;
-};
-using Store = std::map<std::string, Stored>;
+using Store = bv::test::ExportedStore;
 
 class EndToEnd : public ::testing::Test {
  protected:
@@ -59,21 +53,7 @@ class EndToEnd : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.err;
     // Every scripted press reached its control: a refused one is logged with the script's line.
     EXPECT_EQ(r.err.find(".script:"), std::string::npos) << r.err;
-    return Read(dir_ / "out.tsv");
-  }
-
-  static Store Read(const fs::path& file) {
-    Store store;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream words(line);
-      std::string key, type, value;
-      std::getline(words, key, '\t');
-      std::getline(words, type, '\t');
-      std::getline(words, value);
-      store[key] = {type, value};
-    }
-    return store;
+    return bv::test::ReadExportedStore(dir_ / "out.tsv");
   }
 
   fs::path dir_;

@@ -11,6 +11,8 @@ bool Unlocked(ForetMainScript& f, int n) {
   return f.catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>()->interactable;
 }
 
+bool Cadenas(Harness& h, int n) { return h.Object("Action_" + std::to_string(n)).Child("Cadenas")->shownSelf(); }
+
 TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   ForetMainScript& f = Play();
   ASSERT_TRUE(h.Press("ForetMainScript.Action"));
@@ -69,6 +71,10 @@ TEST_P(ForestPrerequisites, UnlockOnlyWhatTheBoughtActionsOpen) {
   f.Action();
   for (int n : GetParam().ouverts) EXPECT_TRUE(Unlocked(f, n)) << n;
   for (int n : GetParam().fermés) EXPECT_FALSE(Unlocked(f, n)) << n;
+  // A closed action that is not bought yet shows its lock: it reads as locked, not merely dim.
+  const auto achetée = [&](int n) { return h.prefs().GetString("Action_" + std::to_string(n)) == "Ok"; };
+  for (int n : GetParam().ouverts) EXPECT_FALSE(Cadenas(h, n)) << n;
+  for (int n : GetParam().fermés) EXPECT_EQ(Cadenas(h, n), !achetée(n)) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forest, ForestPrerequisites,
@@ -275,6 +281,20 @@ TEST_F(ForestTest, TheDollarVideoPaysOnceWithinHalfASecondAndTheExchangeWorksDur
   EXPECT_EQ(Int("Dollar"), 36);
 }
 
+// The chosen speed wears a ring as well as the darker colour, for a player who cannot tell the
+// two greens apart; each press moves the ring to its own button alone.
+TEST_F(ForestTest, TheChosenSpeedIsRingedAsWellAsColoured) {
+  ForetMainScript& f = Play();
+  const char* boutons[] = {"go_Pause", "go_Vitesse1", "go_Vitesse2"};
+  for (int choisi : {2, 0, 1, 2}) {
+    ASSERT_TRUE(h.Press(std::string("ForetMainScript.") + (choisi == 0 ? "Pause" : choisi == 1 ? "Vitesse1" : "Vitesse2")));
+    for (int b = 0; b < 3; ++b) {
+      EXPECT_EQ(h.Object(boutons[b]).Child("Choisi")->shownSelf(), b == choisi) << boutons[b] << " after " << choisi;
+      EXPECT_EQ(h.Object(boutons[b]).Get<Image>()->color == f.vitesse.VertPushed, b == choisi) << boutons[b];
+    }
+  }
+}
+
 TEST_F(ForestTest, TouchingATileSelectsItsSector) {
   ForetMainScript& f = Play();
   ASSERT_TRUE(h.Press("ForetMainScript.ClickOnForest(5)"));
@@ -283,6 +303,9 @@ TEST_F(ForestTest, TouchingATileSelectsItsSector) {
   const Color gris{0.6698113f, 0.6698113f, 0.6698113f, 1};
   EXPECT_EQ(h.Object("Secteur 6").Get<Image>()->color, gris);
   EXPECT_EQ(h.Object("Secteur 1").Get<Image>()->color, (Color{1, 1, 1, 1}));
+  // Framed as well as shaded, so the choice does not rest on the shade alone.
+  for (int n = 1; n <= 12; ++n)
+    EXPECT_EQ(h.Object("Secteur " + std::to_string(n)).Child("Contour")->shownSelf(), n == 6) << "tile " << n;
   // Drawn above the other tiles.
   EXPECT_EQ(h.Object("go_BackGroud_Terre").children().back().get(), &h.Object("Secteur 6"));
 }

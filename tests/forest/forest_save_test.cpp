@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The new game, the save record and the resume of a saved forest game, bad records included.
 
+#include <functional>
+
 #include "forest_fixture.h"
 
 namespace bv::test {
@@ -115,6 +117,102 @@ TEST_F(ForestTest, ASavedGameWithoutADemandStartsANewGameWithOneWarning) {
       }
     EXPECT_EQ(warnings, 1) << demande;
   }
+}
+
+
+struct StoredCase {
+  const char* name;
+  const char* key;
+  double stored;
+  bool isFloat;
+  std::function<double(const ForestState&)> read;
+  double expected;  // a new normal game's value when the stored one cannot be held
+};
+
+class ForestStoredValues : public ForestTest, public ::testing::WithParamInterface<StoredCase> {};
+
+// A save edited by hand may hold any number. One the game cannot hold reads as a new game holds
+// it, with a warning naming the key; one it can hold (dollars below zero, a full sector) stays.
+// The weeks then run on without any sum overflowing.
+TEST_P(ForestStoredValues, AValueTheGameCannotHoldReadsAsANewGameWithAWarning) {
+  const StoredCase& c = GetParam();
+  Play();
+  h.prefs().SetString("Charger", "Forêt");
+  if (c.isFloat)
+    h.prefs().SetFloat(c.key, static_cast<float>(c.stored));
+  else
+    h.prefs().SetInt(c.key, static_cast<int>(c.stored));
+  h.log().Clear();
+  h.LoadScene("Forêt 4");
+  EXPECT_DOUBLE_EQ(c.read(forêt().forêt), c.expected);
+  const bool tenu = c.expected == (c.isFloat ? static_cast<double>(static_cast<float>(c.stored)) : c.stored);
+  EXPECT_EQ(h.log().Contains(LogLevel::Warning, c.key), !tenu);
+  h.Frames(1);
+  ASSERT_TRUE(h.Press("ForetMainScript.Vitesse2"));
+  const int semaine = forêt().forêt.Semaine;
+  EXPECT_TRUE(h.Until([&] { return forêt().forêt.Semaine >= semaine + 3 || h.Shown("go_Perdu"); }, 200));
+}
+
+constexpr double kMax = 2147483647;
+constexpr double kMin = -2147483648.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Forest, ForestStoredValues,
+    ::testing::Values(
+        StoredCase{"WeekAtTheLimit", "Semaine", kMax, false, [](const ForestState& s) { return s.Semaine; }, 0},
+        StoredCase{"WeekFarOn", "Semaine", 10'000'000, false, [](const ForestState& s) { return s.Semaine; }, 10'000'000},
+        StoredCase{"DollarsAtTheLowLimit", "Dollar", kMin, false, [](const ForestState& s) { return s.Dollar; }, 11},
+        StoredCase{"DollarsBelowZero", "Dollar", -5, false, [](const ForestState& s) { return s.Dollar; }, -5},
+        StoredCase{"CompaniesForAtTheLimit", "EntrepriseOk", kMax, false, [](const ForestState& s) { return s.EntrepriseOk; }, 20},
+        StoredCase{"CompaniesAgainstBelowZero", "EntrepriseMauvais", -1, false,
+                   [](const ForestState& s) { return s.EntrepriseMauvais; }, 80},
+        StoredCase{"CutFarAboveTheDemand", "PourcentageArbreCoupé", 1e30, true,
+                   [](const ForestState& s) { return s.PourcentageArbreCoupé; }, 100},
+        StoredCase{"PriceFarBelowZero", "PrixArbre", -1e38, true, [](const ForestState& s) { return s.PrixArbre; },
+                   static_cast<double>(3.49f)},
+        StoredCase{"TemperatureFarUp", "température", 3e38, true, [](const ForestState& s) { return s.température; }, 15},
+        StoredCase{"SectorBelowZero", "nombreArbreSecteur_0", kMin, false,
+                   [](const ForestState& s) { return s.nombreArbreSecteur[0]; }, 500000},
+        StoredCase{"SectorFull", "nombreArbreSecteur_0", 500000, false,
+                   [](const ForestState& s) { return s.nombreArbreSecteur[0]; }, 500000},
+        StoredCase{"YoungTreesAtTheLimit", "ArbresPlanté_0_5", kMax, false,
+                   [](const ForestState& s) { return s.ArbresPlanté[0][5]; }, 500},
+        StoredCase{"WildlifeFarUp", "FauneParSecteur_3", 1e38, true, [](const ForestState& s) { return s.FauneParSecteur[3]; },
+                   50},
+        StoredCase{"ShortfallAtTheLowLimit", "ArbreManque", kMin, false, [](const ForestState& s) { return s.ArbreManque; }, 0},
+        StoredCase{"ShortfallAtItsFloor", "ArbreManque", -100000, false, [](const ForestState& s) { return s.ArbreManque; },
+                   -100000},
+        StoredCase{"PlantingAtTheLimit", "arbresPlantésHebdo", kMax, false,
+                   [](const ForestState& s) { return s.arbresPlantésHebdo; }, 0},
+        StoredCase{"FireRiskAtTheLowLimit", "RisqueIncendi", kMin, false, [](const ForestState& s) { return s.RisqueIncendi; },
+                   10},
+        StoredCase{"EmissionsFarUp", "EmissionDeCo2", 3e38, true, [](const ForestState& s) { return s.EmissionDeCo2; }, 80},
+        StoredCase{"DemandAtTheLimit", "demandeNormalHebdo", kMax, false,
+                   [](const ForestState& s) { return s.demandeNormalHebdo; }, 20000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForestTest, CountersEditedToTheLimitStayThereInsteadOfWrapping) {
+  ForetMainScript& f = Play();
+  h.prefs().SetInt("DollarDépensés", 2147483647);
+  h.prefs().SetInt("Gagné_Incendi", 2147483647);
+  f.forêt.Dollar = 50;
+  f.Action();
+  f.SimplePushed();
+  f.Click(0);
+  f.Acheter();
+  f.forêt.TailleIncendi = 4;
+  f.DébutIncendi();
+  f.EteindreIncendi();
+  EXPECT_EQ(Int("DollarDépensés"), 2147483647);
+  EXPECT_EQ(Int("Gagné_Incendi"), 2147483647);
+  h.prefs().SetInt("PartiesGagnés_Forêt", 2147483647);
+  f.Récompense(0, 0);
+  EXPECT_EQ(Int("PartiesGagnés_Forêt"), 2147483647);
+  EXPECT_EQ(Str("Bonus_Forêt_5"), "true");
+  h.prefs().SetInt("NombrePartieJoué_Forêt", 2147483647);
+  Load();
+  EXPECT_EQ(Int("NombrePartieJoué_Forêt"), 2147483647);
+  EXPECT_EQ(Str("Bonus_Forêt_2"), "true");
 }
 
 }  // namespace

@@ -63,6 +63,39 @@ TEST_F(ForestTest, ALackOfTreesLosesTheGameAndTheWeekStillSaves) {
   EXPECT_EQ(TimeScale(), 0);
 }
 
+struct PriceCase {
+  const char* name;
+  int manque;
+  float prix;
+  const char* écart;
+  const char* sens;
+  Color couleur;
+};
+
+class ForestPriceChange : public ForestTest, public ::testing::WithParamInterface<PriceCase> {};
+
+// The way the price went is told by an arrow as well as by the colour, for a player who cannot
+// tell the red from the green.
+TEST_P(ForestPriceChange, ShowsTheWayTheTreePriceWentByAnArrowAndAColour) {
+  ForetMainScript& f = Play();
+  f.forêt.ArbreManque = GetParam().manque;
+  f.forêt.PrixArbre = GetParam().prix;
+  NextWeek();
+  EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), GetParam().écart);
+  EXPECT_EQ(h.TextOf("txt_SensPrixArbre"), GetParam().sens);
+  EXPECT_EQ(h.Object("txt_EvolutionPrixArbre").Get<Text>()->color, GetParam().couleur);
+  EXPECT_EQ(h.Object("txt_SensPrixArbre").Get<Text>()->color, GetParam().couleur);
+}
+
+// At a full cut a shortfall of 800000 falls to 718100 (target 5.743 $), and one of -100000 stays
+// there (target 2 $).
+INSTANTIATE_TEST_SUITE_P(
+    Forest, ForestPriceChange,
+    ::testing::Values(PriceCase{"Up", 800000, 5, "+ 1,55 $", "▲", Color{1, 0, 0, 1}},
+                      PriceCase{"Down", -100000, 2, "- 1,49 $", "▼", Color{54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1}},
+                      PriceCase{"Level", 0, 3.49f, "+ 0 $", "=", Color{0.5f, 0.5f, 0.5f, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct InfluenceCase {
   const char* name;
   int ok;

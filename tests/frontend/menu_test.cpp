@@ -38,6 +38,9 @@ TEST_P(ContinueButton, IsUsableExactlyWhenAGameOfEitherModeIsSaved) {
   const bv::Color dimmed = h.Behaviour<Menu>("Main Script").Transparence;
   EXPECT_EQ(h.Interactable("ChargerPartie"), GetParam().resumable);
   EXPECT_EQ(h.Object("ChargerPartie").Get<bv::Image>()->color == dimmed, !GetParam().resumable);
+  // The dimmed button is also explained in words, not by its colour alone.
+  EXPECT_EQ(h.Shown("Carte/AucunePartie"), !GetParam().resumable);
+  EXPECT_EQ(h.TextOf("Carte/AucunePartie"), "Pas de partie sauvegardée");
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedGames, ContinueButton,
@@ -58,6 +61,7 @@ TEST_F(MainMenu, ShowsItsTextsInTheStoredLanguageAndRunsAtNormalSpeed) {
   EXPECT_EQ(h.TextOf("Carte/ChargerPartie/Text"), "Continue");
   EXPECT_EQ(h.TextOf("Carte/NouvellePartie/Text"), "New game");
   EXPECT_EQ(h.TextOf("PartieTrouvéeTitle"), "Game in progress");
+  EXPECT_EQ(h.TextOf("Carte/AucunePartie"), "No saved game");
   EXPECT_FALSE(h.TextOf("InfoPartieTrouvée").empty());
   EXPECT_FALSE(h.Shown("Chargement"));
 }

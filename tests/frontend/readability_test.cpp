@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every front-end scene and both games, in French and English, in a 1280x720 and an 800x600
 // window, at each text size the settings offer: no text runs out of its box or its frame,
-// and at 1280x720 none is set smaller than 14 pixels.
+// and at 1280x720 none is set smaller than 14 pixels. The texts a chart draws (its legend, its
+// axes, the label of a mark) are measured in the boxes its layout gives them.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "forest/foret_main_script.h"
+#include "platform/chart.h"
+#include "platform/chart_drawer.h"
 #include "platform/geometry.h"
 #include "platform/sdl_handles.h"
 #include "platform/text_renderer.h"
@@ -30,8 +34,9 @@ struct Window {
 };
 
 // What is on screen when the texts are measured: the scene as it opens, or a game scene's
-// action panel with an action shown, or its win panel.
-enum class Moment { Opening, Actions, Won };
+// action panel with an action shown, its win or loss panel, or its logbook with the label of a
+// purchase shown.
+enum class Moment { Opening, Actions, Won, Lost, Journal };
 
 struct Case {
   std::string scene;
@@ -43,7 +48,8 @@ struct Case {
 };
 
 std::string NameOf(const Case& c) {
-  const char* moment = c.moment == Moment::Actions ? "_actions" : c.moment == Moment::Won ? "_won" : "";
+  const char* moments[] = {"", "_actions", "_won", "_lost", "_journal"};
+  const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
   std::replace_if(name.begin(), name.end(), [](unsigned char ch) { return ch >= 0x80 || !std::isalnum(ch); }, '_');
@@ -91,6 +97,45 @@ bool Inside(const bv::Rect& inner, const bv::Rect& outer) {
 
 class Readability : public ::testing::TestWithParam<Case> {};
 
+bool IsOcean(const Case& c) { return c.scene == "Océan 4"; }
+
+// Plays a few days or weeks with a purchase, so that the charts have lines and a mark.
+void PlayAWhile(Harness& h, const Case& c) {
+  const std::string script = IsOcean(c) ? "Ocean." : "ForetMainScript.";
+  h.GameSeconds(3);
+  if (IsOcean(c)) h.FindBehaviour<bv::Ocean>()->state.Dollar = 50;
+  else h.FindBehaviour<bv::ForetMainScript>()->forêt.Dollar = 50;
+  ASSERT_TRUE(h.Press(script + "Action"));
+  if (!IsOcean(c)) {
+    ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
+  }
+  ASSERT_TRUE(h.Press(script + "Click(0)"));
+  ASSERT_TRUE(h.Press(script + "Acheter"));
+  ASSERT_TRUE(h.Press(script + "Back"));
+  h.GameSeconds(3);
+}
+
+void Reach(Harness& h, const Case& c) {
+  if (c.moment == Moment::Opening) return;
+  ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
+  h.Frames(1);
+  if (c.moment == Moment::Actions) {
+    ASSERT_TRUE(h.Press("Ocean.Action"));
+    ASSERT_TRUE(h.Press("Ocean.Click(3)"));
+    return;
+  }
+  PlayAWhile(h, c);
+  auto* ocean = h.FindBehaviour<bv::Ocean>();
+  auto* forest = h.FindBehaviour<bv::ForetMainScript>();
+  if (c.moment == Moment::Won) return ocean ? ocean->Gagner() : forest->Gagné();
+  if (c.moment == Moment::Lost) return ocean ? ocean->Perdu("Perdu_Titre_1", "Perdu_Text_1") : forest->Perdu(true);
+  h.engine().ui().Key("Escape");
+  ASSERT_TRUE(h.Press(ocean ? "Ocean.AfficherJournal" : "ForetMainScript.AfficherJournal"));
+  bv::Chart& chart = *h.Object("chart_Journal").Get<bv::Chart>();
+  ASSERT_FALSE(chart.marks.empty());
+  chart.shownMark = 0;
+}
+
 TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   const Case& c = GetParam();
   Harness h;
@@ -100,35 +145,38 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   bv::ApplyDisplaySettings(h.engine());
   h.LoadScene(c.scene);
   h.Frames(3);
-  if (c.moment != Moment::Opening) {
-    ASSERT_TRUE(h.Press("Tutoriel.PasDeTutoriel"));
-    h.Frames(1);
-  }
-  if (c.moment == Moment::Actions) {
-    ASSERT_TRUE(h.Press("Ocean.Action"));
-    ASSERT_TRUE(h.Press("Ocean.Click(3)"));
-  }
-  if (c.moment == Moment::Won) h.FindBehaviour<bv::Ocean>()->Gagner();
+  Reach(h, c);
+  if (HasFatalFailure()) return;
   h.Frames(1);
   Measurer m(c.window);
   ASSERT_TRUE(m.ready()) << "DejaVu Sans through fontconfig";
   m.texts().SetTextScale(h.engine().textScale());
   std::ostringstream faults;
+  auto measure = [&](const std::string& where, const std::string& text, const bv::TextLook& look, const bv::Rect& r) {
+    int box_w = static_cast<int>(r.w * m.scale());
+    int box_h = static_cast<int>(r.h * m.scale());
+    bv::TextFit fit = m.texts().Measure(text, look, box_w, box_h, m.scale());
+    if (fit.width > box_w || fit.widestWord > box_w || fit.height > box_h)
+      faults << where << ": needs " << std::max(fit.width, fit.widestWord) << "x" << fit.height << " in " << box_w
+             << "x" << box_h << " at " << fit.pixelSize << " px\n";
+    if (c.window.height == 720 && fit.pixelSize < kSmallestReadable)
+      faults << where << ": set at " << fit.pixelSize << " px\n";
+  };
+  h.engine().ForEachObject([&](bv::SceneObject& o) {
+    const bv::Chart* chart = o.Get<bv::Chart>();
+    if (!chart || !o.IsShown() || o.removalPending()) return;
+    for (const bv::ChartLabel& label : bv::LayOutChart(*chart, o.WorldRect()).Texts())
+      if (!label.text.empty())
+        measure(PathOf(o) + " \"" + label.text.substr(0, 40) + "\"", label.text, bv::ChartTextLook(label, {}), label.box);
+  });
   h.engine().ForEachObject([&](bv::SceneObject& o) {
     const bv::Text* text = o.Get<bv::Text>();
     if (!text || text->text.empty() || o.removalPending()) return;
     bv::Rect r = o.WorldRect();
-    int box_w = static_cast<int>(r.w * m.scale());
-    int box_h = static_cast<int>(r.h * m.scale());
-    bv::TextFit fit = m.texts().Measure(text->text, bv::LookOf(*text), box_w, box_h, m.scale());
     std::string where = PathOf(o) + " \"" + text->text.substr(0, 40) + "\"";
-    if (fit.width > box_w || fit.widestWord > box_w || fit.height > box_h)
-      faults << where << ": needs " << std::max(fit.width, fit.widestWord) << "x" << fit.height << " in " << box_w
-             << "x" << box_h << " at " << fit.pixelSize << " px\n";
+    measure(where, text->text, bv::LookOf(*text), r);
     if (const bv::SceneObject* frame = FrameOf(o); frame && !Inside(r, frame->WorldRect()))
       faults << where << ": its box leaves its frame " << frame->name << "\n";
-    if (c.window.height == 720 && fit.pixelSize < kSmallestReadable)
-      faults << where << ": set at " << fit.pixelSize << " px\n";
   });
   EXPECT_EQ(faults.str(), "");
 }
@@ -143,7 +191,9 @@ std::vector<Case> AllCases() {
   for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
                       Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Ocean Aide"},
                       Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
-                      Scene{"Océan 4", true, Moment::Won}, Scene{"Forêt 4"}})
+                      Scene{"Océan 4", true, Moment::Won}, Scene{"Océan 4", true, Moment::Lost},
+                      Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Won},
+                      Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal}})
     for (int language : {0, 1})
       for (Window w : {Window{1280, 720}, Window{800, 600}})
         for (int size : {100, 125, 150}) cases.push_back({scene.name, scene.consentGiven, scene.moment, language, w, size});

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ocean game's in-game menu and keys, through the real scene and the real key path.
 
+#include <functional>
+#include <utility>
+
 #include "ocean_fixture.h"
 
 namespace bv::test {
@@ -57,6 +60,27 @@ TEST_F(OceanKeys, EscapeClosesTheActionPanelBeforeItOpensTheMenu) {
   EXPECT_EQ(Scale(), 1);
   ASSERT_TRUE(Key("Escape"));
   EXPECT_TRUE(h.Shown("Go_Menu_Déroulant"));
+}
+
+// A panel above the menu button closes by Escape; one without a close button (the tutorial's
+// question) holds the key, so no menu opens under it.
+TEST_F(OceanKeys, EscapeClosesThePanelsAboveTheMenuButtonAndOpensNoMenuUnderTheQuestion) {
+  Load();
+  ASSERT_TRUE(h.Shown("Go_VeuxTuDidactitiel"));
+  EXPECT_FALSE(Key("Escape"));
+  EXPECT_FALSE(h.Shown("Go_Menu_Déroulant"));
+  Ocean& o = Play();
+  const std::pair<const char*, std::function<void()>> panels[] = {
+      {"Go_PlusArgent", [&] { ASSERT_TRUE(h.Press("Ocean.AfficherPlusArgent")); }},
+      {"Infos", [&] { o.DemandeSauvegarde(); }},
+  };
+  for (const auto& [panel, open] : panels) {
+    open();
+    ASSERT_TRUE(h.Shown(panel));
+    ASSERT_TRUE(Key("Escape")) << panel;
+    EXPECT_FALSE(h.Shown(panel));
+    EXPECT_FALSE(h.Shown("Go_Menu_Déroulant")) << panel;
+  }
 }
 
 TEST_F(OceanKeys, TheMenusHelpAndSettingsComeBackToTheGameResumed) {

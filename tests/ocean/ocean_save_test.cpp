@@ -132,6 +132,8 @@ TEST_F(OceanTest, PanelsPauseAndTheirClosingResumesAtNormalSpeed) {
     EXPECT_FLOAT_EQ(o.timeCoroutineDate, 1) << p.name;
     EXPECT_EQ(h.Object("go_Vitesse1").Get<Image>()->color, o.vitesse.VertPushed) << p.name;
     EXPECT_EQ(h.Object("go_Vitesse2").Get<Image>()->color, o.vitesse.Vert) << p.name;
+    EXPECT_TRUE(h.Object("go_Vitesse1").Child("Choisi")->shownSelf()) << p.name;
+    EXPECT_FALSE(h.Object("go_Vitesse2").Child("Choisi")->shownSelf()) << p.name;
   }
   o.DemandeSauvegarde();
   EXPECT_EQ(h.TextOf("InfosTitre"), Txt("AskSave_Title"));

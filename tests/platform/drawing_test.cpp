@@ -33,31 +33,8 @@ struct DrawingTest : ::testing::Test {
   EXPECT_TRUE(Near(actual, expected, tolerance)) << Describe(actual) << " is not " << Describe(expected)
 
 TEST_F(DrawingTest, TheSceneLooksAsItsStoredPicture) {
-  std::filesystem::path golden = SourceDir() / "tests" / "fixtures" / "golden" / "drawing.png";
-  std::filesystem::path actual_file = golden.parent_path() / "drawing.actual.png";
-  Shot actual = Take();
-  ASSERT_TRUE(actual.valid());
-  Shot expected = Shot::Load(golden);
-  auto keep_actual = [&] { std::filesystem::copy_file(dir.path() / "shot.png", actual_file, std::filesystem::copy_options::overwrite_existing); };
-  if (!expected.valid()) {
-    keep_actual();
-    FAIL() << "no stored picture " << golden << "; this run's picture is " << actual_file;
-  }
-  ASSERT_EQ(actual.width(), expected.width());
-  ASSERT_EQ(actual.height(), expected.height());
-  constexpr int kTolerance = 8;
-  int differing = 0;
-  std::string first;
-  for (int y = 0; y < actual.height(); ++y)
-    for (int x = 0; x < actual.width(); ++x)
-      if (!Near(actual.At(x, y), expected.At(x, y), kTolerance)) {
-        if (differing++ == 0)
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + Describe(actual.At(x, y)) + " instead of " +
-                  Describe(expected.At(x, y));
-      }
-  if (differing > 0) keep_actual();
-  EXPECT_EQ(differing, 0) << "pixels off by more than " << kTolerance << ", first at " << first << "; this run's picture is "
-                          << actual_file;
+  ASSERT_TRUE(Take().valid());
+  EXPECT_EQ(DifferenceFromGolden(dir.path() / "shot.png", "drawing.png"), "");
 }
 
 TEST_F(DrawingTest, WorldSpritesGoByOrderThenTheInterfaceAboveThem) {

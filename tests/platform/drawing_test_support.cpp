@@ -90,6 +90,34 @@ bool Near(Rgba a, Rgba b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+std::string DifferenceFromGolden(const std::filesystem::path& picture, const std::string& golden_name, int tolerance) {
+  std::filesystem::path golden = SourceDir() / "tests" / "fixtures" / "golden" / golden_name;
+  std::filesystem::path kept = golden;
+  kept.replace_extension(".actual.png");
+  auto keep = [&](const std::string& why) {
+    std::filesystem::copy_file(picture, kept, std::filesystem::copy_options::overwrite_existing);
+    return why + "; this run's picture is " + kept.string();
+  };
+  Shot actual = Shot::Load(picture);
+  Shot expected = Shot::Load(golden);
+  if (!actual.valid()) return "no picture at " + picture.string();
+  if (!expected.valid()) return keep("no stored picture " + golden.string());
+  if (actual.width() != expected.width() || actual.height() != expected.height())
+    return keep("the picture is " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
+                ", the stored one " + std::to_string(expected.width()) + "x" + std::to_string(expected.height()));
+  int differing = 0;
+  std::string first;
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x) {
+      if (Near(actual.At(x, y), expected.At(x, y), tolerance)) continue;
+      if (differing++ == 0)
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + Describe(actual.At(x, y)) + " instead of " +
+                Describe(expected.At(x, y));
+    }
+  if (differing == 0) return "";
+  return keep(std::to_string(differing) + " pixels off by more than " + std::to_string(tolerance) + ", first at " + first);
+}
+
 std::string Describe(Rgba c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
          std::to_string(c.a) + ")";

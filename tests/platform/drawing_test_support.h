@@ -53,6 +53,10 @@ class ScratchDir {
 };
 
 bool Near(Rgba a, Rgba b, int tolerance);
+// How a picture differs from the stored one of that name in tests/fixtures/golden/, beyond a
+// tolerance on each channel: "" when it does not. A picture that differs, or has nothing stored
+// to compare with, is kept beside the stored one as NAME.actual.png, to look at or to store.
+std::string DifferenceFromGolden(const std::filesystem::path& picture, const std::string& golden_name, int tolerance = 8);
 std::string Describe(Rgba c);
 
 }  // namespace bv::test

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,8 @@ std::string Slurp(const std::filesystem::path& p) {
 }
 }  // namespace
 
-RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                  const std::filesystem::path& workDir) {
   static int counter = 0;
   std::filesystem::path dir = std::filesystem::temp_directory_path() /
                               ("bv-run-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -32,7 +34,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
   std::filesystem::path out = dir / "out";
   std::filesystem::path err = dir / "err";
 
-  std::vector<std::string> all = {BV_BINARY};
+  const char* other = std::getenv("BV_TEST_BINARY");
+  std::vector<std::string> all = {other && *other ? other : BV_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -50,6 +53,7 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
   pid_t pid = 0;
   RunResult result;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
@@ -62,6 +66,20 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
   result.err = Slurp(err);
   std::filesystem::remove_all(dir);
   return result;
+}
+
+ExportedStore ReadExportedStore(const std::filesystem::path& file) {
+  ExportedStore store;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string key, type, value;
+    std::getline(words, key, '\t');
+    std::getline(words, type, '\t');
+    std::getline(words, value);
+    store[key] = {type, value};
+  }
+  return store;
 }
 
 }  // namespace bv::test

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,18 @@ struct RunResult {
 };
 
 // Runs the game's binary with these arguments (no shell), waits for it and returns what it wrote.
-RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+// It runs in `workDir` when one is given (where a script's screenshots land). BV_TEST_BINARY,
+// when set, names another binary to run instead of the one built here: an older build, to see
+// the end-to-end checks fail on it.
+RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                  const std::filesystem::path& workDir = {});
+
+// One key of a store written by --export-preferences: "key<TAB>type<TAB>value" a line.
+struct StoredValue {
+  std::string type;
+  std::string value;
+};
+using ExportedStore = std::map<std::string, StoredValue>;
+ExportedStore ReadExportedStore(const std::filesystem::path& file);
 
 }  // namespace bv::test

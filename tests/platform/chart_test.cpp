@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart's layout and the pointer over its marks, on a scene holding one chart.
+
+#include <gtest/gtest.h>
+
+#include "platform/chart.h"
+#include "support/harness.h"
+
+namespace bv::test {
+namespace {
+
+ChartSeries Series(std::vector<float> values) { return {"", {}, ChartMarker::Circle, ChartDash::Solid, std::move(values)}; }
+
+TEST(ChartScale, EachLineRunsFromItsLowestToItsHighestAndAFlatOneLiesInTheMiddle) {
+  struct Case {
+    std::vector<float> values;
+    float value;
+    float scaled;
+  } cases[] = {
+      {{10, 30, 20}, 10, 0},   {{10, 30, 20}, 30, 1},   {{10, 30, 20}, 20, 0.5f},
+      {{-4, 0, 4}, -2, 0.25f}, {{7, 7, 7}, 7, 0.5f},    {{}, 3, 0.5f},
+      {{0, 100}, 150, 1},      {{0, 100}, -1, 0},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(Chart::Scaled(Series(c.values), c.value), c.scaled) << c.value;
+}
+
+struct ChartTest : ::testing::Test {
+  Harness h{1, std::nullopt, FixtureDataDir()};
+  Chart* chart = nullptr;
+
+  void SetUp() override {
+    h.LoadFixture("chart.xml");
+    chart = h.Object("Courbes").Get<Chart>();
+    ASSERT_NE(chart, nullptr);
+    chart->times = {1, 2, 3, 4, 5};
+    chart->series = {Series({50, 60, 55, 70, 80}), Series({1, 1, 2, 3, 5})};
+    chart->marks = {{2, "Jour 2 : Nettoyage de plages"}, {4, "Jour 4 : Marée noire"}};
+  }
+  ChartLayout Layout() { return LayOutChart(*chart, h.Object("Courbes").WorldRect()); }
+};
+
+TEST_F(ChartTest, LinesShareTheTimeAxisAndStayInsideThePlot) {
+  ChartLayout l = Layout();
+  ASSERT_EQ(l.lines.size(), 2u);
+  for (const auto& line : l.lines) {
+    ASSERT_EQ(line.size(), 5u);
+    for (Vec2 p : line)
+      EXPECT_TRUE(p.x >= l.plot.x && p.x <= l.plot.x + l.plot.w && p.y > l.plot.y && p.y < l.plot.y + l.plot.h)
+          << p.x << "," << p.y;
+  }
+  EXPECT_FLOAT_EQ(l.lines[0][0].x, l.plot.x);
+  EXPECT_FLOAT_EQ(l.lines[1][4].x, l.plot.x + l.plot.w);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(l.lines[0][i].x, l.lines[1][i].x);
+  // Each line's highest value is at the same height, whatever its scale.
+  EXPECT_FLOAT_EQ(l.lines[0][4].y, l.lines[1][4].y);
+  EXPECT_LT(l.lines[0][4].y, l.lines[0][0].y) << "higher values are drawn higher";
+  // The notches sit at their times.
+  ASSERT_EQ(l.marks.size(), 2u);
+  EXPECT_FLOAT_EQ(l.marks[0].Centre().x, l.lines[0][1].x);
+  EXPECT_FLOAT_EQ(l.marks[1].Centre().x, l.lines[0][3].x);
+}
+
+TEST_F(ChartTest, EveryTextLiesInTheChartAndTheEmptyTextShowsUntilThereAreTwoTimes) {
+  chart->series[0].legend = "État de l'océan (%) 50 – 80";
+  chart->series[1].legend = "Dollars ($) 1 – 5";
+  chart->timeLabel = "Jours";
+  chart->valueLabel = "Chaque courbe va de son minimum à son maximum";
+  chart->emptyText = "Rien encore";
+  chart->shownMark = 1;
+  Rect box = h.Object("Courbes").WorldRect();
+  auto inside = [&](const Rect& r) {
+    return r.x >= box.x && r.y >= box.y && r.x + r.w <= box.x + box.w && r.y + r.h <= box.y + box.h;
+  };
+  ChartLayout l = Layout();
+  std::vector<std::string> texts;
+  for (const ChartLabel& t : l.Texts()) {
+    EXPECT_TRUE(inside(t.box)) << t.text;
+    texts.push_back(t.text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"Chaque courbe va de son minimum à son maximum", "Jours", "1", "5",
+                                             "État de l'océan (%) 50 – 80", "Dollars ($) 1 – 5", "Jour 4 : Marée noire"}));
+  chart->times = {3};
+  for (ChartSeries& s : chart->series) s.values = {1};
+  l = Layout();
+  EXPECT_TRUE(l.lines[0].empty());
+  EXPECT_TRUE(std::any_of(l.labels.begin(), l.labels.end(), [](const ChartLabel& t) { return t.text == "Rien encore"; }));
+}
+
+TEST_F(ChartTest, PointingAtAMarkNamesItUntilAnotherIsPointedAtOrThePlotIsPressedElsewhere) {
+  ChartLayout l = Layout();
+  UiInput& ui = h.engine().ui();
+  const Vec2 first = l.marks[0].Centre();
+  const Vec2 second = l.marks[1].Centre();
+  const Vec2 empty{(first.x + second.x) / 2, l.plot.y + l.plot.h / 2};
+  EXPECT_EQ(chart->shownMark, -1);
+  ui.PointerMove(first);
+  EXPECT_EQ(chart->shownMark, 0);
+  EXPECT_EQ(Layout().tooltip.text, "Jour 2 : Nettoyage de plages");
+  ui.PointerMove(empty);
+  EXPECT_EQ(chart->shownMark, 0) << "a finger lifted off a mark leaves it named";
+  ui.Click(second);
+  EXPECT_EQ(chart->shownMark, 1) << "a touch names it too";
+  ui.Click(empty);
+  EXPECT_EQ(chart->shownMark, -1);
+  EXPECT_EQ(Layout().tooltip.text, "");
+  // Beside a notch, within a finger's reach, still finds it; the nearest wins where two reach.
+  ui.PointerMove({first.x + 10, l.plot.y + l.plot.h + 4});
+  EXPECT_EQ(chart->shownMark, 0);
+  chart->marks.push_back({2.02f, "Jour 2 : Marée noire"});
+  ui.PointerMove({Layout().marks[2].Centre().x + 1, l.plot.y + 10});
+  EXPECT_EQ(chart->shownMark, 2);
+  ui.PointerMove({first.x - 1, l.plot.y + 10});
+  EXPECT_EQ(chart->shownMark, 0);
+}
+
+TEST_F(ChartTest, ACoveredOrHiddenChartNamesNothing) {
+  Vec2 mark = Layout().marks[0].Centre();
+  h.Object("Courbes").SetShown(false);
+  h.engine().ui().PointerMove(mark);
+  EXPECT_EQ(chart->shownMark, -1);
+}
+
+}  // namespace
+}  // namespace bv::test
