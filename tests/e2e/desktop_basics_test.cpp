@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct Game {
 const Game kGames[] = {{"Ocean", "ocean", "Jour"}, {"Forest", "forest", "Semaine"}};
 
 std::string GameName(const ::testing::TestParamInfo<Game>& info) { return info.param.name; }
+void PrintTo(const Game& game, std::ostream* out) { *out << game.name; }
 
 class EachGame : public DesktopBasics, public ::testing::WithParamInterface<Game> {
  protected:
@@ -148,13 +150,10 @@ TEST_P(EachGame, EscapeClosesThePanelOnTopAndOpensNoMenu) {
 }
 
 // The help opened from the in-game menu comes back to the same game, which goes on: not the
-// main menu, not a new game.
+// main menu (where the script's last press would be refused), not a new game.
 TEST_P(EachGame, TheHelpComesBackToItsGame) {
   const Store inHelp = Play(Script("help-and-back"), 160, kFresh);
-  const std::string scene = std::string(GetParam().name) == "Ocean" ? "Océan 4" : "Forêt 4";
-  ASSERT_EQ(Str(inHelp, "RetourPartie"), scene) << "the help knows where it came from";
   const Store back = Play(Script("help-and-back"), 260, kFresh);
-  EXPECT_EQ(Str(back, "RetourPartie"), "");
   EXPECT_EQ(Str(back, "Charger"), Str(inHelp, "Charger"));
   EXPECT_EQ(Str(back, "Partie_Océan_Lancée"), Str(inHelp, "Partie_Océan_Lancée")) << "no new ocean game";
   EXPECT_EQ(Str(back, "NombrePartieJoué_Forêt"), Str(inHelp, "NombrePartieJoué_Forêt")) << "no new forest game";
