@@ -219,4 +219,15 @@ TEST(ProgressLoader, ShowsThePanelAndFollowsTheLoadUntilTheSwitch) {
   EXPECT_EQ(h.engine().sceneName(), "Setting");
 }
 
+// The prompt comes up under the pointer of a player who double-clicks "new game": the second
+// click must not land on the prompt's button that drops the saved game.
+TEST_F(MainMenu, ADoubleClickOnNewGameLeavesTheSavedGameAndItsPrompt) {
+  for (float along : {0.1f, 0.5f, 0.9f}) {
+    Open("Forêt");
+    h.DoubleClick("Carte/NouvellePartie", along);
+    EXPECT_EQ(h.prefs().GetString("Charger"), "Forêt") << "clicked at " << along << " of the button's width";
+    EXPECT_TRUE(h.Shown("PartieTrouvé"));
+  }
+}
+
 }  // namespace
