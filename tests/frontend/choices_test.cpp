@@ -47,11 +47,7 @@ TEST(ModeScene, TheRestOfADoubleClickOnAModeChoosesNoDifficulty) {
   for (int gap : {1, 3, 6}) {
     Harness h;
     h.LoadScene("Choix Mode");
-    const bv::Rect carte = h.Object("Carte Océan").WorldRect();
-    const bv::Vec2 at{carte.x + carte.w * 0.9f, carte.y + carte.h / 2};  // over the normal card
-    h.ClickAt(at);
-    h.Frames(gap);
-    h.ClickAt(at);
+    h.DoubleClick("Carte Océan", 0.9f, gap);  // its right end lies over the normal card
     h.Frames(20);
     EXPECT_EQ(h.engine().sceneName(), "Choix Difficulté") << gap << " frames apart";
     EXPECT_FALSE(h.prefs().Has("Dificulté")) << gap << " frames apart";

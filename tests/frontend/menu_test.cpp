@@ -22,6 +22,7 @@ class MainMenu : public ::testing::Test {
     h.prefs().SetString("Charger", saved);
     h.LoadScene("Menu");
     h.Frames(1);
+    h.RealSeconds(0.5);  // past the moments the menu holds after a press in the scene before
   }
   Harness h;
 };
@@ -181,6 +182,7 @@ TEST_F(MainMenu, SettingsAndShopButtonsOpenTheirScenes) {
   EXPECT_EQ(h.engine().sceneName(), "Shop");
   h.engine().LoadScene("Menu");
   h.Frames(3);
+  h.RealSeconds(0.5);  // the menu holds the clicks of its first moments after a press
   ASSERT_TRUE(h.Press("Menu.GoSetting"));
   h.Frames(3);
   EXPECT_EQ(h.engine().sceneName(), "Setting");
