@@ -24,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/music_output.h"
 #include "platform/physics.h"
+#include "platform/scene_loader.h"
 #include "platform/history_csv.h"
 #include "platform/preferences.h"
 #include "platform/window_presenter.h"
@@ -87,6 +88,17 @@ std::filesystem::path PictureCacheDirectory() {
   if (cache && *cache) return std::filesystem::path(cache) / "bleu-vert" / "pictures";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".cache" / "bleu-vert" / "pictures";
+}
+
+// The first scene as its file lays it out, so that the window can start on its pictures while
+// its drawing starts up; a faulty file is told when the engine loads it.
+std::optional<bv::LoadedScene> ReadFirstScene(const bv::Engine& engine, const std::string& name,
+                                              const std::filesystem::path& data_dir) {
+  try {
+    return bv::LoadSceneFile(engine.SceneFilePath(name), name, data_dir);
+  } catch (const bv::ContentError&) {
+    return std::nullopt;
+  }
 }
 
 // The rewarded videos of a desktop build: the local service, with the game's two placements.
@@ -168,14 +180,32 @@ int Run(const Options& options) {
 #if defined(__GLIBC__)
   // The allocator gives each thread that allocates a pool of its own and keeps what is freed in
   // it: the threads that make pictures and those that draw would each hold freed megabytes.
-  if (!options.headless) mallopt(M_ARENA_MAX, 2);
+  // Pictures and textures (a few kilobytes to megabytes each) are given their own pages, which
+  // go back to the system when freed; left to itself, the allocator raises that bar to the
+  // largest block freed so far and keeps the memory of pictures long gone.
+  if (!options.headless) {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  }
 #endif
-  std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(window, data_dir, why_no_window);
+  bv::app::RegisterGameScenes(engine);
+  std::string first = options.scene.value_or(bv::app::kFirstScene);
+  if (!engine.HasScene(first)) {
+    std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\n", first.c_str());
+    return 1;
+  }
+  std::optional<bv::LoadedScene> first_scene;
+  if (!options.headless) {
+    window.pictureCache = PictureCacheDirectory();
+    first_scene = ReadFirstScene(engine, first, data_dir);
+  }
+  std::unique_ptr<bv::WindowPresenter> presenter =
+      bv::WindowPresenter::Open(window, data_dir, why_no_window, first_scene ? &*first_scene : nullptr);
+  first_scene.reset();
   if (!presenter) {
     std::fprintf(stderr, "bleu-vert: %s\n", why_no_window.c_str());
     return 1;
   }
-  if (!options.headless) presenter->KeepPicturesIn(PictureCacheDirectory());
   engine.SetPresenter(std::move(presenter));
   bv::ApplyDisplaySettings(engine);
   engine.SetPhysics(std::make_unique<bv::BoxPhysics>());
@@ -183,13 +213,7 @@ int Run(const Options& options) {
   if (options.seed) engine.random().Seed(*options.seed);
   // Every scene runs at the 20 frames a second the game scenes ask for: the menus need no more.
   engine.clock().SetTargetFrameRate(20);
-  bv::app::RegisterGameScenes(engine);
 
-  std::string first = options.scene.value_or(bv::app::kFirstScene);
-  if (!engine.HasScene(first)) {
-    std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\n", first.c_str());
-    return 1;
-  }
   try {
     engine.LoadSceneNow(first);
   } catch (const bv::ContentError& e) {

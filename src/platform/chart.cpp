@@ -20,6 +20,12 @@ constexpr float kLegendEntryWidth = 19.5f;
 // The texts are a little smaller than the chart's font size; the value row holds two lines.
 constexpr float kTextSize = 0.9f;
 constexpr float kValueRow = 2.7f * kTextSize;
+constexpr float kTitleSize = 1.3f;
+constexpr float kTitleRow = 1.5f * kTitleSize;
+// The list of marks of a picture: its entries' width, their size and their row.
+constexpr float kMarkListEntryWidth = 28;
+constexpr float kMarkListSize = 0.8f;
+constexpr float kMarkListRow = 1.25f;
 // Lines stop short of the plot's edges, so a line at its lowest or highest stays in sight.
 constexpr float kInset = 0.05f;
 // A notch catches a finger this far to each side, in canvas pixels.
@@ -27,6 +33,22 @@ constexpr float kMarkReach = 18;
 constexpr float kTooltipWidth = 18;
 
 float Bottom(const Rect& r) { return r.y + r.h; }
+
+struct Range {
+  float low = 0;
+  float high = 0;
+};
+
+Range RangeOf(const ChartSeries& series) {
+  if (series.values.empty()) return {};
+  auto [low, high] = std::minmax_element(series.values.begin(), series.values.end());
+  return {*low, *high};
+}
+
+float ScaledIn(Range range, float value) {
+  if (!(range.high > range.low)) return 0.5f;
+  return std::clamp((value - range.low) / (range.high - range.low), 0.0f, 1.0f);
+}
 
 // As many columns as entries of about twenty letters fit side by side, at most three.
 int LegendColumns(const Chart& chart, const Rect& box) {
@@ -48,8 +70,9 @@ void LayOutLines(const Chart& chart, ChartLayout& layout) {
     if (chart.times.size() < 2) continue;
     std::size_t n = std::min(s.values.size(), chart.times.size());
     line.reserve(n);
+    const Range range = RangeOf(s);
     for (std::size_t i = 0; i < n; ++i) {
-      float up = kInset + (1 - 2 * kInset) * Chart::Scaled(s, s.values[i]);
+      float up = kInset + (1 - 2 * kInset) * ScaledIn(range, s.values[i]);
       line.push_back({TimeToX(chart, p, chart.times[i]), Bottom(p) - up * p.h});
     }
   }
@@ -79,6 +102,44 @@ void LayOutMarks(const Chart& chart, ChartLayout& layout) {
   }
 }
 
+// How the list of marks is laid out in a chart's box: it takes at most a third of the chart,
+// and the marks beyond what it holds are left out, its last place saying so.
+struct MarkList {
+  int columns = 1;
+  int rows = 0;
+
+  MarkList(const Chart& chart, const Rect& box) {
+    if (!chart.listsMarks || chart.marks.empty()) return;
+    columns = std::clamp(static_cast<int>(box.w / (kMarkListEntryWidth * chart.fontSize)), 1, 3);
+    auto per_column = static_cast<std::size_t>(columns);
+    auto wanted = static_cast<int>((chart.marks.size() + per_column - 1) / per_column);
+    auto room = static_cast<int>(box.h / 3 / (kMarkListRow * chart.fontSize));
+    rows = std::clamp(wanted, 1, std::max(1, room));
+  }
+  float Height(const Chart& chart) const {
+    return rows == 0 ? 0 : (0.4f + static_cast<float>(rows) * kMarkListRow) * chart.fontSize;
+  }
+};
+
+// A picture cannot be pointed at: its marks are numbered, and the list under the legend names
+// each one.
+void LayOutMarkList(const Chart& chart, const MarkList& shape, const Rect& area, ChartLayout& layout) {
+  const float f = chart.fontSize;
+  const auto places = static_cast<std::size_t>(shape.columns * shape.rows);
+  const float column_w = area.w / static_cast<float>(shape.columns);
+  for (std::size_t i = 0; i < chart.marks.size() && i < places; ++i) {
+    const bool last = i + 1 == places && chart.marks.size() > places;
+    std::string number = std::to_string(i + 1);
+    const float x = std::clamp(layout.marks[i].Centre().x - f, layout.plot.x, layout.plot.x + layout.plot.w - 2 * f);
+    layout.labels.push_back({number, {x, layout.plot.y + 0.1f * f, 2 * f, kRow * f}, f * kTextSize, TextAlign::Centre, true});
+    const auto column = static_cast<float>(static_cast<int>(i) / shape.rows);
+    const auto row = static_cast<float>(static_cast<int>(i) % shape.rows);
+    Rect place{area.x + column * column_w, area.y + 0.4f * f + row * kMarkListRow * f, column_w - kPad * f,
+               kMarkListRow * f};
+    layout.labels.push_back({last ? "…" : number + ". " + chart.marks[i].label, place, f * kMarkListSize});
+  }
+}
+
 void LayOutTooltip(const Chart& chart, const Rect& box, ChartLayout& layout) {
   if (chart.shownMark < 0 || chart.shownMark >= static_cast<int>(layout.marks.size())) return;
   float f = chart.fontSize;
@@ -94,12 +155,7 @@ void LayOutTooltip(const Chart& chart, const Rect& box, ChartLayout& layout) {
 
 }  // namespace
 
-float Chart::Scaled(const ChartSeries& series, float value) {
-  if (series.values.empty()) return 0.5f;
-  auto [low, high] = std::minmax_element(series.values.begin(), series.values.end());
-  if (!(*high > *low)) return 0.5f;
-  return std::clamp((value - *low) / (*high - *low), 0.0f, 1.0f);
-}
+float Chart::Scaled(const ChartSeries& series, float value) { return ScaledIn(RangeOf(series), value); }
 
 ChartLayout LayOutChart(const Chart& chart, const Rect& box) {
   ChartLayout layout;
@@ -111,14 +167,20 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& box) {
   auto rows = static_cast<float>((chart.series.size() + static_cast<std::size_t>(columns) - 1) /
                                  static_cast<std::size_t>(columns));
   float legend_h = rows * kLegendRow * f;
-  Rect value_row{inner_x, box.y + pad, inner_w, kValueRow * f};
-  Rect legend{inner_x, Bottom(box) - pad - legend_h, inner_w, legend_h};
+  const float title_h = chart.title.empty() ? 0 : kTitleRow * f;
+  const MarkList mark_list(chart, box);
+  const float list_h = mark_list.Height(chart);
+  Rect value_row{inner_x, box.y + pad + title_h, inner_w, kValueRow * f};
+  Rect list{inner_x, Bottom(box) - pad - list_h, inner_w, list_h};
+  Rect legend{inner_x, list.y - legend_h, inner_w, legend_h};
   Rect time_row{inner_x, legend.y - 0.3f * f - kRow * f, inner_w, kRow * f};
   float plot_top = Bottom(value_row) + 0.2f * f;
   float plot_bottom = time_row.y - kNotch * f - 0.2f * f;
   layout.plot = {inner_x, plot_top, inner_w, std::max(0.0f, plot_bottom - plot_top)};
 
   const float text = f * kTextSize;
+  if (!chart.title.empty())
+    layout.labels.push_back({chart.title, {inner_x, box.y + pad, inner_w, title_h}, f * kTitleSize, TextAlign::Centre, true});
   layout.labels.push_back({chart.valueLabel, value_row, text});
   float ends_w = 5 * f;
   layout.labels.push_back({chart.timeLabel, {inner_x + ends_w, time_row.y, inner_w - 2 * ends_w, time_row.h}, text,
@@ -134,6 +196,7 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& box) {
   LayOutLines(chart, layout);
   LayOutLegend(chart, legend, layout);
   LayOutMarks(chart, layout);
+  LayOutMarkList(chart, mark_list, list, layout);
   LayOutTooltip(chart, box, layout);
   return layout;
 }

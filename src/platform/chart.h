@@ -39,8 +39,12 @@ class Chart : public Cloneable<Chart> {
   std::vector<ChartSeries> series;
   std::vector<ChartMark> marks;
   std::string timeLabel;   // under the time axis
+  std::string title;       // above everything, when not empty (a picture of the chart alone)
   std::string valueLabel;  // above the lines: how the values are scaled
   std::string emptyText;   // in place of the lines while there are fewer than two times
+  // Numbers the marks and lists what each one was under the legend (a picture of the chart,
+  // which nobody can point at).
+  bool listsMarks = false;
   float fontSize = 26;
   Color background{1, 1, 1, 1};
   Color ink{0.106f, 0.165f, 0.2f, 1};

@@ -123,6 +123,8 @@ class Engine {
   void LoadSceneNow(const std::string& name);
   // Loads a scene file directly (tests' fixture scenes), under a given name.
   void LoadSceneFileNow(const std::filesystem::path& file, const std::string& name);
+  // The file of a registered scene.
+  std::filesystem::path SceneFilePath(const std::string& name) const;
 
   // Objects. Finding looks through the current scene, then the objects kept across scenes,
   // shown or hidden, in tree order.
@@ -188,7 +190,6 @@ class Engine {
   void DestroyObject(std::unique_ptr<SceneObject> object);
   std::unique_ptr<SceneObject> TakeOut(SceneObject& object);
   void CompactBehaviours();
-  std::filesystem::path SceneFilePath(const std::string& name) const;
   void ShowAbove(std::unique_ptr<SceneObject> root);
   void ExpireNotice();
 

@@ -49,6 +49,26 @@ SdlPtr<SDL_Texture> MakeWhite(SDL_Renderer* renderer) {
   return texture;
 }
 
+// How the canvas sits on an output of that many pixels: its scale, and the bars' offset.
+struct Fit {
+  float scale;
+  Vec2 offset;
+};
+
+Fit FitOn(int pixel_width, int pixel_height) {
+  float w = static_cast<float>(pixel_width);
+  float h = static_cast<float>(pixel_height);
+  float scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  return {scale, {(w - kCanvasWidth * scale) / 2, (h - kCanvasHeight * scale) / 2}};
+}
+
+// The whole pixels a box of output pixels covers, from its rounded edges.
+Painter::PixelBox Rounded(const Rect& box) {
+  int x0 = static_cast<int>(std::lround(box.x));
+  int y0 = static_cast<int>(std::lround(box.y));
+  return {x0, y0, static_cast<int>(std::lround(box.x + box.w)) - x0, static_cast<int>(std::lround(box.y + box.h)) - y0};
+}
+
 bool DrawsInSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -72,23 +92,31 @@ void Painter::BeginFrame(int pixel_width, int pixel_height) {
   commands_.clear();
 }
 
-void Painter::Prepare(int pixel_width, int pixel_height, const std::vector<PictureUse>& uses, const std::string& what) {
-  SetOutput(pixel_width, pixel_height);
+std::vector<PictureCache::Wanted> Painter::WantedOn(int pixel_width, int pixel_height,
+                                                    const std::vector<PictureUse>& uses) {
+  Fit fit = FitOn(std::max(1, pixel_width), std::max(1, pixel_height));
   std::vector<PictureCache::Wanted> wanted;
   for (const PictureUse& use : uses) {
-    PixelBox box = PictureBox(use.box);
+    const Rect& r = use.box;
+    PixelBox box = Rounded({fit.offset.x + r.x * fit.scale, fit.offset.y + r.y * fit.scale, r.w * fit.scale,
+                            r.h * fit.scale});
     if (!box.Empty()) wanted.push_back({use.path, box.w, box.h});
   }
-  pictures_.Prepare(wanted, what);
+  return wanted;
+}
+
+void Painter::Prepare(int pixel_width, int pixel_height, const std::vector<PictureUse>& uses, const std::string& what) {
+  SetOutput(pixel_width, pixel_height);
+  pictures_.Prepare(WantedOn(pixel_width, pixel_height, uses), what);
   texts_.hasFont();  // finds the font now rather than on the first frame
 }
 
 void Painter::SetOutput(int pixel_width, int pixel_height) {
   output_w_ = std::max(1, pixel_width);
   output_h_ = std::max(1, pixel_height);
-  scale_ = std::min(static_cast<float>(output_w_) / kCanvasWidth, static_cast<float>(output_h_) / kCanvasHeight);
-  offset_ = {(static_cast<float>(output_w_) - kCanvasWidth * scale_) / 2,
-             (static_cast<float>(output_h_) - kCanvasHeight * scale_) / 2};
+  Fit fit = FitOn(output_w_, output_h_);
+  scale_ = fit.scale;
+  offset_ = fit.offset;
   int x0 = static_cast<int>(std::lround(offset_.x));
   int y0 = static_cast<int>(std::lround(offset_.y));
   clips_ = {{x0, y0, static_cast<int>(std::lround(offset_.x + kCanvasWidth * scale_)) - x0,
@@ -296,12 +324,7 @@ void Painter::Draw(const StripCall& call) {
                      static_cast<int>(indices.size()));
 }
 
-Painter::PixelBox Painter::PictureBox(const Rect& r) const {
-  Rect box = ToPixels(r);
-  int x0 = static_cast<int>(std::lround(box.x));
-  int y0 = static_cast<int>(std::lround(box.y));
-  return {x0, y0, static_cast<int>(std::lround(box.x + box.w)) - x0, static_cast<int>(std::lround(box.y + box.h)) - y0};
-}
+Painter::PixelBox Painter::PictureBox(const Rect& r) const { return Rounded(ToPixels(r)); }
 
 void Painter::Draw(const PictureCall& call) {
   const PictureLook& look = call.look;

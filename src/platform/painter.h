@@ -51,6 +51,9 @@ class Painter {
     std::string path;
     Rect box;
   };
+  // The pictures of those uses, at the sizes they are drawn at on an output of that many pixels.
+  static std::vector<PictureCache::Wanted> WantedOn(int pixel_width, int pixel_height,
+                                                    const std::vector<PictureUse>& uses);
   // Starts making ahead, on other threads, the pictures a scene about to be shown will draw on
   // an output of that many pixels; `what` names them in the debug log.
   void Prepare(int pixel_width, int pixel_height, const std::vector<PictureUse>& uses, const std::string& what);

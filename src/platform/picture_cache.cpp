@@ -42,6 +42,26 @@ bool EndsWith(const std::string& s, const std::string& tail) {
          std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
 }
 
+bool IsVector(const std::string& path) { return EndsWith(path, ".svg"); }
+
+// The bytes of a picture file, or why it cannot be drawn.
+struct PictureFile {
+  std::string bytes;
+  std::string error;
+};
+
+PictureFile ReadPictureFile(const std::filesystem::path& art_dir, const std::string& path) {
+  std::ifstream in(art_dir / path, std::ios::binary);
+  if (!in) return {{}, "no such file in " + art_dir.string()};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  PictureFile file{bytes.str(), {}};
+  // Text that is no SVG at all is turned away here: the picture library, given it, would
+  // report the failure but keep a little memory each time.
+  if (IsVector(path) && file.bytes.find("<svg") == std::string::npos) return {{}, "it is not an SVG file"};
+  return file;
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 std::uint32_t Pack(Color c) {
@@ -208,11 +228,7 @@ class PictureCache::Batch {
     std::lock_guard lock(mutex_);
     return taken_ == jobs_.size();
   }
-  bool Asked(const std::string& path, int w, int h) const {
-    return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) {
-      return j.path == path && CloseTo(j.width, w) && CloseTo(j.height, h);
-    });
-  }
+  bool Asked(const std::string& path, int w, int h) const { return Listed(jobs_, path, w, h); }
   const std::string& what() const { return what_; }
   double seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
   std::size_t made = 0;
@@ -333,23 +349,11 @@ PictureCache::Source& PictureCache::Load(const std::string& path) {
   auto [it, inserted] = sources_.try_emplace(path);
   Source& source = it->second;
   if (!inserted) return source;
-  std::ifstream in(art_dir_ / path, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot draw the picture \"" + path + "\": no such file in " + art_dir_.string());
-    source.failed = true;
-    return source;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  source.bytes = bytes.str();
-  source.vector = EndsWith(path, ".svg");
-  // Text that is no SVG at all is turned away here: the picture library, given it, would
-  // report the failure but keep a little memory each time.
-  if (source.vector && source.bytes.find("<svg") == std::string::npos) {
-    Log::Error("Cannot draw the picture \"" + path + "\": it is not an SVG file");
-    source.failed = true;
-    source.bytes.clear();
-  }
+  PictureFile file = ReadPictureFile(art_dir_, path);
+  source.vector = IsVector(path);
+  source.failed = !file.error.empty();
+  source.bytes = std::move(file.bytes);
+  if (source.failed) Log::Error("Cannot draw the picture \"" + path + "\": " + file.error);
   return source;
 }
 
@@ -403,13 +407,18 @@ PictureCache::Raster* PictureCache::Near(Source& source, int w, int h) {
   return best;
 }
 
-std::pair<int, int> PictureCache::BoxFor(const Source& source, int w, int h) {
-  if (!source.vector) return {0, 0};
+std::pair<int, int> PictureCache::BoxFor(bool vector, int w, int h) {
+  if (!vector) return {0, 0};
   return {std::clamp(w, 1, kLargestSide), std::clamp(h, 1, kLargestSide)};
 }
 
+bool PictureCache::Listed(const std::vector<Job>& jobs, const std::string& path, int w, int h) {
+  return std::any_of(jobs.begin(), jobs.end(),
+                     [&](const Job& j) { return j.path == path && CloseTo(j.width, w) && CloseTo(j.height, h); });
+}
+
 PictureCache::Raster* PictureCache::Find(const std::string& path, Source& source, int w, int h) {
-  std::tie(w, h) = BoxFor(source, w, h);
+  std::tie(w, h) = BoxFor(source.vector, w, h);
   Raster* found = Near(source, w, h);
   return found ? found : Rasterise(path, source, w, h);
 }
@@ -417,7 +426,7 @@ PictureCache::Raster* PictureCache::Find(const std::string& path, Source& source
 bool PictureCache::Has(const std::string& path, int pixel_width, int pixel_height) {
   Source& source = Load(path);
   if (source.failed) return true;
-  auto [w, h] = BoxFor(source, pixel_width, pixel_height);
+  auto [w, h] = BoxFor(source.vector, pixel_width, pixel_height);
   return Near(source, w, h) != nullptr;
 }
 
@@ -426,13 +435,36 @@ std::vector<PictureCache::Job> PictureCache::JobsFor(const std::vector<Wanted>& 
   for (const Wanted& want : wanted) {
     Source& source = Load(want.path);
     if (source.failed) continue;
-    auto [w, h] = BoxFor(source, want.width, want.height);
-    if (Near(source, w, h)) continue;
-    auto same = [&](const Job& j) { return j.path == want.path && CloseTo(j.width, w) && CloseTo(j.height, h); };
-    if (std::any_of(jobs.begin(), jobs.end(), same) || (also_asked && also_asked->Asked(want.path, w, h))) continue;
+    auto [w, h] = BoxFor(source.vector, want.width, want.height);
+    if (Near(source, w, h) || Listed(jobs, want.path, w, h) || (also_asked && also_asked->Asked(want.path, w, h)))
+      continue;
     jobs.push_back({want.path, source.bytes, source.vector, w, h, {}});
   }
   return jobs;
+}
+
+PictureCache::Headstart::Headstart(const std::filesystem::path& art_dir,
+                                   const std::optional<std::filesystem::path>& disk_dir,
+                                   const std::vector<Wanted>& wanted) {
+  std::vector<Job> jobs;
+  for (const Wanted& want : wanted) {
+    bool vector = IsVector(want.path);
+    auto [w, h] = BoxFor(vector, want.width, want.height);
+    if (Listed(jobs, want.path, w, h)) continue;
+    // A file that cannot be drawn is left for the cache to tell.
+    PictureFile file = ReadPictureFile(art_dir, want.path);
+    if (file.error.empty()) jobs.push_back({want.path, std::move(file.bytes), vector, w, h, {}});
+  }
+  batch_ = std::make_unique<Batch>(std::move(jobs), "the first frame", disk_dir);
+}
+
+PictureCache::Headstart::~Headstart() = default;
+PictureCache::Headstart::Headstart(Headstart&&) noexcept = default;
+PictureCache::Headstart& PictureCache::Headstart::operator=(Headstart&&) noexcept = default;
+
+void PictureCache::TakeHeadstart(Headstart headstart) {
+  FinishPreparing();
+  preparing_ = std::move(headstart.batch_);
 }
 
 void PictureCache::Prepare(const std::vector<Wanted>& wanted, const std::string& what) {
@@ -452,7 +484,7 @@ bool PictureCache::TakeIn(Batch& batch, bool wait) {
   for (;;) {
     std::vector<Job*> finished = batch.Finished(wait);
     for (Job* job : finished) {
-      Source& source = sources_.at(job->path);
+      Source& source = Load(job->path);
       if (source.failed || Near(source, job->width, job->height)) continue;  // drawn, so made, meanwhile
       if (job->made.surface) ++(job->made.fromDisk ? batch.read : batch.made);
       Adopt(job->path, source, job->width, job->height, std::move(job->made));

@@ -46,6 +46,25 @@ class PictureCache {
     int width;  // pixels of the box it will be drawn in
     int height;
   };
+
+  class Batch;
+  // Pictures started before there is a cache to take them in (while the window's drawing starts
+  // up, the longest step of a start): made on other threads from their files, read back from the
+  // disk folder when kept there, and handed to a cache with TakeHeadstart.
+  class Headstart {
+   public:
+    Headstart(const std::filesystem::path& art_dir, const std::optional<std::filesystem::path>& disk_dir,
+              const std::vector<Wanted>& wanted);
+    ~Headstart();
+    Headstart(Headstart&&) noexcept;
+    Headstart& operator=(Headstart&&) noexcept;
+
+   private:
+    friend class PictureCache;
+    std::unique_ptr<Batch> batch_;
+  };
+  // Takes in what a headstart made, as pictures made ahead.
+  void TakeHeadstart(Headstart headstart);
   // Starts making the textures for these pictures away from the drawing thread (after finishing
   // what an earlier call started). `what` names them in the debug line told when all are in.
   void Prepare(const std::vector<Wanted>& wanted, const std::string& what);
@@ -105,14 +124,15 @@ class PictureCache {
 
   struct Made;
   struct Job;
-  class Batch;
   class DiskWriter;
 
   static Made MakePixels(const std::string& bytes, bool vector, int w, int h,
                          const std::optional<std::filesystem::path>& disk);
   Source& Load(const std::string& path);
   // The box a picture is made for: an SVG's within the largest side, none for a bitmap.
-  static std::pair<int, int> BoxFor(const Source& source, int w, int h);
+  static std::pair<int, int> BoxFor(bool vector, int w, int h);
+  // Whether one of the jobs makes that picture at about that size.
+  static bool Listed(const std::vector<Job>& jobs, const std::string& path, int w, int h);
   Raster* Find(const std::string& path, Source& source, int w, int h);
   Raster* Near(Source& source, int w, int h);
   Raster* Rasterise(const std::string& path, Source& source, int w, int h);

@@ -40,6 +40,7 @@ struct WindowPresenter::Impl {
   std::unique_ptr<SceneDrawer> drawer;
   std::filesystem::path artDir;
   std::optional<std::filesystem::path> pictureCache;
+  std::optional<PictureCache::Headstart> headstart;  // the first scene's pictures, until there is a painter
   std::string rendererName;
   // The engine of the last frame. Headless, nobody looks at the frames: one is drawn only when
   // a screenshot asks for it.
@@ -100,6 +101,8 @@ struct WindowPresenter::Impl {
     painter = std::make_unique<Painter>(renderer.get(), artDir);
     drawer = std::make_unique<SceneDrawer>(*painter);
     if (pictureCache) painter->pictures().KeepOnDisk(*pictureCache);
+    if (headstart) painter->pictures().TakeHeadstart(std::move(*headstart));
+    headstart.reset();
     // A window shows every frame, so what stays still is worth keeping drawn.
     painter->KeepLayers(!headless && SDL_RenderTargetSupported(renderer.get()));
   }
@@ -251,6 +254,33 @@ std::pair<int, int> ChosenSize(const WindowSettings& settings) {
   return FirstWindowSize(usable.w, usable.h);
 }
 
+// A template larger than this share of the canvas is scaled down by whoever copies it (the
+// forest's grass and flowers are copied at a tenth of their size or so): made at its own size,
+// its picture would hold megabytes that no frame draws. Its copies are made when first drawn.
+constexpr float kLargestTemplateShare = 1.0f / 16;
+
+// The pictures a scene shows at once, with their boxes as the file lays them out: those of its
+// shown objects and of the templates the scene makes its first objects from. Hidden panels are
+// left for when they open, so that they take no memory meanwhile.
+std::vector<Painter::PictureUse> PicturesOf(const LoadedScene& scene) {
+  std::vector<Painter::PictureUse> uses;
+  auto add = [&](SceneObject& o, bool templ) {
+    const Image* image = o.Get<Image>();
+    const Sprite* sprite = o.Get<Sprite>();
+    const Picture* picture = image ? &image->picture : sprite ? &sprite->picture : nullptr;
+    Rect box = o.WorldRect();
+    if (!picture || picture->empty() || box.w <= 0 || box.h <= 0) return;
+    if (templ && box.w * box.h > kCanvasWidth * kCanvasHeight * kLargestTemplateShare) return;
+    uses.push_back({picture->path, box});
+  };
+  for (const auto& root : scene.roots)
+    root->ForEachInSubtree([&](SceneObject& o) {
+      if (o.IsShown()) add(o, false);
+    });
+  for (const auto& templ : scene.templates) templ->ForEachInSubtree([&](SceneObject& o) { add(o, true); });
+  return uses;
+}
+
 }  // namespace
 
 std::pair<int, int> FirstWindowSize(int usable_width, int usable_height) {
@@ -263,9 +293,12 @@ WindowPresenter::WindowPresenter(std::unique_ptr<Impl> impl) : impl_(std::move(i
 WindowPresenter::~WindowPresenter() = default;
 
 std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& settings,
-                                                       const std::filesystem::path& data_dir, std::string& error) {
+                                                       const std::filesystem::path& data_dir, std::string& error,
+                                                       const LoadedScene* first_scene) {
   auto impl = std::make_unique<Impl>();
   impl->headless = settings.headless;
+  impl->artDir = data_dir / "art";
+  impl->pictureCache = settings.pictureCache;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (settings.headless) {
     auto [w, h] = ChosenSize(settings);
@@ -293,6 +326,14 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
     }
     SDL_SetWindowMinimumSize(impl->window.get(), kMinimumWidth, kMinimumHeight);
     SetWindowIcon(impl->window.get(), data_dir / "art" / "front" / "logo.svg");
+    if (first_scene) {
+      // Starting the drawing takes longer than anything else at start: the first scene's
+      // pictures are made meanwhile.
+      int pw = w;
+      int ph = h;
+      SDL_GetWindowSizeInPixels(impl->window.get(), &pw, &ph);
+      impl->headstart.emplace(impl->artDir, impl->pictureCache, Painter::WantedOn(pw, ph, PicturesOf(*first_scene)));
+    }
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!impl->renderer) {
       Log::Warning(std::string("No accelerated drawing (") + SDL_GetError() + "): drawing in software");
@@ -306,7 +347,6 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl->renderer.get(), &info);
   impl->rendererName = info.name ? info.name : "?";
-  impl->artDir = data_dir / "art";
   return std::unique_ptr<WindowPresenter>(new WindowPresenter(std::move(impl)));
 }
 
@@ -356,30 +396,6 @@ bool WindowPresenter::SaveChart(const Chart& chart, int width, int height, const
   return SaveChartPicture(chart, width, height, impl_->artDir, path, error);
 }
 
-namespace {
-
-// The pictures a scene shows at once, with their boxes as the file lays them out: those of its
-// shown objects and of the templates the scene makes its first objects from. Hidden panels are
-// left for when they open, so that they take no memory meanwhile.
-std::vector<Painter::PictureUse> PicturesOf(const LoadedScene& scene) {
-  std::vector<Painter::PictureUse> uses;
-  auto add = [&](SceneObject& o) {
-    const Image* image = o.Get<Image>();
-    const Sprite* sprite = o.Get<Sprite>();
-    const Picture* picture = image ? &image->picture : sprite ? &sprite->picture : nullptr;
-    Rect box = o.WorldRect();
-    if (picture && !picture->empty() && box.w > 0 && box.h > 0) uses.push_back({picture->path, box});
-  };
-  for (const auto& root : scene.roots)
-    root->ForEachInSubtree([&](SceneObject& o) {
-      if (o.IsShown()) add(o);
-    });
-  for (const auto& templ : scene.templates) templ->ForEachInSubtree(add);
-  return uses;
-}
-
-}  // namespace
-
 void WindowPresenter::Prepare(const LoadedScene& scene) {
   if (impl_->headless) return;
   impl_->MakePainter();
@@ -387,11 +403,6 @@ void WindowPresenter::Prepare(const LoadedScene& scene) {
   int h = 1;
   impl_->OutputSize(w, h);
   impl_->painter->Prepare(w, h, PicturesOf(scene), "\"" + scene.name + "\"");
-}
-
-void WindowPresenter::KeepPicturesIn(const std::filesystem::path& dir) {
-  impl_->pictureCache = dir;
-  if (impl_->painter) impl_->painter->pictures().KeepOnDisk(dir);
 }
 
 bool WindowPresenter::Prepared(bool wait) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,8 @@ struct WindowSettings {
   // No window: drawing goes to an offscreen picture of that size, in software, so that
   // screenshots work without a display. Nothing is drawn but the screenshots. No input is read.
   bool headless = false;
+  // Keeps rasterised pictures in that folder between runs, so that a later run reads them back.
+  std::optional<std::filesystem::path> pictureCache;
 };
 
 // The first window's size on a screen whose usable area (without panels and docks) is that
@@ -33,9 +36,10 @@ std::pair<int, int> FirstWindowSize(int usable_width, int usable_height);
 // video service shows a clip, the clip is drawn over everything and takes the input.
 class WindowPresenter : public Presenter {
  public:
-  // Opens the window (or the offscreen picture). Null, with the reason, when it cannot.
+  // Opens the window (or the offscreen picture). Null, with the reason, when it cannot. With the
+  // first scene it will show, its pictures are started while the window's drawing starts up.
   static std::unique_ptr<WindowPresenter> Open(const WindowSettings& settings, const std::filesystem::path& data_dir,
-                                               std::string& error);
+                                               std::string& error, const LoadedScene* first_scene = nullptr);
   ~WindowPresenter() override;
 
   void PumpInput(Engine& engine) override;
@@ -47,8 +51,6 @@ class WindowPresenter : public Presenter {
   // them.
   void Prepare(const LoadedScene& scene) override;
   bool Prepared(bool wait) override;
-  // Keeps rasterised pictures in that folder between runs, so that a later run reads them back.
-  void KeepPicturesIn(const std::filesystem::path& dir);
 
   // Where a point of the window (in window coordinates, as the mouse reports them) falls on
   // the canvas.

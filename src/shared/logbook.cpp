@@ -144,6 +144,9 @@ void Logbook::SaveImage(Engine& engine, const GameHistory& history, const Langua
     file = *dir / (fileStem_ + "-" + std::to_string(history.id()) + ".png");
     Chart picture = *chart_Journal;
     picture.shownMark = -1;
+    picture.title = texts.Lookup("Journal_Titre") + " · " + texts.Lookup("Journal_Partie") + std::to_string(history.id());
+    picture.valueLabel = texts.Lookup("Journal_ÉchelleImage");
+    picture.listsMarks = true;
     saved = engine.presenter()->SaveChart(picture, kImageWidth, kImageHeight, file.string(), error);
   } else if (dir) {
     error = "nothing is drawn in this run";

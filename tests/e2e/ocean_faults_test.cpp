@@ -8,10 +8,7 @@
 // `BV_TEST_BINARY=OTHER/build/bleu-vert build/bv_tests --gtest_filter='OceanFaults*'` plays
 // them on another build (with its own data), an older one for instance, where they fail.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,72 +20,17 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "support/picture.h"
 #include "support/run_binary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Store = bv::test::ExportedStore;
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-int Difference(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
-
-std::string Describe(Rgb c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
-
-// A picture the game wrote, read at points of the 1920 by 1080 canvas it shows whole.
-class Picture {
- public:
-  explicit Picture(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return;
-    surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    SDL_FreeSurface(loaded);
-  }
-  bool valid() const { return surface_ != nullptr; }
-  float scale() const { return static_cast<float>(surface_->w) / 1920.0f; }
-
-  Rgb At(float x, float y) const {
-    const int px = std::clamp(static_cast<int>(x * scale()), 0, surface_->w - 1);
-    const int py = std::clamp(static_cast<int>(y * scale()), 0, surface_->h - 1);
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch);
-    const Uint32 p = row[px];
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
-  }
-
-  // How many pixels of a canvas rectangle pass the test.
-  template <typename Test>
-  int Count(float x, float y, float w, float h, Test test) const {
-    const float step = 1.0f / scale();
-    int count = 0;
-    for (float py = y; py < y + h; py += step)
-      for (float px = x; px < x + w; px += step)
-        if (test(px, py)) ++count;
-    return count;
-  }
-
-  // How many pixels of a canvas rectangle differ from the other picture's by more than
-  // `tolerance` in some channel.
-  int Differing(const Picture& other, float x, float y, float w, float h, int tolerance) const {
-    return Count(x, y, w, h, [&](float px, float py) { return Difference(At(px, py), other.At(px, py)) > tolerance; });
-  }
-
-  // How many pixels of a canvas rectangle are orange, as the risky buy button and the
-  // selection frame are.
-  int Orange(float x, float y, float w, float h) const {
-    return Count(x, y, w, h, [this](float px, float py) {
-      Rgb c = At(px, py);
-      return c.r >= 180 && c.g >= 60 && c.g <= 190 && c.b <= 80;
-    });
-  }
-
- private:
-  std::shared_ptr<SDL_Surface> surface_;
-};
+using bv::test::Describe;
+using bv::test::Difference;
+using bv::test::Picture;
+using bv::test::Rgb;
 
 struct Outcome {
   Store store;
@@ -117,13 +59,6 @@ std::vector<std::string> SavedGame(int dollars) {
 
 class OceanFaults : public ::testing::Test {
  protected:
-  OceanFaults() {
-    static int n = 0;
-    dir_ = fs::temp_directory_path() / ("bv-ocean-e2e-" + std::to_string(getpid()) + "-" + std::to_string(n++));
-    fs::create_directories(dir_);
-  }
-  ~OceanFaults() override { fs::remove_all(dir_); }
-
   // Plays a script from the first scene (or `scene`) for `frames` frames in the fixture's
   // folder, where its pictures land; `imported` lines are "key\ttype\tvalue". The store is
   // kept between runs of one test, as a player's is between launches.
@@ -156,14 +91,8 @@ class OceanFaults : public ::testing::Test {
     return p;
   }
 
-  static int Int(const Store& s, const std::string& key) {
-    auto it = s.find(key);
-    return it == s.end() ? -1 : std::atoi(it->second.value.c_str());
-  }
-  static std::string Str(const Store& s, const std::string& key) {
-    auto it = s.find(key);
-    return it == s.end() ? "" : it->second.value;
-  }
+  static int Int(const Store& s, const std::string& key) { return bv::test::StoredInt(s, key); }
+  static std::string Str(const Store& s, const std::string& key) { return bv::test::StoredText(s, key); }
   // Every press of the script reached its control but those listed: a refused one is logged
   // with the script's line.
   static void ExpectRefusedOnly(const std::string& err, const std::vector<std::string>& refused) {
@@ -176,7 +105,8 @@ class OceanFaults : public ::testing::Test {
     }
   }
 
-  fs::path dir_;
+  bv::test::ScratchFolder scratch_{"bv-ocean-e2e"};
+  const fs::path& dir_ = scratch_.path();
 };
 
 // Fault: the dollar video re-showed risky action 18 with the plain buy button, which bought it

@@ -86,6 +86,32 @@ TEST_F(ChartTest, EveryTextLiesInTheChartAndTheEmptyTextShowsUntilThereAreTwoTim
   EXPECT_TRUE(std::any_of(l.labels.begin(), l.labels.end(), [](const ChartLabel& t) { return t.text == "Rien encore"; }));
 }
 
+TEST_F(ChartTest, APictureNumbersItsMarksAndListsThemAsLongAsThereIsRoom) {
+  chart->listsMarks = true;
+  Rect box = h.Object("Courbes").WorldRect();
+  auto texts = [&] {
+    std::vector<std::string> all;
+    for (const ChartLabel& t : Layout().Texts()) {
+      EXPECT_TRUE(t.box.x >= box.x && t.box.y >= box.y && t.box.x + t.box.w <= box.x + box.w &&
+                  t.box.y + t.box.h <= box.y + box.h)
+          << t.text;
+      all.push_back(t.text);
+    }
+    return all;
+  };
+  std::vector<std::string> two = texts();
+  // "1" is also the first time under the axis.
+  EXPECT_EQ(std::count(two.begin(), two.end(), "1"), 2);
+  for (const char* wanted : {"2", "1. Jour 2 : Nettoyage de plages", "2. Jour 4 : Marée noire"})
+    EXPECT_EQ(std::count(two.begin(), two.end(), wanted), 1) << wanted;
+  const float plot_h = Layout().plot.h;
+  chart->marks.assign(200, {3, "Jour 3 : Nettoyage de plages"});
+  std::vector<std::string> many = texts();
+  EXPECT_EQ(std::count(many.begin(), many.end(), "…"), 1) << "the list says it goes on";
+  EXPECT_EQ(std::count(many.begin(), many.end(), "200. Jour 3 : Nettoyage de plages"), 0);
+  EXPECT_GT(Layout().plot.h, plot_h / 2) << "the list never crowds the lines out";
+}
+
 TEST_F(ChartTest, PointingAtAMarkNamesItUntilAnotherIsPointedAtOrThePlotIsPressedElsewhere) {
   ChartLayout l = Layout();
   UiInput& ui = h.engine().ui();

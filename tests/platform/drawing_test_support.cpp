@@ -22,13 +22,14 @@ WindowPresenter& AttachOffscreenPresenter(Harness& h, int width, int height) {
   return ref;
 }
 
-WindowPresenter* AttachDummyWindow(Harness& h, int width, int height) {
+WindowPresenter* AttachDummyWindow(Harness& h, int width, int height, const LoadedScene* first_scene) {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   WindowSettings settings;
   settings.width = width;
   settings.height = height;
   std::string error;
-  std::unique_ptr<WindowPresenter> presenter = WindowPresenter::Open(settings, h.engine().dataDir(), error);
+  std::unique_ptr<WindowPresenter> presenter =
+      WindowPresenter::Open(settings, h.engine().dataDir(), error, first_scene);
   if (!presenter) {
     ADD_FAILURE() << error;
     return nullptr;

@@ -22,8 +22,9 @@ struct Rgba {
 // An offscreen presenter of that size on the harness's engine.
 WindowPresenter& AttachOffscreenPresenter(Harness& h, int width, int height);
 // A real window of that size on the dummy video driver (drawing in software), on the harness's
-// engine; null, with a failure, when it cannot open.
-WindowPresenter* AttachDummyWindow(Harness& h, int width, int height);
+// engine; null, with a failure, when it cannot open. Given the first scene, it starts on its
+// pictures as it opens.
+WindowPresenter* AttachDummyWindow(Harness& h, int width, int height, const LoadedScene* first_scene = nullptr);
 
 // The picture the presenter last drew, written to a PNG and read back.
 class Shot {

@@ -13,6 +13,7 @@
 
 #include "platform/drawing_test_support.h"
 #include "platform/picture_cache.h"
+#include "platform/scene_loader.h"
 #include "platform/sdl_handles.h"
 #include "platform/window_presenter.h"
 
@@ -233,6 +234,31 @@ TEST(PicturesMadeAhead, TheMissingPicturesOfAFrameAreMadeOnceEachAndThoseThereAr
   EXPECT_EQ(errors, 2) << "the missing file and the broken one, once each";
 }
 
+TEST(PicturesMadeAhead, AHeadstartMadeBeforeTheCacheIsTakenInAndWrittenToDisk) {
+  Log::Capture log;
+  ScratchDir dir;
+  PictureCache::Headstart early(FixtureDataDir() / "art", dir.path(),
+                                {{"test/fish.svg", 300, 150},
+                                 {"test/star.svg", 50, 50},
+                                 {"test/star.svg", 51, 50},
+                                 {"test/none.svg", 10, 10}});
+  SoftwareTarget target;
+  PictureCache pictures(target.renderer.get(), FixtureDataDir() / "art");
+  pictures.KeepOnDisk(dir.path());
+  pictures.TakeHeadstart(std::move(early));
+  pictures.FinishPreparing();
+  EXPECT_EQ(pictures.rasterisations(), 2u);
+  EXPECT_TRUE(pictures.Has("test/fish.svg", 300, 150));
+  EXPECT_TRUE(pictures.Has("test/star.svg", 50, 50));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "none.svg")) << "told when something asks for it";
+  EXPECT_EQ(pictures.Get("test/none.svg", 10, 10).texture, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "none.svg"));
+  EXPECT_TRUE(log.Contains(LogLevel::Debug, "Pictures for the first frame ready"));
+  pictures.FinishWriting();
+  EXPECT_EQ(FilesIn(dir.path()).size(), 2u);
+  EXPECT_EQ(pictures.rasterisations(), 2u);
+}
+
 // A window on the dummy video driver (drawing in software).
 struct WindowedScene : ::testing::Test {
   Harness h{1, std::nullopt, FixtureDataDir()};
@@ -243,6 +269,23 @@ struct WindowedScene : ::testing::Test {
   }
   std::size_t Made() const { return window->pictures() ? window->pictures()->rasterisations() : 0; }
 };
+
+TEST(WindowedFirstScene, ItsPicturesAreMadeAsTheWindowOpensAndItsFirstFrameFindsThem) {
+  Harness h{1, std::nullopt, FixtureDataDir()};
+  Log::Capture& log = h.log();
+  std::filesystem::path file = FixtureDataDir() / "scenes" / "drawing.xml";
+  LoadedScene first = LoadSceneFile(file, "Drawing", FixtureDataDir());
+  WindowPresenter* window = AttachDummyWindow(h, 960, 540, &first);
+  ASSERT_NE(window, nullptr);
+  h.engine().LoadSceneFileNow(file, "Drawing");
+  ASSERT_NE(window->pictures(), nullptr);
+  std::size_t made = window->pictures()->rasterisations();
+  EXPECT_GT(made, 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Debug, "Pictures for the first frame ready"));
+  EXPECT_FALSE(log.Contains(LogLevel::Debug, "Pictures for \"Drawing\" ready")) << "nothing was left to make";
+  h.Frames(1);
+  EXPECT_EQ(window->pictures()->rasterisations(), made) << "the first frame finds them all";
+}
 
 TEST_F(WindowedScene, ASceneSwitchMakesTheNewScenesPicturesBeforeItsFirstFrame) {
   h.LoadFixture("tree.xml");

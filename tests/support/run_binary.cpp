@@ -68,6 +68,18 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
   return result;
 }
 
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+  static int counter = 0;
+  path_ = std::filesystem::temp_directory_path() /
+          (prefix + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;  // a folder already gone is no fault of the test
+  std::filesystem::remove_all(path_, ignored);
+}
+
 ExportedStore ReadExportedStore(const std::filesystem::path& file) {
   ExportedStore store;
   std::ifstream in(file);
@@ -80,6 +92,16 @@ ExportedStore ReadExportedStore(const std::filesystem::path& file) {
     store[key] = {type, value};
   }
   return store;
+}
+
+int StoredInt(const ExportedStore& store, const std::string& key) {
+  auto it = store.find(key);
+  return it == store.end() ? -1 : std::atoi(it->second.value.c_str());
+}
+
+std::string StoredText(const ExportedStore& store, const std::string& key) {
+  auto it = store.find(key);
+  return it == store.end() ? "" : it->second.value;
 }
 
 }  // namespace bv::test

@@ -21,6 +21,19 @@ struct RunResult {
 RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                   const std::filesystem::path& workDir = {});
 
+// A folder of its own for one test's runs (their store, their pictures), gone with the test.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // One key of a store written by --export-preferences: "key<TAB>type<TAB>value" a line.
 struct StoredValue {
   std::string type;
@@ -28,5 +41,8 @@ struct StoredValue {
 };
 using ExportedStore = std::map<std::string, StoredValue>;
 ExportedStore ReadExportedStore(const std::filesystem::path& file);
+// A stored value as a whole number (-1 when the key is missing) or as its text ("" then).
+int StoredInt(const ExportedStore& store, const std::string& key);
+std::string StoredText(const ExportedStore& store, const std::string& key);
 
 }  // namespace bv::test

@@ -30,7 +30,11 @@ inline int Shoot(const std::filesystem::path& file, const std::string& name, dou
   config.headless = true;
   Engine engine(config);
   std::string why;
-  auto presenter = WindowPresenter::Open({.width = 1920, .height = 1080, .headless = true}, config.dataDir, why);
+  WindowSettings settings;
+  settings.width = 1920;
+  settings.height = 1080;
+  settings.headless = true;
+  auto presenter = WindowPresenter::Open(settings, config.dataDir, why);
   if (!presenter) {
     std::fprintf(stderr, "%s\n", why.c_str());
     return 1;
