@@ -34,6 +34,23 @@ std::string WrittenNumber(std::string number, int language) {
   return number;
 }
 
+std::string GroupedNumber(std::string number, int language) {
+  const std::size_t start = number.starts_with('-') ? 1 : 0;
+  const std::size_t point = number.find('.', start);
+  const std::size_t whole_end = point == std::string::npos ? number.size() : point;
+  const std::size_t digits = whole_end - start;
+  if (digits == 0 || !std::all_of(number.begin() + static_cast<std::ptrdiff_t>(start),
+                                  number.begin() + static_cast<std::ptrdiff_t>(whole_end), IsDigit))
+    return WrittenNumber(number, language);
+  const std::string separator = language == kFrench ? "\u202f" : ",";
+  std::string grouped = number.substr(0, start);
+  for (std::size_t i = 0; i < digits; ++i) {
+    if (i > 0 && digits >= 4 && (digits - i) % 3 == 0) grouped += separator;
+    grouped += number[start + i];
+  }
+  return grouped + WrittenNumber(number.substr(whole_end), language);
+}
+
 std::string ScaledSignedNumbers(const std::string& text, float factor, int language) {
   std::string out;
   std::size_t i = 0;

@@ -36,7 +36,7 @@ struct ChartTest : ::testing::Test {
     chart->series = {Series({50, 60, 55, 70, 80}), Series({1, 1, 2, 3, 5})};
     chart->marks = {{2, "Jour 2 : Nettoyage de plages"}, {4, "Jour 4 : Marée noire"}};
   }
-  ChartLayout Layout() { return LayOutChart(*chart, h.Object("Courbes").WorldRect()); }
+  ChartLayout Layout() { return LayOutInScene(*chart); }
 };
 
 TEST_F(ChartTest, LinesShareTheTimeAxisAndStayInsideThePlot) {

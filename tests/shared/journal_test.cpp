@@ -104,10 +104,9 @@ TEST_P(Journal, PointingAtAPurchaseMarkNamesTheAction) {
   ASSERT_EQ(chart().marks.size(), 1u);
   EXPECT_GE(chart().times.size(), 4u);
   EXPECT_EQ(chart().shownMark, -1);
-  Rect box = h.Object("chart_Journal").WorldRect();
-  h.engine().ui().PointerMove(LayOutChart(chart(), box).marks[0].Centre());
+  h.engine().ui().PointerMove(LayOutInScene(chart()).marks[0].Centre());
   EXPECT_EQ(chart().shownMark, 0);
-  EXPECT_EQ(LayOutChart(chart(), box).tooltip.text,
+  EXPECT_EQ(LayOutInScene(chart()).tooltip.text,
             std::string(game().tickWord) + std::to_string(bought) + "\u00a0: " + game().firstAction);
 }
 
