@@ -9,7 +9,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "platform/rounding.h"
 #include "platform/scene_object.h"
 #include "shared/game_history.h"
 #include "shared/language_reader.h"
@@ -48,8 +47,8 @@ std::string WithNote(std::string title, const LanguageReader& texts, const char*
 std::string RangeText(const ChartSeries& series, int language) {
   if (series.values.empty()) return "";
   auto [low, high] = std::minmax_element(series.values.begin(), series.values.end());
-  std::string from = GroupedNumber(OneDecimal(*low), language);
-  std::string to = GroupedNumber(OneDecimal(*high), language);
+  std::string from = GroupedOneDecimal(*low, language);
+  std::string to = GroupedOneDecimal(*high, language);
   return from == to ? from : from + " – " + to;
 }
 

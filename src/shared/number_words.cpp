@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -49,6 +50,14 @@ std::string GroupedNumber(std::string number, int language) {
     grouped += number[start + i];
   }
   return grouped + WrittenNumber(number.substr(whole_end), language);
+}
+
+std::string GroupedOneDecimal(float value, int language) {
+  float rounded = RoundHalfEvenF(value * 10.0f) / 10.0f;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char buffer[64];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
+  return GroupedNumber(std::string(buffer, written.ptr), language);
 }
 
 std::string ScaledSignedNumbers(const std::string& text, float factor, int language) {

@@ -32,6 +32,18 @@ TEST(GroupedNumber, GroupsTheWholePartByThousandsFromFourDigitsInEachLanguagesWa
     EXPECT_EQ(bv::GroupedNumber(c.number, c.language), c.written) << c.number << " in " << c.language;
 }
 
+TEST(GroupedOneDecimal, RoundsToOneDecimalAndWritesLargeValuesOutInFull) {
+  struct Case {
+    float value;
+    int language;
+    const char* written;
+  };
+  for (const Case& c : {Case{6000000, 0, "6\u202f000\u202f000"}, Case{6000000, 1, "6,000,000"}, Case{5807000, 1, "5,807,000"},
+                        Case{43.14f, 0, "43,1"}, Case{43.16f, 1, "43.2"}, Case{1e9f, 1, "1,000,000,000"},
+                        Case{-0.04f, 0, "0"}, Case{-2500.25f, 0, "-2\u202f500,2"}, Case{100, 0, "100"}})
+    EXPECT_EQ(bv::GroupedOneDecimal(c.value, c.language), c.written) << c.value << " in " << c.language;
+}
+
 TEST(ScaledSignedNumbers, ScalesEachSignedValueAndLeavesTheRestAlone) {
   struct Case {
     const char* text;
