@@ -45,6 +45,7 @@ void ForetMainScript::Action() {
   Show(catalogue.Panel, true);
   engine().clock().SetTimeScale(0);
   CacherBoutonActionOk();
+  RetenirJauges();
   EtapeSuivante();
 }
 
@@ -52,7 +53,24 @@ void ForetMainScript::Back() {
   Show(catalogue.Panel, false);
   Vitesse1();
   Calcul();
+  MontrerVariations();
   EtapeSuivante();
+}
+
+void ForetMainScript::RetenirJauges() {
+  variationInfluence.Remember(forêt.Influence);
+  variationDurabilité.Remember(static_cast<float>(Durabilité(forêt)));
+}
+
+// Said once the panel is out of the way, in real time, so it shows whatever the speed.
+void ForetMainScript::MontrerVariations() {
+  const float influence = forêt.Influence;
+  const float durabilité = static_cast<float>(Durabilité(forêt));
+  if (variationInfluence.Tell(influence, texts.currentLanguage))
+    StartRoutine(Notice(&variationInfluence.label->object(), WaitReal(2.5)));
+  if (variationDurabilité.Tell(durabilité, texts.currentLanguage))
+    StartRoutine(Notice(&variationDurabilité.label->object(), WaitReal(2.5)));
+  RetenirJauges();
 }
 
 void ForetMainScript::ChooseTab(int catégorie) {

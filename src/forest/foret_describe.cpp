@@ -33,6 +33,8 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_SensPrixArbre", &ForetMainScript::txt_SensPrixArbre)
       .Field("slide_EtatForêt", &ForetMainScript::slide_EtatForêt)
       .Field("txt_Pourcentage_EtatForêt", &ForetMainScript::txt_Pourcentage_EtatForêt)
+      .FieldAt("Variation_Influence", [](ForetMainScript& f) -> Text*& { return f.variationInfluence.label; })
+      .FieldAt("Variation_Durabilité", [](ForetMainScript& f) -> Text*& { return f.variationDurabilité.label; })
       .Field("SlidePourcentage", &ForetMainScript::SlidePourcentage)
       .Field("txt_TitreArbreCoupé", &ForetMainScript::txt_TitreArbreCoupé)
       .Field("txt_Action", &ForetMainScript::txt_Action)

@@ -12,6 +12,7 @@
 #include "shared/captions.h"
 #include "shared/catalogue_view.h"
 #include "shared/game_history.h"
+#include "shared/gauge_change.h"
 #include "shared/language_reader.h"
 #include "shared/logbook.h"
 #include "shared/money_panel.h"
@@ -65,6 +66,9 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   // Catalogue, sectors and planting.
   void Action();
   void Back();
+  // Remembers the gauges before the player acts, and says afterwards what moved.
+  void RetenirJauges();
+  void MontrerVariations();
   void GénéralPushed();
   void SimplePushed();
   void RiquéPushed();
@@ -192,6 +196,10 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   Text* txt_SensPrixArbre = nullptr;
   Slider* slide_EtatForêt = nullptr;
   Text* txt_Pourcentage_EtatForêt = nullptr;
+  // What the purchases did to the influence and the sustainability, said beside them for a
+  // moment when the action panel closes (the forest state moves only with the week).
+  GaugeChange variationInfluence;
+  GaugeChange variationDurabilité;
   Slider* SlidePourcentage = nullptr;
   Text* txt_TitreArbreCoupé = nullptr;
 

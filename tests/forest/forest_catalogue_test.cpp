@@ -3,6 +3,8 @@
 // fires through the real scene.
 
 #include "forest_fixture.h"
+#include "platform/rounding.h"
+#include "shared/number_words.h"
 
 namespace bv::test {
 namespace {
@@ -410,6 +412,38 @@ TEST_F(ForestTest, TheDollarVideoOfTheForestScenePaysTheForestGame) {
   h.Frames(1);
   EXPECT_EQ(f.forêt.Dollar, 16);
   EXPECT_EQ(h.TextOf("txt_Dollar"), "16");
+}
+
+}  // namespace
+}  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+TEST_F(ForestTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) {
+  ForetMainScript& f = Play();
+  f.forêt.Dollar = 20;
+  ASSERT_TRUE(h.Press("ForetMainScript.Action"));
+  ASSERT_TRUE(h.Press("ForetMainScript.GénéralPushed"));
+  ASSERT_TRUE(h.Press("ForetMainScript.Click(13)"));
+  const float before = f.forêt.Influence;
+  ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
+  EXPECT_FALSE(h.Shown("Variation_Influence")) << "said when the gauges are in sight again";
+  ASSERT_TRUE(h.Press("ForetMainScript.Back"));
+  ASSERT_GT(f.forêt.Influence, before) << "action 13 brings a hundred companies round at once";
+  ASSERT_TRUE(h.Shown("Variation_Influence"));
+  const std::string said = h.TextOf("Variation_Influence");
+  EXPECT_EQ(said.rfind("▲ +", 0), 0u) << said;
+  EXPECT_NE(said.find(WrittenNumber(OneDecimal(RoundHalfEvenF((f.forêt.Influence - before) * 10) / 10), 0)),
+            std::string::npos)
+      << said;
+  h.RealSeconds(2.6);
+  EXPECT_FALSE(h.Shown("Variation_Influence"));
+  // Opening and closing again with nothing bought says nothing.
+  ASSERT_TRUE(h.Press("ForetMainScript.Action"));
+  ASSERT_TRUE(h.Press("ForetMainScript.Back"));
+  EXPECT_FALSE(h.Shown("Variation_Influence"));
+  EXPECT_FALSE(h.Shown("Variation_Durabilité"));
 }
 
 }  // namespace
