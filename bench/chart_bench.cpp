@@ -72,7 +72,7 @@ BENCHMARK(BM_FillFromHistory)->Unit(benchmark::kMicrosecond);
 
 void BM_LayOut(benchmark::State& state) {
   bv::Chart chart = FilledChart();
-  for (auto _ : state) benchmark::DoNotOptimize(bv::LayOutChart(chart, {120, 150, 1680, 720}).lines.data());
+  for (auto _ : state) benchmark::DoNotOptimize(bv::LayOutChart(chart, {120, 150, 1680, 720}, 1).lines.data());
 }
 BENCHMARK(BM_LayOut)->Unit(benchmark::kMicrosecond);
 

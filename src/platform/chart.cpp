@@ -4,19 +4,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
 #include "platform/scene_object.h"
 
 namespace bv {
 
 namespace {
 
-// Sizes in units of the chart's font size.
+// Sizes in units of the chart's font size; the rows of texts also grow with the text size.
 constexpr float kPad = 0.5f;
 constexpr float kRow = 1.4f;
 constexpr float kLegendRow = 1.35f;
 constexpr float kSwatch = 2.6f;
+constexpr float kSwatchGap = 0.4f;
 constexpr float kNotch = 0.6f;
-constexpr float kLegendEntryWidth = 19.5f;
+// A legend's text is about this many font sizes wide a letter, on average over words and
+// figures: enough to choose how many columns it takes (a little more shrinks it a little).
+constexpr float kLetterWidth = 0.55f;
 // The texts are a little smaller than the chart's font size; the value row holds two lines.
 constexpr float kTextSize = 0.9f;
 constexpr float kValueRow = 2.7f * kTextSize;
@@ -50,10 +54,32 @@ float ScaledIn(Range range, float value) {
   return std::clamp((value - range.low) / (range.high - range.low), 0.0f, 1.0f);
 }
 
-// As many columns as entries of about twenty letters fit side by side, at most three.
-int LegendColumns(const Chart& chart, const Rect& box) {
-  auto fit = static_cast<int>(box.w / (kLegendEntryWidth * chart.fontSize));
-  return std::clamp(std::min(fit, 3), 1, std::max(1, static_cast<int>(chart.series.size())));
+std::size_t Letters(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The sizes of a chart's parts in canvas pixels: `font` for the drawing, `text` for a row of
+// text at the player's text size.
+struct Sizes {
+  float font;
+  float text;
+  Sizes(const Chart& chart, float text_scale) : font(chart.fontSize), text(chart.fontSize * text_scale) {}
+};
+
+float LegendTextWidth(const Sizes& s, float column_w) { return column_w - (kSwatch + kSwatchGap + kPad) * s.font; }
+
+// As many columns, at most three, as hold the longest legend at its size.
+int LegendColumns(const Chart& chart, const Sizes& s, float width) {
+  std::size_t longest = 0;
+  for (const ChartSeries& series : chart.series) longest = std::max(longest, Letters(series.legend));
+  const float needed = static_cast<float>(longest) * kLetterWidth * kTextSize * s.text;
+  int columns = std::clamp(static_cast<int>(chart.series.size()), 1, 3);
+  while (columns > 1 && LegendTextWidth(s, width / static_cast<float>(columns)) < needed) --columns;
+  return columns;
+}
+
+int LegendRows(const Chart& chart, int columns) {
+  return static_cast<int>((chart.series.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
 }
 
 float TimeToX(const Chart& chart, const Rect& plot, float time) {
@@ -78,17 +104,17 @@ void LayOutLines(const Chart& chart, ChartLayout& layout) {
   }
 }
 
-void LayOutLegend(const Chart& chart, const Rect& area, ChartLayout& layout) {
-  int columns = LegendColumns(chart, area);
-  float f = chart.fontSize;
-  float column_w = area.w / static_cast<float>(columns);
+void LayOutLegend(const Chart& chart, const Sizes& s, int columns, const Rect& area, ChartLayout& layout) {
+  const float f = s.font;
+  const float row = kLegendRow * s.text;
+  const float column_w = area.w / static_cast<float>(columns);
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     float x = area.x + column_w * static_cast<float>(i % static_cast<std::size_t>(columns));
-    float y = area.y + kLegendRow * f * static_cast<float>(i / static_cast<std::size_t>(columns));
+    float y = area.y + row * static_cast<float>(i / static_cast<std::size_t>(columns));
     ChartLayout::LegendEntry entry;
-    entry.swatch = {x, y + 0.2f * f, kSwatch * f, (kLegendRow - 0.4f) * f};
-    float text_x = x + (kSwatch + 0.4f) * f;
-    entry.label = {chart.series[i].legend, {text_x, y, x + column_w - text_x - kPad * f, kLegendRow * f}, f * kTextSize};
+    entry.swatch = {x, y + (row - (kLegendRow - 0.4f) * f) / 2, kSwatch * f, (kLegendRow - 0.4f) * f};
+    float text_x = x + (kSwatch + kSwatchGap) * f;
+    entry.label = {chart.series[i].legend, {text_x, y, LegendTextWidth(s, column_w), row}, f * kTextSize};
     layout.legend.push_back(std::move(entry));
   }
 }
@@ -108,44 +134,47 @@ struct MarkList {
   int columns = 1;
   int rows = 0;
 
-  MarkList(const Chart& chart, const Rect& box) {
+  MarkList(const Chart& chart, const Sizes& s, const Rect& box) {
     if (!chart.listsMarks || chart.marks.empty()) return;
-    columns = std::clamp(static_cast<int>(box.w / (kMarkListEntryWidth * chart.fontSize)), 1, 3);
+    columns = std::clamp(static_cast<int>(box.w / (kMarkListEntryWidth * s.text)), 1, 3);
     auto per_column = static_cast<std::size_t>(columns);
     auto wanted = static_cast<int>((chart.marks.size() + per_column - 1) / per_column);
-    auto room = static_cast<int>(box.h / 3 / (kMarkListRow * chart.fontSize));
+    auto room = static_cast<int>(box.h / 3 / (kMarkListRow * s.text));
     rows = std::clamp(wanted, 1, std::max(1, room));
   }
-  float Height(const Chart& chart) const {
-    return rows == 0 ? 0 : (0.4f + static_cast<float>(rows) * kMarkListRow) * chart.fontSize;
-  }
+  float Height(const Sizes& s) const { return rows == 0 ? 0 : 0.4f * s.font + static_cast<float>(rows) * kMarkListRow * s.text; }
 };
 
 // A picture cannot be pointed at: its marks are numbered, and the list under the legend names
 // each one.
-void LayOutMarkList(const Chart& chart, const MarkList& shape, const Rect& area, ChartLayout& layout) {
-  const float f = chart.fontSize;
+void LayOutMarkList(const Chart& chart, const Sizes& s, const MarkList& shape, const Rect& area, ChartLayout& layout) {
+  const float f = s.font;
   const auto places = static_cast<std::size_t>(shape.columns * shape.rows);
   const float column_w = area.w / static_cast<float>(shape.columns);
   for (std::size_t i = 0; i < chart.marks.size() && i < places; ++i) {
     const bool last = i + 1 == places && chart.marks.size() > places;
     std::string number = std::to_string(i + 1);
-    const float x = std::clamp(layout.marks[i].Centre().x - f, layout.plot.x, layout.plot.x + layout.plot.w - 2 * f);
-    layout.labels.push_back({number, {x, layout.plot.y + 0.1f * f, 2 * f, kRow * f}, f * kTextSize, TextAlign::Centre, true});
+    const float number_w = 2 * s.text;
+    const float x = std::clamp(layout.marks[i].Centre().x - number_w / 2, layout.plot.x,
+                               layout.plot.x + layout.plot.w - number_w);
+    layout.labels.push_back(
+        {number, {x, layout.plot.y + 0.1f * f, number_w, kRow * s.text}, f * kTextSize, TextAlign::Centre, true});
     const auto column = static_cast<float>(static_cast<int>(i) / shape.rows);
     const auto row = static_cast<float>(static_cast<int>(i) % shape.rows);
-    Rect place{area.x + column * column_w, area.y + 0.4f * f + row * kMarkListRow * f, column_w - kPad * f,
-               kMarkListRow * f};
+    Rect place{area.x + column * column_w, area.y + 0.4f * f + row * kMarkListRow * s.text, column_w - kPad * f,
+               kMarkListRow * s.text};
     layout.labels.push_back({last ? "…" : number + ". " + chart.marks[i].label, place, f * kMarkListSize});
   }
 }
 
-void LayOutTooltip(const Chart& chart, const Rect& box, ChartLayout& layout) {
+// The label of the shown mark, on a plate at the top of the plot over its notch; it holds two
+// lines, and a long one takes the chart's whole width.
+void LayOutTooltip(const Chart& chart, const Sizes& s, const Rect& box, ChartLayout& layout) {
   if (chart.shownMark < 0 || chart.shownMark >= static_cast<int>(layout.marks.size())) return;
-  float f = chart.fontSize;
+  const float f = s.font;
   const Rect& notch = layout.marks[static_cast<std::size_t>(chart.shownMark)];
-  float w = std::min(kTooltipWidth * f, box.w - 2 * kPad * f);
-  float h = 2 * kRow * f;
+  float w = std::min(kTooltipWidth * s.text, box.w - 2 * kPad * f);
+  float h = 2 * kRow * s.text;
   float x = std::clamp(notch.Centre().x - w / 2, box.x + kPad * f, box.x + box.w - kPad * f - w);
   Rect plate{x, layout.plot.y + 0.3f * f, w, h};
   layout.tooltipPlate = plate;
@@ -153,27 +182,31 @@ void LayOutTooltip(const Chart& chart, const Rect& box, ChartLayout& layout) {
                     {plate.x + 0.4f * f, plate.y, plate.w - 0.8f * f, plate.h}, f * kTextSize, TextAlign::Centre, true};
 }
 
+std::string WrittenTime(const Chart& chart, float time) {
+  if (chart.writeTime) return chart.writeTime(time);
+  return std::to_string(std::lround(time));
+}
+
 }  // namespace
 
 float Chart::Scaled(const ChartSeries& series, float value) { return ScaledIn(RangeOf(series), value); }
 
-ChartLayout LayOutChart(const Chart& chart, const Rect& box) {
+ChartLayout LayOutChart(const Chart& chart, const Rect& box, float textScale) {
   ChartLayout layout;
-  float f = chart.fontSize;
-  float pad = kPad * f;
-  float inner_x = box.x + pad;
-  float inner_w = std::max(0.0f, box.w - 2 * pad);
-  int columns = LegendColumns(chart, box);
-  auto rows = static_cast<float>((chart.series.size() + static_cast<std::size_t>(columns) - 1) /
-                                 static_cast<std::size_t>(columns));
-  float legend_h = rows * kLegendRow * f;
-  const float title_h = chart.title.empty() ? 0 : kTitleRow * f;
-  const MarkList mark_list(chart, box);
-  const float list_h = mark_list.Height(chart);
-  Rect value_row{inner_x, box.y + pad + title_h, inner_w, kValueRow * f};
+  const Sizes s(chart, textScale);
+  const float f = s.font;
+  const float pad = kPad * f;
+  const float inner_x = box.x + pad;
+  const float inner_w = std::max(0.0f, box.w - 2 * pad);
+  const int columns = LegendColumns(chart, s, inner_w);
+  const float legend_h = static_cast<float>(LegendRows(chart, columns)) * kLegendRow * s.text;
+  const float title_h = chart.title.empty() ? 0 : kTitleRow * s.text;
+  const MarkList mark_list(chart, s, box);
+  const float list_h = mark_list.Height(s);
+  Rect value_row{inner_x, box.y + pad + title_h, inner_w, kValueRow * s.text};
   Rect list{inner_x, Bottom(box) - pad - list_h, inner_w, list_h};
   Rect legend{inner_x, list.y - legend_h, inner_w, legend_h};
-  Rect time_row{inner_x, legend.y - 0.3f * f - kRow * f, inner_w, kRow * f};
+  Rect time_row{inner_x, legend.y - 0.3f * f - kRow * s.text, inner_w, kRow * s.text};
   float plot_top = Bottom(value_row) + 0.2f * f;
   float plot_bottom = time_row.y - kNotch * f - 0.2f * f;
   layout.plot = {inner_x, plot_top, inner_w, std::max(0.0f, plot_bottom - plot_top)};
@@ -182,23 +215,28 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& box) {
   if (!chart.title.empty())
     layout.labels.push_back({chart.title, {inner_x, box.y + pad, inner_w, title_h}, f * kTitleSize, TextAlign::Centre, true});
   layout.labels.push_back({chart.valueLabel, value_row, text});
-  float ends_w = 5 * f;
+  const float ends_w = 5 * s.text;
   layout.labels.push_back({chart.timeLabel, {inner_x + ends_w, time_row.y, inner_w - 2 * ends_w, time_row.h}, text,
                            TextAlign::Centre});
   if (chart.times.size() >= 2) {
-    auto written = [](float t) { return std::to_string(static_cast<long>(std::lround(t))); };
-    layout.labels.push_back({written(chart.times.front()), {inner_x, time_row.y, ends_w, time_row.h}, text});
-    layout.labels.push_back({written(chart.times.back()), {inner_x + inner_w - ends_w, time_row.y, ends_w, time_row.h},
-                             text, TextAlign::Right});
+    layout.labels.push_back({WrittenTime(chart, chart.times.front()), {inner_x, time_row.y, ends_w, time_row.h}, text});
+    layout.labels.push_back({WrittenTime(chart, chart.times.back()),
+                             {inner_x + inner_w - ends_w, time_row.y, ends_w, time_row.h}, text, TextAlign::Right});
   } else {
     layout.labels.push_back({chart.emptyText, layout.plot, f, TextAlign::Centre});
   }
   LayOutLines(chart, layout);
-  LayOutLegend(chart, legend, layout);
+  LayOutLegend(chart, s, columns, legend, layout);
   LayOutMarks(chart, layout);
-  LayOutMarkList(chart, mark_list, list, layout);
-  LayOutTooltip(chart, box, layout);
+  LayOutMarkList(chart, s, mark_list, list, layout);
+  LayOutTooltip(chart, s, box, layout);
   return layout;
+}
+
+ChartLayout LayOutInScene(const Chart& chart) {
+  const Engine* engine = chart.attached() ? chart.object().engine() : nullptr;
+  if (!engine) return {};
+  return LayOutChart(chart, chart.object().WorldRect(), engine->textScale());
 }
 
 int ChartLayout::MarkAt(Vec2 at) const {
@@ -222,12 +260,18 @@ std::vector<ChartLabel> ChartLayout::Texts() const {
 }
 
 bool PointChartAt(Chart& chart, Vec2 at, bool pressed) {
-  if (!chart.attached()) return false;
-  int mark = LayOutChart(chart, chart.object().WorldRect()).MarkAt(at);
+  int mark = LayOutInScene(chart).MarkAt(at);
   if (mark < 0 && pressed) chart.shownMark = -1;
   if (mark < 0) return false;
   chart.shownMark = mark;
   return true;
+}
+
+void PointerAwayFromCharts(const Engine& engine, const Chart* under) {
+  engine.ForEachObject([under](SceneObject& o) {
+    Chart* chart = o.Get<Chart>();
+    if (chart && chart != under) chart->shownMark = -1;
+  });
 }
 
 }  // namespace bv

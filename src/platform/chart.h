@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "platform/geometry.h"
 
 namespace bv {
+
+class Engine;
 
 // How a line is told apart besides its colour, so that a reader who does not see colours
 // still knows which is which.
@@ -42,6 +45,9 @@ class Chart : public Cloneable<Chart> {
   std::string title;       // above everything, when not empty (a picture of the chart alone)
   std::string valueLabel;  // above the lines: how the values are scaled
   std::string emptyText;   // in place of the lines while there are fewer than two times
+  // How the first and last times are written under the axis (the player's language groups
+  // thousands its own way); whole numbers as they are when none is given.
+  std::function<std::string(float)> writeTime;
   // Numbers the marks and lists what each one was under the legend (a picture of the chart,
   // which nobody can point at).
   bool listsMarks = false;
@@ -85,11 +91,20 @@ struct ChartLayout {
   std::vector<ChartLabel> Texts() const;
 };
 
-ChartLayout LayOutChart(const Chart& chart, const Rect& box);
+// `textScale` is the player's text size (1 to 2): the texts are set that much larger, so their
+// rows, the legend's columns and the label of a mark make room for them, and the lines take
+// what is left.
+ChartLayout LayOutChart(const Chart& chart, const Rect& box, float textScale);
+// A chart of the scene laid out in its object's box at its engine's text size.
+ChartLayout LayOutInScene(const Chart& chart);
 
 // The pointer over a mark of a chart shows the mark's label, and a finger's press on it too,
-// since a finger does not hover; the label stays until another mark is pointed at or the chart
-// is pressed away from every mark. False when the point holds no mark.
+// since a finger does not hover; the label stays until another mark is pointed at, the chart
+// is pressed away from every mark or the pointer leaves the chart. False when the point holds
+// no mark.
 bool PointChartAt(Chart& chart, Vec2 at, bool pressed);
+// The pointer moved or pressed over `under` (null: over no chart): every other chart of the
+// scene stops naming its mark, as the mouse has left it or a finger touched elsewhere.
+void PointerAwayFromCharts(const Engine& engine, const Chart* under);
 
 }  // namespace bv

@@ -178,7 +178,7 @@ TextLook ChartTextLook(const ChartLabel& label, Color color) {
 }
 
 void DrawChart(Painter& painter, const Chart& chart, const Rect& box) {
-  ChartLayout layout = LayOutChart(chart, box);
+  ChartLayout layout = LayOutChart(chart, box, painter.texts().textScale());
   painter.FillRoundedRect(box, 0.4f * chart.fontSize, chart.background);
   DrawGrid(painter, chart, layout.plot);
   DrawMarks(painter, chart, layout);

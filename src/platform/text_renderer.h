@@ -67,6 +67,7 @@ class TextRenderer {
   int FittedPixelSize(const std::string& text, const TextLook& look, int box_w, int box_h, float scale);
   // Every text drawn afterwards is enlarged by this factor (the player's text size).
   void SetTextScale(float text_scale) { text_scale_ = text_scale; }
+  float textScale() const { return text_scale_; }
   // Where a text would be set, drawn now in a box of output pixels, the text size included.
   TextFit Measure(const std::string& text, const TextLook& look, int box_w, int box_h, float scale);
   std::size_t builds() const { return builds_; }

@@ -34,9 +34,11 @@ void HitWalk(const SceneObject& o, Vec2 at, const SceneObject*& top) {
   for (const auto& c : o.children()) HitWalk(*c, at, top);
 }
 
-// A chart under the pointer names the mark it points at.
-void PointChart(SceneObject* hit, Vec2 at, bool pressed) {
-  if (Chart* chart = hit ? hit->Get<Chart>() : nullptr) PointChartAt(*chart, at, pressed);
+// A chart under the pointer names the mark it points at; the others name none.
+void PointChart(const Engine& engine, SceneObject* hit, Vec2 at, bool pressed) {
+  Chart* chart = hit ? hit->Get<Chart>() : nullptr;
+  PointerAwayFromCharts(engine, chart);
+  if (chart) PointChartAt(*chart, at, pressed);
 }
 
 SceneObject* ControlOf(SceneObject* hit) {
@@ -103,7 +105,7 @@ void UiInput::PointerDown(Vec2 at) {
     pressed_ = nullptr;
     return;
   }
-  PointChart(HitTest(at), at, true);
+  PointChart(engine_, HitTest(at), at, true);
   pressed_ = ControlAt(at);
   if (!pressed_ || DragPressed(at)) return;
   dragging_view_ = EnclosingView(pressed_);
@@ -113,7 +115,7 @@ void UiInput::PointerDown(Vec2 at) {
 void UiInput::PointerMove(Vec2 at) {
   if (engine_.ads().Showing()) return;
   hovered_ = ControlAt(at);
-  PointChart(HitTest(at), at, false);
+  PointChart(engine_, HitTest(at), at, false);
   if (!pressed_ || DragPressed(at)) return;
   if (dragging_view_) {
     float dy = at.y - press_at_.y;

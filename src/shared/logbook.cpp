@@ -2,13 +2,13 @@
 #include "shared/logbook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "platform/rounding.h"
 #include "platform/scene_object.h"
 #include "shared/game_history.h"
 #include "shared/language_reader.h"
@@ -47,10 +47,12 @@ std::string WithNote(std::string title, const LanguageReader& texts, const char*
 std::string RangeText(const ChartSeries& series, int language) {
   if (series.values.empty()) return "";
   auto [low, high] = std::minmax_element(series.values.begin(), series.values.end());
-  std::string from = WrittenNumber(OneDecimal(*low), language);
-  std::string to = WrittenNumber(OneDecimal(*high), language);
+  std::string from = GroupedOneDecimal(*low, language);
+  std::string to = GroupedOneDecimal(*high, language);
   return from == to ? from : from + " – " + to;
 }
+
+std::string WrittenTick(int tick, int language) { return GroupedNumber(std::to_string(tick), language); }
 
 void AddMark(Chart& chart, const HistoryRow& row, const LanguageReader& texts, const LogbookKeys& keys) {
   std::string label = PurchaseLabel(row, texts, keys);
@@ -62,7 +64,7 @@ void AddMark(Chart& chart, const HistoryRow& row, const LanguageReader& texts, c
   }
   // French sets a colon apart with a space that does not break; English glues it on.
   const char* colon = texts.currentLanguage == 0 ? "\u00a0: " : ": ";
-  chart.marks.push_back({t, texts.Lookup(keys.tick) + std::to_string(row.tick) + colon + label});
+  chart.marks.push_back({t, texts.Lookup(keys.tick) + WrittenTick(row.tick, texts.currentLanguage) + colon + label});
 }
 
 }  // namespace
@@ -109,6 +111,8 @@ void FillLogbookChart(Chart& chart, const History& history, int game, std::span<
     ChartSeries& s = chart.series[i];
     s.legend = texts.Lookup(std::string("Journal_") + figures[i].figure) + " " + RangeText(s, texts.currentLanguage);
   }
+  const int language = texts.currentLanguage;
+  chart.writeTime = [language](float time) { return WrittenTick(static_cast<int>(std::lround(time)), language); };
   chart.timeLabel = texts.Lookup("Journal_Temps");
   chart.valueLabel = texts.Lookup("Journal_Échelle");
   chart.emptyText = texts.Lookup("Journal_Vide");
@@ -128,7 +132,11 @@ void Logbook::Open(Engine& engine, const GameHistory& history, const LanguageRea
   bv::Show(Go_Journal, true);
 }
 
-void Logbook::Close() const { bv::Show(Go_Journal, false); }
+// A closed panel names no purchase, whatever the pointer last rested on.
+void Logbook::Close() const {
+  if (chart_Journal) chart_Journal->shownMark = -1;
+  bv::Show(Go_Journal, false);
+}
 
 void Logbook::Show(Chart* chart, Engine& engine, const GameHistory& history, const LanguageReader& texts) const {
   if (chart) FillLogbookChart(*chart, engine.prefs().history(), history.id(), figures_, texts, keys_);

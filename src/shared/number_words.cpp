@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -32,6 +33,31 @@ std::size_t NumberLength(const std::string& text, std::size_t at) {
 std::string WrittenNumber(std::string number, int language) {
   if (language == kFrench) std::replace(number.begin(), number.end(), '.', ',');
   return number;
+}
+
+std::string GroupedNumber(std::string number, int language) {
+  const std::size_t start = number.starts_with('-') ? 1 : 0;
+  const std::size_t point = number.find('.', start);
+  const std::size_t whole_end = point == std::string::npos ? number.size() : point;
+  const std::size_t digits = whole_end - start;
+  if (digits == 0 || !std::all_of(number.begin() + static_cast<std::ptrdiff_t>(start),
+                                  number.begin() + static_cast<std::ptrdiff_t>(whole_end), IsDigit))
+    return WrittenNumber(number, language);
+  const std::string separator = language == kFrench ? "\u202f" : ",";
+  std::string grouped = number.substr(0, start);
+  for (std::size_t i = 0; i < digits; ++i) {
+    if (i > 0 && digits >= 4 && (digits - i) % 3 == 0) grouped += separator;
+    grouped += number[start + i];
+  }
+  return grouped + WrittenNumber(number.substr(whole_end), language);
+}
+
+std::string GroupedOneDecimal(float value, int language) {
+  float rounded = RoundHalfEvenF(value * 10.0f) / 10.0f;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char buffer[64];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
+  return GroupedNumber(std::string(buffer, written.ptr), language);
 }
 
 std::string ScaledSignedNumbers(const std::string& text, float factor, int language) {

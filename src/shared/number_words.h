@@ -9,6 +9,14 @@ namespace bv {
 // comma ("43,1"), English a point ("43.1"). The text is otherwise left as it is.
 std::string WrittenNumber(std::string number, int language);
 
+// A number written as above, its whole part grouped by thousands from four digits on, as a
+// figure in a table reads best: French with a narrow space that does not break ("5\u202f395\u202f000,5"),
+// English with a comma ("5,395,000.5"). A text that is not a plain decimal is left as it is.
+std::string GroupedNumber(std::string number, int language);
+// A value to one decimal, grouped so, and always written out in full: six million trees are
+// "6\u202f000\u202f000", never "6e+06".
+std::string GroupedOneDecimal(float value, int language);
+
 // A price as each language writes it: "4 $" in French (a space that does not break), "$4" in
 // English.
 std::string Dollars(int amount, int language);

@@ -165,7 +165,7 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   h.engine().ForEachObject([&](bv::SceneObject& o) {
     const bv::Chart* chart = o.Get<bv::Chart>();
     if (!chart || !o.IsShown() || o.removalPending()) return;
-    for (const bv::ChartLabel& label : bv::LayOutChart(*chart, o.WorldRect()).Texts())
+    for (const bv::ChartLabel& label : bv::LayOutInScene(*chart).Texts())
       if (!label.text.empty())
         measure(PathOf(o) + " \"" + label.text.substr(0, 40) + "\"", label.text, bv::ChartTextLook(label, {}), label.box);
   });

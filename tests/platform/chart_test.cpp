@@ -36,7 +36,7 @@ struct ChartTest : ::testing::Test {
     chart->series = {Series({50, 60, 55, 70, 80}), Series({1, 1, 2, 3, 5})};
     chart->marks = {{2, "Jour 2 : Nettoyage de plages"}, {4, "Jour 4 : Marée noire"}};
   }
-  ChartLayout Layout() { return LayOutChart(*chart, h.Object("Courbes").WorldRect()); }
+  ChartLayout Layout() { return LayOutInScene(*chart); }
 };
 
 TEST_F(ChartTest, LinesShareTheTimeAxisAndStayInsideThePlot) {
@@ -112,7 +112,7 @@ TEST_F(ChartTest, APictureNumbersItsMarksAndListsThemAsLongAsThereIsRoom) {
   EXPECT_GT(Layout().plot.h, plot_h / 2) << "the list never crowds the lines out";
 }
 
-TEST_F(ChartTest, PointingAtAMarkNamesItUntilAnotherIsPointedAtOrThePlotIsPressedElsewhere) {
+TEST_F(ChartTest, PointingAtAMarkNamesItUntilAnotherIsPointedAtThePlotIsPressedElsewhereOrThePointerLeaves) {
   ChartLayout l = Layout();
   UiInput& ui = h.engine().ui();
   const Vec2 first = l.marks[0].Centre();
@@ -137,6 +137,54 @@ TEST_F(ChartTest, PointingAtAMarkNamesItUntilAnotherIsPointedAtOrThePlotIsPresse
   EXPECT_EQ(chart->shownMark, 2);
   ui.PointerMove({first.x - 1, l.plot.y + 10});
   EXPECT_EQ(chart->shownMark, 0);
+  // A mouse that leaves the chart, for the button beside it or out of the window, takes the
+  // label away; a finger's tap leaves it until the next tap, wherever that is.
+  ui.PointerMove(h.Object("Bouton").WorldRect().Centre());
+  EXPECT_EQ(chart->shownMark, -1);
+  ui.PointerMove(first);
+  ui.PointerMove({-1, -1});
+  EXPECT_EQ(chart->shownMark, -1);
+  ui.Click(second);
+  h.Frames(3);
+  EXPECT_EQ(chart->shownMark, 1);
+  ui.Click(h.Object("Bouton").WorldRect().Centre());
+  EXPECT_EQ(chart->shownMark, -1);
+}
+
+// The player's larger text sizes: each text's row grows with it, a legend too long for three
+// columns side by side takes fewer and more rows, the label of a mark gets a larger plate, and
+// the lines take what is left, every text still inside the chart.
+TEST_F(ChartTest, ALargerTextSizeGivesTheTextsRoomAndTheLinesWhatIsLeft) {
+  chart->series.assign(6, Series({1, 2, 3, 4, 5}));
+  for (ChartSeries& s : chart->series) s.legend = "Faune (%) 50 – 60";
+  chart->timeLabel = "Jours";
+  chart->valueLabel = "Chaque courbe va de son minimum à son maximum";
+  chart->shownMark = 0;
+  const Rect box = h.Object("Courbes").WorldRect();
+  auto inside = [&](const Rect& r) {
+    return r.x >= box.x && r.y >= box.y && r.x + r.w <= box.x + box.w && r.y + r.h <= box.y + box.h;
+  };
+  auto columns = [](const ChartLayout& l) {
+    return std::count_if(l.legend.begin(), l.legend.end(), [&](const auto& e) { return e.label.box.y == l.legend[0].label.box.y; });
+  };
+  const ChartLayout normal = LayOutChart(*chart, box, 1);
+  const ChartLayout large = LayOutChart(*chart, box, 1.5f);
+  for (const ChartLayout* l : {&normal, &large})
+    for (const ChartLabel& t : l->Texts()) EXPECT_TRUE(inside(t.box)) << t.text;
+  EXPECT_FLOAT_EQ(large.legend[0].label.box.h, 1.5f * normal.legend[0].label.box.h);
+  EXPECT_FLOAT_EQ(large.labels[1].box.h, 1.5f * normal.labels[1].box.h) << "the time axis's row";
+  EXPECT_EQ(large.labels[1].text, "Jours");
+  EXPECT_GT(large.tooltipPlate.h, normal.tooltipPlate.h);
+  EXPECT_GT(large.tooltipPlate.w, normal.tooltipPlate.w);
+  EXPECT_EQ(columns(normal), 3);
+  EXPECT_EQ(columns(large), 2) << "three larger legends do not fit side by side";
+  EXPECT_LT(large.plot.h, normal.plot.h);
+  EXPECT_GT(large.plot.h, 0);
+  EXPECT_EQ(large.lines[0].size(), 5u);
+  chart->series[4].legend = "Arbres debout 5\u202f807\u202f000 – 5\u202f980\u202f000";
+  const ChartLayout longer = LayOutChart(*chart, box, 1.5f);
+  EXPECT_EQ(columns(longer), 1) << "one long legend takes the whole width";
+  for (const ChartLabel& t : longer.Texts()) EXPECT_TRUE(inside(t.box)) << t.text;
 }
 
 TEST_F(ChartTest, ACoveredOrHiddenChartNamesNothing) {

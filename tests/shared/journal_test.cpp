@@ -94,7 +94,7 @@ TEST_P(Journal, KeepsTheGamePausedAndTheMenuThenGivesBackTheFastSpeed) {
   EXPECT_GE(Ticks(), ticks + 5) << "the fast speed runs again";
 }
 
-TEST_P(Journal, PointingAtAPurchaseMarkNamesTheAction) {
+TEST_P(Journal, PointingAtAPurchaseMarkNamesTheActionUntilThePointerLeavesOrThePanelCloses) {
   Play();
   h.GameSeconds(3);
   const int bought = BuyFirstAction();
@@ -104,11 +104,24 @@ TEST_P(Journal, PointingAtAPurchaseMarkNamesTheAction) {
   ASSERT_EQ(chart().marks.size(), 1u);
   EXPECT_GE(chart().times.size(), 4u);
   EXPECT_EQ(chart().shownMark, -1);
-  Rect box = h.Object("chart_Journal").WorldRect();
-  h.engine().ui().PointerMove(LayOutChart(chart(), box).marks[0].Centre());
+  h.engine().ui().PointerMove(LayOutInScene(chart()).marks[0].Centre());
   EXPECT_EQ(chart().shownMark, 0);
-  EXPECT_EQ(LayOutChart(chart(), box).tooltip.text,
+  EXPECT_EQ(LayOutInScene(chart()).tooltip.text,
             std::string(game().tickWord) + std::to_string(bought) + "\u00a0: " + game().firstAction);
+  // The mouse off the chart, over the panel's title, takes the label away; so does closing the
+  // panel, by its button or by Escape.
+  UiInput& ui = h.engine().ui();
+  ui.PointerMove(h.Object("txt_Journal_Titre").WorldRect().Centre());
+  EXPECT_EQ(chart().shownMark, -1);
+  for (const char* close : {"button", "Escape"}) {
+    ui.PointerMove(LayOutInScene(chart()).marks[0].Centre());
+    ASSERT_EQ(chart().shownMark, 0);
+    if (std::string(close) == "button") ASSERT_TRUE(h.Press(Op("CacherJournal")));
+    else ASSERT_TRUE(ui.Key("Escape"));
+    EXPECT_FALSE(h.Shown("Go_Journal"));
+    EXPECT_EQ(chart().shownMark, -1) << close;
+    ASSERT_TRUE(h.Press(Op("AfficherJournal")));
+  }
 }
 
 TEST_P(Journal, ThePictureButtonWritesAReadablePngBesideTheStore) {

@@ -94,6 +94,36 @@ TEST(LogbookChart, OneLinePerFigureOnTheTicksAndOneMarkPerTickWithPurchases) {
   EXPECT_EQ(chart.marks[0].label, "Day 2: Beaches · Plastic") << "no note where the dictionary has none";
 }
 
+// Six million trees and a thousand days read as the player's language writes them, in the
+// legend, in the label of a mark and under the time axis alike.
+TEST(LogbookChart, LargeFiguresAndTimesAreGroupedByThousandsInEachLanguage) {
+  History history;
+  const int game = history.NewGame("Forêt");
+  history.Append(Tick(game, 1234, 6000000, 5395000.5f));
+  history.Append({game, 1234, "simple", "0", {}});
+  history.Append(Tick(game, 1300, 5807000, 12));
+  Chart chart;
+  struct Case {
+    int language;
+    const char* ocean;
+    const char* dollars;
+    const char* mark;
+    const char* last;
+  } cases[] = {{0, "Océan 5\u202f807\u202f000 – 6\u202f000\u202f000", "Dollars 12 – 5\u202f395\u202f000,5",
+                "Jour 1\u202f234\u00a0: Plages", "1\u202f300"},
+               {1, "Ocean 5,807,000 – 6,000,000", "Dollars 12 – 5,395,000.5", "Day 1,234: Beaches", "1,300"}};
+  for (const Case& c : cases) {
+    FillLogbookChart(chart, history, game, kTwoFigures, Texts(c.language), {"Jour"});
+    EXPECT_EQ(chart.series[0].legend, c.ocean);
+    EXPECT_EQ(chart.series[1].legend, c.dollars);
+    ASSERT_EQ(chart.marks.size(), 1u);
+    EXPECT_EQ(chart.marks[0].label, c.mark);
+    std::vector<std::string> texts;
+    for (const ChartLabel& t : LayOutChart(chart, {0, 0, 1920, 1080}, 1).Texts()) texts.push_back(t.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), c.last), 1) << "the last day under the axis";
+  }
+}
+
 TEST(LogbookChart, AGameTheHistoryDoesNotHoldGivesAnEmptyChartThatSaysSo) {
   History history;
   const int game = history.NewGame("Océan");

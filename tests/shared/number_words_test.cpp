@@ -18,6 +18,32 @@ TEST(WrittenNumber, FrenchTakesADecimalCommaEnglishKeepsThePoint) {
     EXPECT_EQ(bv::WrittenNumber(c.number, c.language), c.written) << c.number << " in " << c.language;
 }
 
+TEST(GroupedNumber, GroupsTheWholePartByThousandsFromFourDigitsInEachLanguagesWay) {
+  struct Case {
+    const char* number;
+    int language;
+    const char* written;
+  };
+  for (const Case& c : {Case{"5395000", 0, "5\u202f395\u202f000"}, Case{"5395000", 1, "5,395,000"},
+                        Case{"1234.5", 0, "1\u202f234,5"}, Case{"1234.5", 1, "1,234.5"}, Case{"999", 0, "999"},
+                        Case{"100000", 1, "100,000"}, Case{"-12345.5", 0, "-12\u202f345,5"}, Case{"-999.5", 1, "-999.5"},
+                        Case{"0.5", 0, "0,5"}, Case{"", 1, ""}, Case{"-", 1, "-"}, Case{"1e+09", 1, "1e+09"},
+                        Case{"nan", 0, "nan"}})
+    EXPECT_EQ(bv::GroupedNumber(c.number, c.language), c.written) << c.number << " in " << c.language;
+}
+
+TEST(GroupedOneDecimal, RoundsToOneDecimalAndWritesLargeValuesOutInFull) {
+  struct Case {
+    float value;
+    int language;
+    const char* written;
+  };
+  for (const Case& c : {Case{6000000, 0, "6\u202f000\u202f000"}, Case{6000000, 1, "6,000,000"}, Case{5807000, 1, "5,807,000"},
+                        Case{43.14f, 0, "43,1"}, Case{43.16f, 1, "43.2"}, Case{1e9f, 1, "1,000,000,000"},
+                        Case{-0.04f, 0, "0"}, Case{-2500.25f, 0, "-2\u202f500,2"}, Case{100, 0, "100"}})
+    EXPECT_EQ(bv::GroupedOneDecimal(c.value, c.language), c.written) << c.value << " in " << c.language;
+}
+
 TEST(ScaledSignedNumbers, ScalesEachSignedValueAndLeavesTheRestAlone) {
   struct Case {
     const char* text;
