@@ -94,7 +94,7 @@ void ForetMainScript::RiquéPushed() {
 void ForetMainScript::Clean() {
   if (Catégorie == 0) {
     catalogue.ShowChoice(T("ChooseHelp"), T("CorpsChooseHelp"));
-    Put(txt_DemandeHebdo, str_DemandeHebdo + std::to_string(forêt.demandeNormalHebdo));
+    Put(txt_DemandeHebdo, str_DemandeHebdo + Compte(forêt.demandeNormalHebdo));
   } else {
     catalogue.ShowChoice(T("ChooseAct"), T("CorpsChooseAct"));
   }

@@ -264,6 +264,8 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   std::string T(const std::string& key) const { return texts.Lookup(key); }
   // A number as the player's language writes it: a decimal comma in French.
   std::string Nombre(const std::string& number) const;
+  // A count grouped by thousands as the player's language writes it ("9 880", "9,880").
+  std::string Compte(int n) const;
   bool Acheté(int n) const;
   int CoûtDe(int n) const;
   void EtapeSuivante();

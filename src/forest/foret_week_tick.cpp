@@ -92,9 +92,9 @@ void ForetMainScript::AfficherPrix() {
 void ForetMainScript::Calcul() {
   Put(txt_Dollar, std::to_string(forêt.Dollar));
   Put(txt_Dollar_Panel, std::to_string(forêt.Dollar));
-  Put(txt_InfluPositive, std::to_string(forêt.EntrepriseOk));
-  Put(txt_InfluNeutre, std::to_string(forêt.EntrepriseNeutre));
-  Put(txt_InfluNégative, std::to_string(forêt.EntrepriseMauvais));
+  Put(txt_InfluPositive, Compte(forêt.EntrepriseOk));
+  Put(txt_InfluNeutre, Compte(forêt.EntrepriseNeutre));
+  Put(txt_InfluNégative, Compte(forêt.EntrepriseMauvais));
   Put(txt_Température, str_Température + Nombre(OneDecimal(forêt.température)) + " °C.");
   const int S = Durabilité(forêt);
   SetSlider(slide_Durabilité, static_cast<float>(S) / 100);
@@ -108,5 +108,7 @@ void ForetMainScript::Calcul() {
 void ForetMainScript::EvolutionInfluence(int évolution) { bv::EvolutionInfluence(forêt, évolution); }
 
 std::string ForetMainScript::Nombre(const std::string& number) const { return WrittenNumber(number, texts.currentLanguage); }
+
+std::string ForetMainScript::Compte(int n) const { return GroupedNumber(std::to_string(n), texts.currentLanguage); }
 
 }  // namespace bv

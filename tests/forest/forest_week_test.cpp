@@ -13,7 +13,7 @@ TEST_F(ForestTest, TheFirstWeekOfANormalGameIsShownAndSaved) {
   EXPECT_EQ(h.TextOf("txt_Date"), Txt("Semaine") + "1");
   EXPECT_EQ(f.forêt.nombreArbreAdult[0], 462500);
   EXPECT_EQ(h.TextOf("txt_InfluPositive"), "41");
-  EXPECT_EQ(h.TextOf("txt_InfluNeutre"), "9886");
+  EXPECT_EQ(h.TextOf("txt_InfluNeutre"), "9\u202f886");  // grouped as French writes it
   EXPECT_EQ(h.TextOf("txt_InfluNégative"), "73");
   EXPECT_EQ(h.TextOf("txt_PourcentageInfluence"), "24%");
   EXPECT_EQ(h.TextOf("txt_PrixArbre"), "3,49 $");
@@ -29,6 +29,15 @@ TEST_F(ForestTest, TheFirstWeekOfANormalGameIsShownAndSaved) {
   // The tutorial's question holds the game.
   EXPECT_TRUE(h.Shown("Go_VeuxTuDidactitiel"));
   EXPECT_EQ(TimeScale(), 0);
+}
+
+TEST_F(ForestTest, CountsAreGroupedByThousandsAsEnglishWritesThem) {
+  h.prefs().SetInt("Langue", 1);
+  ForetMainScript& f = Play();
+  EXPECT_EQ(h.TextOf("txt_InfluNeutre"), "9,886");
+  f.Action();
+  f.GénéralPushed();
+  EXPECT_EQ(h.TextOf("txt_DemandeHebdo"), Txt("DemandeHebdo") + "20,000");
 }
 
 TEST_F(ForestTest, TheSustainabilityAndThePriceChangeFollowTheState) {

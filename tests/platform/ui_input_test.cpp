@@ -105,6 +105,21 @@ TEST_F(UiInputTest, NoInputReachesTheGameWhileAVideoCovers) {
   EXPECT_TRUE(calls().empty());
 }
 
+// What the scenes that hold the rest of a double click read: when the last press came, on
+// anything or on nothing, and not while a video covers the game.
+TEST_F(UiInputTest, ThePressTimeIsTheRealTimeOfTheLastPressOutsideVideos) {
+  EXPECT_LT(h.engine().ui().lastPressTime(), -1e300);
+  h.RealSeconds(1);
+  h.ClickAt({5, 5});
+  const double first = h.engine().clock().realTime();
+  EXPECT_DOUBLE_EQ(h.engine().ui().lastPressTime(), first);
+  h.RealSeconds(1);
+  h.ads().MakeReady("Win5Dollar");
+  h.ads().Show("Win5Dollar");
+  h.ClickAt(CentreOf("Canvas/Panel/Go"));
+  EXPECT_DOUBLE_EQ(h.engine().ui().lastPressTime(), first);
+}
+
 TEST_F(UiInputTest, KeyWithNoBindingDoesNothing) { EXPECT_FALSE(h.engine().ui().Key("F12")); }
 
 TEST_F(UiInputTest, AKeyNoButtonTakesGoesToTheTopmostShownBehaviourThatUsesIt) {
