@@ -97,6 +97,7 @@ bool UiInput::HandleOpenDropdown(Vec2 at) {
 
 void UiInput::PointerDown(Vec2 at) {
   if (engine_.ads().Showing()) return;
+  last_press_time_ = engine_.clock().realTime();
   press_at_ = at;
   drag_scrolling_ = false;
   dragging_view_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "platform/geometry.h"
@@ -44,6 +45,10 @@ class UiInput {
   // The button a click at this point would press (interactable or not), or null.
   Button* ButtonAt(Vec2 at) const;
 
+  // The real time of the last press (a click, a touch or a key's button); minus infinity before
+  // any. A scene that opens just after one may hold the rest of a double click.
+  double lastPressTime() const { return last_press_time_; }
+
   SceneObject* hovered() const { return hovered_; }
   SceneObject* pressed() const { return pressed_; }
   Dropdown* openDropdown() const { return open_dropdown_; }
@@ -69,6 +74,7 @@ class UiInput {
   Vec2 press_at_;
   float press_view_value_ = 0;
   bool drag_scrolling_ = false;
+  double last_press_time_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace bv

@@ -79,7 +79,8 @@ class DesktopBasics : public ::testing::Test {
   const fs::path& dir_ = scratch_.path();
 };
 
-// One game: its scene's script names, the stored counter of its days or weeks.
+// One game: the name its cases print, the start of its scripts' file names, the stored counter
+// of its days or weeks.
 struct Game {
   const char* name;
   const char* prefix;  // the scripts' file names start with it
@@ -134,13 +135,6 @@ TEST_P(EachGame, SpaceOneAndTwoPauseAndPickTheSpeeds) {
   EXPECT_LE(normal, 8) << "100 frames after 1";
 }
 
-// Escape opens the in-game menu, which holds the game until Escape closes it.
-TEST_P(EachGame, EscapeOpensTheMenuThatHoldsTheGameUntilItCloses) {
-  const int held = Count(Play(Script("pause-menu"), 270, kFresh));
-  EXPECT_LE(held, 1) << "eight seconds under the menu";
-  EXPECT_GE(Count(Play(Script("pause-menu"), 380, kFresh)), held + 3) << "five seconds after it closed";
-}
-
 // Escape puts the money panel away, and opens no menu with it: the game's own controls are in
 // reach at once (a press that is not is logged), and the game goes on.
 TEST_P(EachGame, EscapeClosesThePanelOnTopAndOpensNoMenu) {
@@ -158,7 +152,15 @@ TEST_P(EachGame, TheHelpComesBackToItsGame) {
   EXPECT_GE(Count(back), Count(inHelp) + 5) << "the game went on at the fast speed picked in it";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, EachGame, ::testing::ValuesIn(kGames), GameName);
+INSTANTIATE_TEST_SUITE_P(DesktopBasics, EachGame, ::testing::ValuesIn(kGames), GameName);
+
+// Escape opens the forest's in-game menu, which holds the weeks until Escape closes it (the
+// ocean's is played in front_end_test.cpp).
+TEST_F(DesktopBasics, EscapeOpensTheForestMenuThatHoldsTheWeeksUntilItCloses) {
+  const int held = Int(Play("forest-pause-menu.script", 270, kFresh), "Semaine");
+  EXPECT_LE(held, 1) << "eight seconds under the menu";
+  EXPECT_GE(Int(Play("forest-pause-menu.script", 380, kFresh), "Semaine"), held + 3) << "five seconds after it closed";
+}
 
 // F11 fills the screen from the menu and gives the window back from a game; the store keeps
 // what the next launch opens in.

@@ -79,5 +79,23 @@ TEST_F(ForestTest, ADoubleClickOnYesLeavesTheFirstTutorialMessageToRead) {
   }
 }
 
+// The main menu and the settings open a few frames after the in-game menu's buttons are
+// clicked, with "quit" under "menu" and the text sizes under "settings": the rest of a double
+// click must neither end the program nor change the text size.
+TEST_F(ForestTest, ADoubleClickOnTheInGameMenusButtonsChangesNothingInTheSceneTheyOpen) {
+  h.prefs().SetString("Age", "true");  // the consent gate would cover the menu
+  for (const char* bouton : {"MenuBouton", "Paramètres"}) {
+    for (int gap : {1, 3, 5}) {
+      Play();
+      ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
+      h.DoubleClick(std::string("Go_Menu_Déroulant/ListeMenu/") + bouton, 0.5f, gap);
+      h.Frames(10);
+      EXPECT_EQ(h.engine().sceneName(), bouton == std::string("MenuBouton") ? "Menu" : "Setting") << bouton;
+      EXPECT_FALSE(h.engine().quitRequested()) << gap << " frames apart";
+      EXPECT_FALSE(h.prefs().Has("TailleTexte")) << gap << " frames apart";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bv::test

@@ -18,6 +18,10 @@ bool ReachScene(Harness& h, const std::string& scene) {
   return h.Until([&] { return h.engine().sceneName() == scene; }, 40);
 }
 
+// The difficulty and bonus scenes hold the clicks of their first moments (the rest of a double
+// click on the scene before); a player reads them first.
+void Settle(Harness& h) { h.RealSeconds(0.5); }
+
 TEST(ModeScene, ShowsBothBestScoresFollowedByASpace) {
   Harness h;
   h.prefs().SetInt("Best_Forêt_Score", 949);
@@ -35,6 +39,19 @@ TEST(ModeScene, BackLeavesTheModeAlone) {
   ASSERT_TRUE(h.Press("ChoixMode.GoMenu"));
   ASSERT_TRUE(ReachScene(h, "Menu"));
   EXPECT_EQ(h.prefs().GetString("ModePartie"), "Océan");
+}
+
+// A double click on a mode card: the difficulty scene opens a few frames after the first click,
+// under the pointer, and the second click (up to a third of a second later) chooses nothing.
+TEST(ModeScene, TheRestOfADoubleClickOnAModeChoosesNoDifficulty) {
+  for (int gap : {1, 3, 6}) {
+    Harness h;
+    h.LoadScene("Choix Mode");
+    h.DoubleClick("Carte Océan", 0.9f, gap);  // its right end lies over the normal card
+    h.Frames(20);
+    EXPECT_EQ(h.engine().sceneName(), "Choix Difficulté") << gap << " frames apart";
+    EXPECT_FALSE(h.prefs().Has("Dificulté")) << gap << " frames apart";
+  }
 }
 
 struct PathCase {
@@ -56,6 +73,7 @@ TEST_P(NewGamePath, WritesEachChoiceAndOpensTheModesBonusScene) {
   EXPECT_TRUE(h.Shown("loading"));
   EXPECT_EQ(h.prefs().GetString("ModePartie"), c.storedMode);
   ASSERT_TRUE(ReachScene(h, "Choix Difficulté"));
+  Settle(h);
   EXPECT_EQ(h.TextOf("txt_Description_Normal").rfind(c.normalDescriptionKeyText, 0), 0u) << h.TextOf("txt_Description_Normal");
   ASSERT_TRUE(h.Press(std::string("Difficulté.") + c.difficulty));
   EXPECT_EQ(h.prefs().GetInt("Dificulté"), c.storedDifficulty);
@@ -75,6 +93,7 @@ TEST(DifficultyScene, AnyModeButOceanLeadsToTheForestWithTheForestTexts) {
   Harness h;
   h.prefs().SetString("ModePartie", "Ocean");  // misspelt
   h.LoadScene("Choix Difficulté");
+  Settle(h);
   EXPECT_EQ(h.TextOf("txt_Description_Dur").rfind("Le marché demande 30", 0), 0u);
   ASSERT_TRUE(h.Press("Difficulté.Dur"));
   ASSERT_TRUE(ReachScene(h, "Choix Bonus Forêt"));
@@ -84,6 +103,7 @@ TEST(DifficultyScene, ReadsTheModeWhenItSwitchesNotWhenItOpened) {
   Harness h;
   h.prefs().SetString("ModePartie", "Forêt");
   h.LoadScene("Choix Difficulté");
+  Settle(h);
   h.prefs().SetString("ModePartie", "Océan");
   ASSERT_TRUE(h.Press("Difficulté.Normal"));
   ASSERT_TRUE(ReachScene(h, "Choix Bonus"));
@@ -93,6 +113,7 @@ TEST(DifficultyScene, BackClearsTheMode) {
   Harness h;
   h.prefs().SetString("ModePartie", "Océan");
   h.LoadScene("Choix Difficulté");
+  Settle(h);
   ASSERT_TRUE(h.Press("Difficulté.GoMenu"));
   EXPECT_EQ(h.prefs().GetString("ModePartie"), "false");
   ASSERT_TRUE(ReachScene(h, "Menu"));
@@ -111,6 +132,7 @@ class BonusScene : public ::testing::TestWithParam<BonusSceneCase> {
     h.prefs().SetString(Flag(6), "True");  // anything but "true" stays locked
     h.prefs().SetInt(ChoiceKey(), 4);
     h.LoadScene(GetParam().scene);
+    Settle(h);
   }
   std::string Flag(int i) { return std::string("Bonus_") + GetParam().mode + "_" + std::to_string(i); }
   std::string ChoiceKey() { return std::string("Bonus_") + GetParam().mode + "_Actuel"; }

@@ -22,6 +22,7 @@ class MainMenu : public ::testing::Test {
     h.prefs().SetString("Charger", saved);
     h.LoadScene("Menu");
     h.Frames(1);
+    h.RealSeconds(0.5);  // past the moments the menu holds after a press in the scene before
   }
   Harness h;
 };
@@ -181,6 +182,7 @@ TEST_F(MainMenu, SettingsAndShopButtonsOpenTheirScenes) {
   EXPECT_EQ(h.engine().sceneName(), "Shop");
   h.engine().LoadScene("Menu");
   h.Frames(3);
+  h.RealSeconds(0.5);  // the menu holds the clicks of its first moments after a press
   ASSERT_TRUE(h.Press("Menu.GoSetting"));
   h.Frames(3);
   EXPECT_EQ(h.engine().sceneName(), "Setting");
@@ -217,6 +219,17 @@ TEST(ProgressLoader, ShowsThePanelAndFollowsTheLoadUntilTheSwitch) {
   EXPECT_TRUE(h.Shown("Chargement"));
   h.Frames(1);
   EXPECT_EQ(h.engine().sceneName(), "Setting");
+}
+
+// The prompt comes up under the pointer of a player who double-clicks "new game": the second
+// click must not land on the prompt's button that drops the saved game.
+TEST_F(MainMenu, ADoubleClickOnNewGameLeavesTheSavedGameAndItsPrompt) {
+  for (float along : {0.1f, 0.5f, 0.9f}) {
+    Open("Forêt");
+    h.DoubleClick("Carte/NouvellePartie", along);
+    EXPECT_EQ(h.prefs().GetString("Charger"), "Forêt") << "clicked at " << along << " of the button's width";
+    EXPECT_TRUE(h.Shown("PartieTrouvé"));
+  }
 }
 
 }  // namespace

@@ -247,6 +247,7 @@ TEST_P(HelpGoesBack, ToTheGameThatOpenedItWhileThatGameCanBeResumedElseToTheMenu
   // The way back is used once: help opened afterwards from elsewhere goes to the menu.
   h.engine().LoadScene(c.side);
   h.Frames(3);
+  h.RealSeconds(0.5);  // the settings hold the clicks of their first moments after a press
   ASSERT_TRUE(h.Press(c.backOp));
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Menu"; }, 10));
 }

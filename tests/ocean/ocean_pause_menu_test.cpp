@@ -103,6 +103,7 @@ TEST_F(OceanKeys, TheMenusHelpAndSettingsComeBackToTheGameResumed) {
     ASSERT_TRUE(h.Press("Ocean.AfficherMenu"));
     ASSERT_TRUE(h.Press(op)) << op;
     ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() != "Océan 4"; }, 10)) << op;
+    h.RealSeconds(0.5);  // a side scene may hold the clicks of its first moments after a press
     ASSERT_TRUE(Key("Escape"));  // the side scene's way back
     ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Océan 4"; }, 10)) << op;
     h.Frames(1);

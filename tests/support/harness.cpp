@@ -160,12 +160,12 @@ bool Harness::Press(const std::string& binding, std::string* why) {
   return ok;
 }
 
-void Harness::DoubleClick(const std::string& path, float along) {
+void Harness::DoubleClick(const std::string& path, float along, int frames) {
   const Rect r = Object(path).WorldRect();
   const Vec2 at{r.x + along * r.w, r.y + r.h / 2};
   for (int click = 0; click < 2; ++click) {
     ClickAt(at);
-    Frames(1);
+    Frames(frames);
   }
 }
 

@@ -72,9 +72,9 @@ class Harness {
   // Clicks the button on that object at its centre.
   bool Click(const std::string& path);
   void ClickAt(Vec2 at) { engine_->ui().Click(at); }
-  // A hasty player's double click on the object at `path`: two clicks a frame apart, at the
+  // A hasty player's double click on the object at `path`: two clicks `frames` apart, at the
   // point `along` its width (0 its left edge, 1 its right) and halfway down.
-  void DoubleClick(const std::string& path, float along);
+  void DoubleClick(const std::string& path, float along, int frames = 1);
 
   template <class T>
   T& Behaviour(const std::string& path) {
