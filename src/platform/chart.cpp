@@ -181,8 +181,8 @@ void LayOutMarkList(const Chart& chart, const Sizes& s, const MarkList& shape, c
   }
 }
 
-// The label of the shown mark, on a plate at the top of the plot over its notch; it holds two
-// lines, and a long one takes the chart's whole width.
+// The label of the shown mark, on a plate two lines high at the top of the plot, over its notch
+// as far as the chart's edges allow.
 void LayOutTooltip(const Chart& chart, const Sizes& s, const Rect& box, ChartLayout& layout) {
   if (chart.shownMark < 0 || chart.shownMark >= static_cast<int>(layout.marks.size())) return;
   const float f = s.font;
