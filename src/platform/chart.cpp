@@ -21,9 +21,13 @@ constexpr float kNotch = 0.6f;
 // A legend's text is about this many font sizes wide a letter, on average over words and
 // figures: enough to choose how many columns it takes (a little more shrinks it a little).
 constexpr float kLetterWidth = 0.55f;
-// The texts are a little smaller than the chart's font size; the value row holds two lines.
+// The texts are a little smaller than the chart's font size.
 constexpr float kTextSize = 0.9f;
-constexpr float kValueRow = 2.7f * kTextSize;
+constexpr float kTextLine = 1.35f * kTextSize;
+constexpr int kValueLines = 2;
+constexpr int kMostValueLines = 3;
+// Words do not fill their lines to the end.
+constexpr float kWrapLoss = 1.1f;
 constexpr float kTitleSize = 1.3f;
 constexpr float kTitleRow = 1.5f * kTitleSize;
 // The list of marks of a picture: its entries' width, their size and their row.
@@ -66,13 +70,23 @@ struct Sizes {
   Sizes(const Chart& chart, float text_scale) : font(chart.fontSize), text(chart.fontSize * text_scale) {}
 };
 
+// How wide a text is set at the text size, about.
+float TextWidth(const std::string& text, const Sizes& s) {
+  return static_cast<float>(Letters(text)) * kLetterWidth * kTextSize * s.text;
+}
+
+// The value row: two lines, or three for a long text in a narrow chart (at a large text size).
+float ValueRowHeight(const Chart& chart, const Sizes& s, float width) {
+  const auto needed = static_cast<int>(std::ceil(TextWidth(chart.valueLabel, s) * kWrapLoss / std::max(width, 1.0f)));
+  return static_cast<float>(std::clamp(needed, kValueLines, kMostValueLines)) * kTextLine * s.text;
+}
+
 float LegendTextWidth(const Sizes& s, float column_w) { return column_w - (kSwatch + kSwatchGap + kPad) * s.font; }
 
 // As many columns, at most three, as hold the longest legend at its size.
 int LegendColumns(const Chart& chart, const Sizes& s, float width) {
-  std::size_t longest = 0;
-  for (const ChartSeries& series : chart.series) longest = std::max(longest, Letters(series.legend));
-  const float needed = static_cast<float>(longest) * kLetterWidth * kTextSize * s.text;
+  float needed = 0;
+  for (const ChartSeries& series : chart.series) needed = std::max(needed, TextWidth(series.legend, s));
   int columns = std::clamp(static_cast<int>(chart.series.size()), 1, 3);
   while (columns > 1 && LegendTextWidth(s, width / static_cast<float>(columns)) < needed) --columns;
   return columns;
@@ -167,8 +181,8 @@ void LayOutMarkList(const Chart& chart, const Sizes& s, const MarkList& shape, c
   }
 }
 
-// The label of the shown mark, on a plate at the top of the plot over its notch; it holds two
-// lines, and a long one takes the chart's whole width.
+// The label of the shown mark, on a plate two lines high at the top of the plot, over its notch
+// as far as the chart's edges allow.
 void LayOutTooltip(const Chart& chart, const Sizes& s, const Rect& box, ChartLayout& layout) {
   if (chart.shownMark < 0 || chart.shownMark >= static_cast<int>(layout.marks.size())) return;
   const float f = s.font;
@@ -203,7 +217,7 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& box, float textScale) {
   const float title_h = chart.title.empty() ? 0 : kTitleRow * s.text;
   const MarkList mark_list(chart, s, box);
   const float list_h = mark_list.Height(s);
-  Rect value_row{inner_x, box.y + pad + title_h, inner_w, kValueRow * s.text};
+  Rect value_row{inner_x, box.y + pad + title_h, inner_w, ValueRowHeight(chart, s, inner_w)};
   Rect list{inner_x, Bottom(box) - pad - list_h, inner_w, list_h};
   Rect legend{inner_x, list.y - legend_h, inner_w, legend_h};
   Rect time_row{inner_x, legend.y - 0.3f * f - kRow * s.text, inner_w, kRow * s.text};

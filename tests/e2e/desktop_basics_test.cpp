@@ -67,9 +67,7 @@ class DesktopBasics : public ::testing::Test {
 
   // The picture the last run took, kept under another name so the next run does not replace it.
   Picture Keep(const std::string& shot, const std::string& as) {
-    std::error_code missing;  // a picture not taken is reported below
-    fs::rename(dir_ / shot, dir_ / as, missing);
-    Picture p(dir_ / as);
+    Picture p = bv::test::KeepPicture(dir_, shot, as);
     EXPECT_TRUE(p.valid()) << shot << " was not written";
     return p;
   }

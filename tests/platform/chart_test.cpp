@@ -151,14 +151,15 @@ TEST_F(ChartTest, PointingAtAMarkNamesItUntilAnotherIsPointedAtThePlotIsPressedE
   EXPECT_EQ(chart->shownMark, -1);
 }
 
-// The player's larger text sizes: each text's row grows with it, a legend too long for three
-// columns side by side takes fewer and more rows, the label of a mark gets a larger plate, and
-// the lines take what is left, every text still inside the chart.
+// The player's larger text sizes: each text's row grows with it, a long value text takes a third
+// line, a legend too long for three columns side by side takes fewer and more rows, the label
+// of a mark gets a larger plate, and the lines take what is left, every text still inside.
 TEST_F(ChartTest, ALargerTextSizeGivesTheTextsRoomAndTheLinesWhatIsLeft) {
   chart->series.assign(6, Series({1, 2, 3, 4, 5}));
   for (ChartSeries& s : chart->series) s.legend = "Faune (%) 50 – 60";
   chart->timeLabel = "Jours";
-  chart->valueLabel = "Chaque courbe va de son minimum à son maximum";
+  chart->valueLabel = "Chaque courbe va de sa valeur la plus basse (en bas) à la plus haute (en haut). ▲ : un achat, "
+                      "pointez-le ou touchez-le pour le lire.";
   chart->shownMark = 0;
   const Rect box = h.Object("Courbes").WorldRect();
   auto inside = [&](const Rect& r) {
@@ -174,6 +175,7 @@ TEST_F(ChartTest, ALargerTextSizeGivesTheTextsRoomAndTheLinesWhatIsLeft) {
   EXPECT_FLOAT_EQ(large.legend[0].label.box.h, 1.5f * normal.legend[0].label.box.h);
   EXPECT_FLOAT_EQ(large.labels[1].box.h, 1.5f * normal.labels[1].box.h) << "the time axis's row";
   EXPECT_EQ(large.labels[1].text, "Jours");
+  EXPECT_FLOAT_EQ(large.labels[0].box.h, 1.5f * 1.5f * normal.labels[0].box.h) << "a third line for the long value text";
   EXPECT_GT(large.tooltipPlate.h, normal.tooltipPlate.h);
   EXPECT_GT(large.tooltipPlate.w, normal.tooltipPlate.w);
   EXPECT_EQ(columns(normal), 3);

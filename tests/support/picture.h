@@ -73,4 +73,12 @@ class Picture {
   std::shared_ptr<SDL_Surface> surface_;
 };
 
+// A picture a run took in `dir`, renamed `as` so that the next run does not replace it; an
+// invalid picture when the run did not take it.
+inline Picture KeepPicture(const std::filesystem::path& dir, const std::string& shot, const std::string& as) {
+  std::error_code missing;  // the invalid picture tells it
+  std::filesystem::rename(dir / shot, dir / as, missing);
+  return Picture(dir / as);
+}
+
 }  // namespace bv::test
