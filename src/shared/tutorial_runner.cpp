@@ -76,6 +76,13 @@ void TutorialRunner::HideMasks() const {
   for (SceneObject* mask : Masks) Show(mask, false);
 }
 
+bool TutorialRunner::NextHeld(Engine& engine) {
+  const double now = engine.clock().realTime();
+  if (now - lastNext_ < kNextHold) return true;
+  lastNext_ = now;
+  return false;
+}
+
 void TutorialRunner::End(Behaviour& tutorial) {
   Engine& engine = tutorial.engine();
   DropQuestion(engine);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ class TutorialRunner {
   // The end: normal speed, the game told, then the question, the masks, the hints, the panels
   // and the tutorial's own object removed.
   void End(Behaviour& tutorial);
+  // True for a press of a next button that is the rest of a double click: it comes within
+  // `kNextHold` real seconds of the last press that counted, and skips no message.
+  bool NextHeld(Engine& engine);
+  static constexpr double kNextHold = 0.3;
 
   struct Names {
     std::vector<const char*> panneaux;
@@ -115,6 +120,8 @@ class TutorialRunner {
   }
 
  private:
+  double lastNext_ = -std::numeric_limits<double>::infinity();
+
   void RemovePanel(Engine& engine, std::size_t panel);
   static void Remove(Engine& engine, SceneObject*& object);
   SceneObject* Panel(int index) const;

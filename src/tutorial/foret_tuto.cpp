@@ -86,7 +86,8 @@ void ForêtTuto::Describe(ClassBuilder<ForêtTuto>& c) {
       .Field("txt_Non", &ForêtTuto::txt_Non)
       .Field("dictionary", &ForêtTuto::dictionary)
       .Field("LanguageName", &ForêtTuto::LanguageName);
-  c.Op("VeuxTuto", &ForêtTuto::VeuxTuto).Op("PasTuto", &ForêtTuto::PasTuto).Op("EtapeSuivante", &ForêtTuto::EtapeSuivante);
+  c.Op("VeuxTuto", &ForêtTuto::VeuxTuto).Op("PasTuto", &ForêtTuto::PasTuto).Op("EtapeSuivante", &ForêtTuto::EtapeSuivante)
+      .Op("NextPressed", &ForêtTuto::NextPressed);
 }
 
 void ForêtTuto::OnLoad() {
@@ -123,6 +124,11 @@ void ForêtTuto::EtapeSuivante() {
   OuSuisJe = k + 1;
   if (k < kDernièreEtape) Run(k + 1);
   if (k == kDernièreEtape) PasTuto();
+}
+
+// Only the buttons are held: a game operation reported just after a next press still counts.
+void ForêtTuto::NextPressed() {
+  if (!runner.NextHeld(engine())) EtapeSuivante();
 }
 
 void ForêtTuto::PasTuto() { runner.End(*this); }

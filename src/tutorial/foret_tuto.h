@@ -25,6 +25,8 @@ class ForêtTuto : public Behaviour {
   void VeuxTuto();
   void PasTuto();
   void EtapeSuivante();
+  // The next buttons: EtapeSuivante, but for the rest of a double click.
+  void NextPressed();
 
   // The question panel, the five tutorial panels with their texts and the two next-button
   // labels, the masks and the hints.

@@ -72,7 +72,8 @@ void Tutoriel::Describe(ClassBuilder<Tutoriel>& c) {
       .Field("LanguageName", &Tutoriel::LanguageName);
   c.Op("VeuxTutoriel", &Tutoriel::VeuxTutoriel)
       .Op("PasDeTutoriel", &Tutoriel::PasDeTutoriel)
-      .Op("CliqueSuivant", &Tutoriel::CliqueSuivant);
+      .Op("CliqueSuivant", &Tutoriel::CliqueSuivant)
+      .Op("NextPressed", &Tutoriel::NextPressed);
 }
 
 void Tutoriel::OnLoad() {
@@ -111,6 +112,11 @@ void Tutoriel::CliqueSuivant() {
   const int last = static_cast<int>(kSteps.size()) - 1;
   if (OuJenSuis == last) PasDeTutoriel();
   if (OuJenSuis >= 0 && OuJenSuis < last) Run(OuJenSuis + 1);
+}
+
+// Only the buttons are held: a game operation reported just after a next press still counts.
+void Tutoriel::NextPressed() {
+  if (!runner.NextHeld(engine())) CliqueSuivant();
 }
 
 void Tutoriel::Run(int step) {

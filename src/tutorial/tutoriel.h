@@ -23,6 +23,8 @@ class Tutoriel : public Behaviour {
   void VeuxTutoriel();
   void PasDeTutoriel();
   void CliqueSuivant();
+  // The next buttons: CliqueSuivant, but for the rest of a double click.
+  void NextPressed();
 
   // The question panel, the seven tutorial panels and their texts, the masks and hints.
   TutorialRunner runner{7, 7, 3};

@@ -139,7 +139,7 @@ TEST_F(OceanFaults, ContinuingAGameAgainAndAgainGivesNoFreeDollars) {
 // Fault: during the tutorial the risky purchase was saved (and shown) at 4 dollars, while the
 // game raised them to its floor of 7 just after.
 TEST_F(OceanFaults, DuringTheTutorialTheSaveHoldsTheDollarsTheGameHolds) {
-  Outcome r = Play("ocean-tutorial-risky-purchase.script", 125, kNoSavedGame);
+  Outcome r = Play("ocean-tutorial-risky-purchase.script", 130, kNoSavedGame);
   ExpectRefusedOnly(r.err, {});
   ASSERT_EQ(Str(r.store, "Action_18"), "Ok") << "the risky purchase was made";
   EXPECT_EQ(Int(r.store, "DollarDépensés"), 9) << "3 for the simple action, 6 for the risky one";
@@ -198,7 +198,7 @@ TEST_F(OceanFaults, TheTutorialQuestionWaitsOverAStillSea) {
 // Fault: the tutorial's masks over the action panel stayed over the sea as dark bars once it
 // closed. Where a mask stood, the sea is as bright as just beside its edge.
 TEST_F(OceanFaults, NoTutorialMaskStaysOverTheSeaOnceThePanelCloses) {
-  Outcome r = Play("ocean-tutorial-masks.script", 139, kNoSavedGame);
+  Outcome r = Play("ocean-tutorial-masks.script", 144, kNoSavedGame);
   ExpectRefusedOnly(r.err, {});
   struct Edge {
     const char* shot;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "support/harness.h"
+#include "tutorial/foret_tuto.h"
+#include "tutorial/tutoriel.h"
 
 namespace bv::test {
 namespace {
@@ -18,11 +20,26 @@ struct Game {
   const char* openMenu;
   const char* goHelp;
   const char* help;
+  const char* acceptTutorial;
+  const char* next;          // the first message's next button
+  const char* openActions;   // the game operation the third message waits for
 };
 
-const Game kOcéan{"Ocean", "Océan 4", "Tutoriel.PasDeTutoriel", "Ocean.AfficherMenu", "Ocean.GoHelp", "Ocean Aide"};
-const Game kForêt{"Forest", "Forêt 4", "ForêtTuto.PasTuto", "ForetMainScript.AfficherMenu", "ForetMainScript.GoHelp",
-                  "Forêt Aide"};
+const Game kOcéan{"Ocean",      "Océan 4",          "Tutoriel.PasDeTutoriel", "Ocean.AfficherMenu",
+                  "Ocean.GoHelp", "Ocean Aide",       "Tutoriel.VeuxTutoriel",  "Go_Suivant_0_2",
+                  "Ocean.Action"};
+const Game kForêt{"Forest",          "Forêt 4",           "ForêtTuto.PasTuto", "ForetMainScript.AfficherMenu",
+                  "ForetMainScript.GoHelp", "Forêt Aide", "ForêtTuto.VeuxTuto", "Suivant_0_0",
+                  "ForetMainScript.Action"};
+
+// A new game of that kind, the tutorial's question answered by that binding.
+void NewGame(Harness& h, const Game& g, const char* answer) {
+  h.prefs().SetString("Charger", "false");
+  h.LoadScene(g.scene);
+  h.Frames(1);
+  ASSERT_TRUE(h.Press(answer));
+  h.Frames(1);
+}
 
 struct HelpCase {
   Game game;
@@ -38,11 +55,7 @@ class HelpBack : public ::testing::TestWithParam<HelpCase> {
 // on "back" would open the in-game menu (and stop the game) once the game is back.
 TEST_P(HelpBack, ADoubleClickOnBackLeavesTheGameRunningWithoutItsMenu) {
   const Game& g = GetParam().game;
-  h.prefs().SetString("Charger", "false");
-  h.LoadScene(g.scene);
-  h.Frames(1);
-  ASSERT_TRUE(h.Press(g.declineTutorial));
-  h.Frames(1);
+  NewGame(h, g, g.declineTutorial);
   const Rect menu = h.Object("BoutonMenu").WorldRect();
   ASSERT_TRUE(h.Press(g.openMenu));
   ASSERT_TRUE(h.Press(g.goHelp));
@@ -67,6 +80,50 @@ INSTANTIATE_TEST_SUITE_P(Games, HelpBack,
                          ::testing::Values(HelpCase{kOcéan, 0}, HelpCase{kOcéan, 3}, HelpCase{kForêt, 0}, HelpCase{kForêt, 3}),
                          [](const auto& info) {
                            return std::string(info.param.game.name) + "SecondClick" + std::to_string(info.param.late) + "FramesLate";
+                         });
+
+struct NextCase {
+  Game game;
+  int gap;  // frames between the two clicks
+};
+
+class TutorialNext : public ::testing::TestWithParam<NextCase> {
+ protected:
+  Harness h;
+
+  int Step() {
+    if (auto* t = h.FindBehaviour<Tutoriel>()) return t->OuJenSuis;
+    if (auto* t = h.FindBehaviour<ForêtTuto>()) return t->OuSuisJe;
+    ADD_FAILURE() << "no tutorial";
+    return -1;
+  }
+};
+
+// The first message is followed by the next at the same button: a double click on it must leave
+// the second message to read. Only the button is held: the game operation a message waits for
+// counts at once after a press of next.
+TEST_P(TutorialNext, ADoubleClickOnNextMovesOnOneMessage) {
+  const Game& g = GetParam().game;
+  NewGame(h, g, g.acceptTutorial);
+  const int first = Step();
+  h.DoubleClick(g.next, 0.5f, GetParam().gap);
+  EXPECT_EQ(Step(), first + 1);
+  h.RealSeconds(0.3);
+  ASSERT_TRUE(h.Click(g.next));
+  EXPECT_EQ(Step(), first + 2) << "a press after a reader's pause moves on";
+  while (h.Shown(g.next)) {
+    h.RealSeconds(0.3);
+    ASSERT_TRUE(h.Click(g.next));
+  }
+  const int waiting = Step();
+  ASSERT_TRUE(h.Press(g.openActions));
+  EXPECT_EQ(Step(), waiting + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TutorialNext,
+                         ::testing::Values(NextCase{kOcéan, 1}, NextCase{kOcéan, 5}, NextCase{kForêt, 1}, NextCase{kForêt, 5}),
+                         [](const auto& info) {
+                           return std::string(info.param.game.name) + "ClicksFramesApart" + std::to_string(info.param.gap);
                          });
 
 }  // namespace

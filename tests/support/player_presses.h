@@ -7,11 +7,19 @@
 
 #include <string>
 
+#include "shared/tutorial_runner.h"
 #include "support/harness.h"
 
 namespace bv::test {
 
+// A player reads a message before pressing its next button: a second press sooner is the rest
+// of a double click, which the tutorial holds.
+inline void ReadBeforeNext(Harness& h, const std::string& binding) {
+  if (binding.ends_with(".NextPressed")) h.RealSeconds(TutorialRunner::kNextHold);
+}
+
 inline void PressReached(Harness& h, const std::string& binding, int step) {
+  ReadBeforeNext(h, binding);
   std::string why;
   EXPECT_TRUE(h.Press(binding, &why)) << binding << ": " << why << " (step " << step << ")";
   h.Frames(1);

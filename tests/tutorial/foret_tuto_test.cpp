@@ -59,7 +59,7 @@ struct Etape {
   std::vector<const char*> horsDePortée;
 };
 
-const char* const kSuivant = "ForêtTuto.EtapeSuivante";
+const char* const kSuivant = "ForêtTuto.NextPressed";
 const char* const kAction = "ForetMainScript.Action";
 const char* const kBack = "ForetMainScript.Back";
 const char* const kSimple = "ForetMainScript.SimplePushed";

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocean/ocean_fixture.h"
+#include "support/player_presses.h"
 
 namespace bv::test {
 namespace {
@@ -8,6 +9,7 @@ class TutorielTest : public OceanTest {
  protected:
   // Presses a bound button as a player would; masks and panels in the way make it fail.
   void Press(const std::string& binding) {
+    ReadBeforeNext(h, binding);
     std::string why;
     EXPECT_TRUE(h.Press(binding, &why)) << binding << ": " << why << " (step " << step() << ")";
     h.Frames(1);
@@ -79,9 +81,9 @@ TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
   EXPECT_EQ(h.TextOf("txt_0_0"), TutoText("Text_0_0"));
   Blocked("Ocean.Action");
   Blocked("Ocean.Pause");
-  Press("Tutoriel.CliqueSuivant");
+  Press("Tutoriel.NextPressed");
   EXPECT_EQ(h.TextOf("txt_0_0"), TutoText("Text_0_1"));
-  Press("Tutoriel.CliqueSuivant");
+  Press("Tutoriel.NextPressed");
   EXPECT_EQ(step(), 2);
   EXPECT_FALSE(h.Shown("Go_Suivant_0_2"));
   EXPECT_TRUE(h.Shown("Indice_3"));
@@ -148,12 +150,12 @@ TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
   EXPECT_EQ(step(), 13);
   EXPECT_EQ(Counter("Go_Tuto_3_0", true), "4/4");
   Blocked("Ocean.Action");
-  Press("Tutoriel.CliqueSuivant");
-  Press("Tutoriel.CliqueSuivant");
+  Press("Tutoriel.NextPressed");
+  Press("Tutoriel.NextPressed");
   EXPECT_EQ(step(), 15);
   EXPECT_EQ(h.TextOf("txt_3_0"), TutoText("Text_3_2"));
   EXPECT_FALSE(h.Exists("Indice_0"));
-  Press("Tutoriel.CliqueSuivant");
+  Press("Tutoriel.NextPressed");
   EXPECT_FALSE(o.TutoEnCours);
   EXPECT_EQ(tutorial(), nullptr);
   EXPECT_FALSE(h.Exists("Masque_6"));
