@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The forest week on the plain state, and the save and the resume of its 494 keys.
+// The forest week on the plain state, and the save and the resume of its 498 keys.
 
 #include <benchmark/benchmark.h>
 

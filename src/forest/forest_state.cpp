@@ -94,7 +94,11 @@ SaveRecord<ForestState> MakeRecord() {
       r.Int(Numbered("ArbresPlanté_", i, "_" + std::to_string(j)), [u, j](auto& s) -> auto& { return s.ArbresPlanté[u][j]; },
             kSecteur);
   }
-  r.Int("RisqueIncendi", &ForestState::RisqueIncendi, {-1'000'000, 1'000'000});
+  r.Int("RisqueIncendi", &ForestState::RisqueIncendi, {-1'000'000, 1'000'000})
+      .Int("DernierIncendi", &ForestState::DernierIncendi, {0, 10'000'000})
+      .Flag("IncendiEnCours", &ForestState::IncendiEnCours)
+      .Int("TailleIncendi", &ForestState::TailleIncendi, {0, 9})
+      .Int("SecteurIncendi", &ForestState::SecteurIncendi, {0, kSecteurs - 1});
   return r;
 }
 

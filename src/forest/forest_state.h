@@ -43,6 +43,8 @@ struct ForestState {
   int DernierIncendi = 0;
   int TailleIncendi = 0;
   int SecteurIncendi = 0;
+  // A fire is waiting for the player's answer: the panel shows until it is put out or left.
+  bool IncendiEnCours = false;
   float facteurDifficulté = 1;
 };
 
@@ -55,7 +57,9 @@ float FacteurDifficulté(int difficulty);
 // effect). Values the difficulty and the bonus do not name keep what the state held.
 void SetUpNewGame(ForestState& s, int difficulty, int bonus);
 
-// The saved game: 494 keys in the order they are written.
+// The saved game: 498 keys in the order they are written. The last four (the weeks since the
+// last fire and the fire waiting for an answer) came later: a save without them resumes as
+// before, with no fire and the wait between fires starting again.
 const SaveRecord<ForestState>& ForestRecord();
 
 }  // namespace bv

@@ -11,14 +11,19 @@ namespace bv {
 // Fires.
 
 void ForetMainScript::DébutIncendi() {
+  forêt.IncendiEnCours = true;
+  engine().prefs().AddInt(keys::kGagnéIncendi, 1);
+  MontrerIncendi();
+}
+
+// Also shows again, on a resume, a fire the player had not answered when the game stopped.
+void ForetMainScript::MontrerIncendi() {
   Pause();
   texts.ChangerText("TitreIncendi", txt_TitreIncendi);
   Show(go_Incendi, true);
   Put(txt_Incendi, T("Incendi_1") + std::to_string(forêt.SecteurIncendi + 1) + T("Incendi_2") +
                        std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
   Show(go_PasAssezArgentIncendi, false);
-  Preferences& p = engine().prefs();
-  p.AddInt(keys::kGagnéIncendi, 1);
   Put(txt_CoûtIncendie, std::to_string(forêt.TailleIncendi) + "$");
 }
 
@@ -43,6 +48,7 @@ void ForetMainScript::NePasEteindreIncendi() {
 
 // The fire's cost and losses are saved at once, with the dollars spent on it.
 void ForetMainScript::FinIncendie() {
+  forêt.IncendiEnCours = false;
   Show(go_Incendi, false);
   Save();
   Vitesse1();

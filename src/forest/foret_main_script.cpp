@@ -58,6 +58,7 @@ void ForetMainScript::OnLoad() {
 void ForetMainScript::OnFirstFrame() {
   catalogue.ClearMarkers(NbrDAction);
   Vitesse1();
+  if (forêt.IncendiEnCours) MontrerIncendi();
   StartRoutine(Date());
   ClickOnForest(0);
   str_RepondreA = T("RépondreA");

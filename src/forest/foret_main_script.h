@@ -275,6 +275,7 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   void SecondeMoitié(bool DisQuelqueChose);
   void AfficherPrix();
   void AfficherEtatForêt(float R);
+  void MontrerIncendi();
   void FinIncendie();
   std::vector<std::string> Statistiques(int espèces) const;
 

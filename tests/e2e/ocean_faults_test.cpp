@@ -122,13 +122,13 @@ TEST_F(OceanFaults, ADollarVideoNeverLetsAPlainBuyTakeARiskyAction) {
 
 // Fault: every resume ran its first day under the tutorial's rule and topped the dollars up to 7.
 TEST_F(OceanFaults, ContinuingAGameAgainAndAgainGivesNoFreeDollars) {
-  Outcome first = Play("ocean-resume-with-few-dollars.script", 10, SavedGame(2));
+  Outcome first = Play("ocean-resume-with-few-dollars.script", 12, SavedGame(2));
   ExpectRefusedOnly(first.err, {});
   EXPECT_EQ(Int(first.store, "Jour"), 42) << "the resumed game ran its first day";
   int dollars = Int(first.store, "Dollar");
   EXPECT_LT(dollars, 7);
   for (int again = 2; again <= 3; ++again) {
-    Outcome next = Play("ocean-resume-with-few-dollars.script", 10);
+    Outcome next = Play("ocean-resume-with-few-dollars.script", 12);
     EXPECT_EQ(Int(next.store, "Jour"), 41 + again);
     EXPECT_LT(Int(next.store, "Dollar"), 7) << "launch " << again;
     EXPECT_LE(Int(next.store, "Dollar"), dollars + 1) << "at most a day's income, launch " << again;
@@ -149,12 +149,12 @@ TEST_F(OceanFaults, DuringTheTutorialTheSaveHoldsTheDollarsTheGameHolds) {
 // Fault: a funded initiative counted its price as spent but saved neither the dollars nor its
 // effects until its consequences panel closed; a game stopped then lost them.
 TEST_F(OceanFaults, AFundedInitiativeIsSavedWholeBeforeItsConsequencesClose) {
-  Outcome offered = Play("ocean-initiative-funded.script", 995, SavedGame(12), 7);
+  Outcome offered = Play("ocean-initiative-funded.script", 995, SavedGame(12), 13);
   ExpectRefusedOnly(offered.err, {});
-  // Seed 7 offers initiative 2 (4 dollars: opinion and NGOs up, human pressure down).
+  // Seed 13 offers initiative 2 (4 dollars: opinion and NGOs up, human pressure down).
   ASSERT_EQ(Str(offered.store, "Initiative_2"), "Ok") << "the initiative was offered";
   fs::remove_all(dir_ / "store");
-  Outcome funded = Play("ocean-initiative-funded.script", 1010, SavedGame(12), 7);
+  Outcome funded = Play("ocean-initiative-funded.script", 1010, SavedGame(12), 13);
   ExpectRefusedOnly(funded.err, {});
   const int price = Int(funded.store, "DollarDépensés") - Int(offered.store, "DollarDépensés");
   ASSERT_EQ(price, 4) << "the initiative was funded";

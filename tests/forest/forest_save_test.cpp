@@ -10,7 +10,7 @@ namespace {
 
 TEST(ForestRecord, HoldsTheKeysInTheOrderTheyAreWritten) {
   const auto& entries = ForestRecord().entries();
-  ASSERT_EQ(entries.size(), 494u);
+  ASSERT_EQ(entries.size(), 498u);
   EXPECT_EQ(entries[0].key, "EntrepriseOk");
   EXPECT_EQ(entries[12].key, "facteurReproduction");
   EXPECT_EQ(entries[13].key, "nombreArbreAdult_0");
@@ -22,6 +22,10 @@ TEST(ForestRecord, HoldsTheKeysInTheOrderTheyAreWritten) {
   EXPECT_EQ(entries[53].key, "nombreArbreAdult_1");
   EXPECT_EQ(entries[492].key, "ArbresPlanté_11_35");
   EXPECT_EQ(entries[493].key, "RisqueIncendi");
+  EXPECT_EQ(entries[494].key, "DernierIncendi");
+  EXPECT_EQ(entries[495].key, "IncendiEnCours");
+  EXPECT_EQ(entries[496].key, "TailleIncendi");
+  EXPECT_EQ(entries[497].key, "SecteurIncendi");
   EXPECT_EQ(entries[4].type, PrefType::Float);
   EXPECT_EQ(entries[16].type, PrefType::Int);
 }
@@ -186,6 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const ForestState& s) { return s.arbresPlantésHebdo; }, 0},
         StoredCase{"FireRiskAtTheLowLimit", "RisqueIncendi", kMin, false, [](const ForestState& s) { return s.RisqueIncendi; },
                    10},
+        StoredCase{"WeeksSinceTheLastFireBelowZero", "DernierIncendi", -3, false,
+                   [](const ForestState& s) { return s.DernierIncendi; }, 0},
+        StoredCase{"FireTooBig", "TailleIncendi", 50, false, [](const ForestState& s) { return s.TailleIncendi; }, 0},
+        StoredCase{"FireInNoSector", "SecteurIncendi", 12, false, [](const ForestState& s) { return s.SecteurIncendi; }, 0},
         StoredCase{"EmissionsFarUp", "EmissionDeCo2", 3e38, true, [](const ForestState& s) { return s.EmissionDeCo2; }, 80},
         StoredCase{"DemandAtTheLimit", "demandeNormalHebdo", kMax, false,
                    [](const ForestState& s) { return s.demandeNormalHebdo; }, 20000}),
@@ -236,6 +244,45 @@ TEST_F(ForestTest, AGameStoppedRightAfterAPurchaseOrAFireResumesWithItsEffects) 
   EXPECT_EQ(Int("Dollar"), 30 - 3 - 4);
   EXPECT_EQ(Int("nombreArbreAdult_2"), static_cast<int>((1 - 4.0f / 400) * static_cast<float>(adultes)));
   EXPECT_EQ(Str("Action_0"), "Ok");
+}
+
+// A game that stops while the fire panel waits comes back with the same fire waiting: quitting
+// is no way to dodge its loss, and the fire is not counted twice.
+TEST_F(ForestTest, AGameStoppedDuringAFireResumesWithTheSameFireWaiting) {
+  ForetMainScript& f = Play();
+  f.forêt.TailleIncendi = 6;
+  f.forêt.SecteurIncendi = 4;
+  f.DébutIncendi();
+  f.Calcul();
+  const std::string message = h.TextOf("txt_Incendi");
+  ForetMainScript& g = Resume();
+  EXPECT_TRUE(h.Shown("go_Incendi"));
+  EXPECT_EQ(h.TextOf("txt_Incendi"), message);
+  EXPECT_EQ(h.TextOf("txt_CoûtIncendie"), "6$");
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_EQ(Int("Gagné_Incendi"), 1);
+  const int adultes = g.forêt.nombreArbreAdult[4];
+  ASSERT_TRUE(h.Press("ForetMainScript.NePasEteindreIncendi"));
+  EXPECT_LT(g.forêt.nombreArbreAdult[4], adultes);
+  EXPECT_EQ(TimeScale(), 1);
+  Resume();
+  EXPECT_FALSE(h.Shown("go_Incendi"));
+  EXPECT_EQ(TimeScale(), 1);
+}
+
+// The weeks since the last fire go on counting across a resume, so the wait between two fires
+// cannot be restarted by quitting. A save from before this count was kept starts it from 0.
+TEST_F(ForestTest, TheWaitBetweenFiresGoesOnAcrossAResume) {
+  ForetMainScript& f = Play();
+  f.forêt.DernierIncendi = 20;
+  f.Calcul();
+  EXPECT_EQ(Resume().forêt.DernierIncendi, 21);
+  // An absent key reads as 0, as these do in an older save.
+  for (const char* key : {"DernierIncendi", "IncendiEnCours", "TailleIncendi", "SecteurIncendi"}) h.prefs().SetInt(key, 0);
+  ForetMainScript& g = Resume();
+  EXPECT_EQ(g.forêt.DernierIncendi, 1);
+  EXPECT_FALSE(h.Shown("go_Incendi"));
+  EXPECT_EQ(TimeScale(), 1);
 }
 
 }  // namespace

@@ -87,7 +87,22 @@ Harness::~Harness() {
   SetBrowserOpener({});
 }
 
-void Harness::LoadScene(const std::string& name) { engine_->LoadSceneNow(name); }
+void Harness::LoadScene(const std::string& name) {
+  LetLastPressPass();
+  engine_->LoadSceneNow(name);
+}
+
+// A test that sets a scene up opens it at once after its last press, where a player reaches a
+// scene by a click and a switch a few frames long. The scenes hold the clicks of the moments
+// just after a press; the real clock moves on past them with the game stopped, so no frame runs
+// and no game time passes. A test of that hold reaches the scene by the real switch instead.
+void Harness::LetLastPressPass() {
+  Clock& clock = engine_->clock();
+  const float scale = clock.timeScale();
+  clock.SetTimeScale(0);
+  while (clock.realTime() - engine_->ui().lastPressTime() < 1) clock.Advance(clock.maxFrameSeconds());
+  clock.SetTimeScale(scale);
+}
 
 void Harness::LoadFixture(const std::string& file, const std::string& name) {
   std::filesystem::path path = file;

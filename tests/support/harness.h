@@ -45,7 +45,8 @@ class Harness {
   // Addresses the game asked the browser to open (nothing is opened in tests).
   std::vector<std::string> openedAddresses;
 
-  // A real scene by its name ("Océan 4"), from the game's scene table.
+  // A real scene by its name ("Océan 4"), from the game's scene table, opened as a player
+  // reaches it long after any click.
   void LoadScene(const std::string& name);
   // A scene file of the tests (relative to tests/fixtures/data/scenes/, or absolute).
   void LoadFixture(const std::string& file, const std::string& name = "Fixture");
@@ -86,6 +87,8 @@ class Harness {
   T* FindBehaviour() { return engine_->FindBehaviour<T>(); }
 
  private:
+  void LetLastPressPass();
+
   std::unique_ptr<Engine> engine_;
   ScriptedAdService* ads_ = nullptr;
   std::unique_ptr<Log::Capture> log_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frontend/click_guard.h"
+#include "shared/click_guard.h"
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
