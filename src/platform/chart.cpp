@@ -19,8 +19,10 @@ constexpr float kSwatch = 2.6f;
 constexpr float kSwatchGap = 0.4f;
 constexpr float kNotch = 0.6f;
 // A legend's text is about this many font sizes wide a letter, on average over words and
-// figures: enough to choose how many columns it takes (a little more shrinks it a little).
+// figures: enough to choose how many columns it takes. It may shrink to this share of its
+// size to stand beside another, rather than leave the lines no room.
 constexpr float kLetterWidth = 0.55f;
+constexpr float kLegendShrink = 0.85f;
 // The texts are a little smaller than the chart's font size.
 constexpr float kTextSize = 0.9f;
 constexpr float kTextLine = 1.35f * kTextSize;
@@ -83,10 +85,10 @@ float ValueRowHeight(const Chart& chart, const Sizes& s, float width) {
 
 float LegendTextWidth(const Sizes& s, float column_w) { return column_w - (kSwatch + kSwatchGap + kPad) * s.font; }
 
-// As many columns, at most three, as hold the longest legend at its size.
+// As many columns, at most three, as hold the longest legend at its size or a little smaller.
 int LegendColumns(const Chart& chart, const Sizes& s, float width) {
   float needed = 0;
-  for (const ChartSeries& series : chart.series) needed = std::max(needed, TextWidth(series.legend, s));
+  for (const ChartSeries& series : chart.series) needed = std::max(needed, kLegendShrink * TextWidth(series.legend, s));
   int columns = std::clamp(static_cast<int>(chart.series.size()), 1, 3);
   while (columns > 1 && LegendTextWidth(s, width / static_cast<float>(columns)) < needed) --columns;
   return columns;

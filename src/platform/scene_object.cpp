@@ -145,9 +145,15 @@ Rect SceneObject::WorldRect() const {
   return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
+int SceneObject::NextKind() {
+  static std::atomic<int> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
+  absent_.store(0, std::memory_order_relaxed);
   Component& added = *components_.back();
   // A behaviour added to a live object joins the frame loop and is loaded at once.
   if (engine_)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,10 +77,17 @@ class SceneObject {
   Rect WorldRect() const;
   void SetWorldPosition(Vec2 world);
 
+  // Every frame asks each object for the few kinds of component the engine runs (animators,
+  // bodies...), and most objects have none of them; a failed search costs a full type check of
+  // every component, so the object remembers which kinds it was found not to have, until a
+  // component is added.
   template <class T>
   T* Get() const {
+    const std::uint64_t bit = AbsenceBit<T>();
+    if (absent_.load(std::memory_order_relaxed) & bit) return nullptr;
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    absent_.fetch_or(bit, std::memory_order_relaxed);
     return nullptr;
   }
   template <class T>
@@ -131,6 +139,14 @@ class SceneObject {
   Engine* engine_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // One bit a kind of component asked for (the first 64 kinds asked; others are always searched).
+  mutable std::atomic<std::uint64_t> absent_{0};
+  static int NextKind();
+  template <class T>
+  static std::uint64_t AbsenceBit() {
+    static const int kind = NextKind();
+    return kind < 64 ? std::uint64_t{1} << kind : 0;
+  }
 };
 
 }  // namespace bv

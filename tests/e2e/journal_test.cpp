@@ -45,7 +45,7 @@ struct Game {
 // more days (0.2 s each) or four or more weeks (0.3 s each), counting the tick under way.
 const Game kGames[] = {
     {"Ocean", "Océan 4", "ocean", "Jour", "HistoriqueOcéan", "Océan", "journal-ocean-", 6, 733},
-    {"Forest", "Forêt 4", "forest", "Semaine", "HistoriqueForêt", "Forêt", "journal-foret-", 4, 657},
+    {"Forest", "Forêt 4", "forest", "Semaine", "HistoriqueForêt", "Forêt", "journal-foret-", 4, 695},
 };
 
 std::string GameName(const ::testing::TestParamInfo<Game>& info) { return info.param.name; }

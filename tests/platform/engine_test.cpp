@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/components.h"
 #include "platform/content_error.h"
 #include "support/harness.h"
 #include "support/probe.h"
@@ -135,6 +136,17 @@ TEST_F(EngineTest, ABehaviourAddedToALiveObjectIsLoadedAndRunsFrames) {
   EXPECT_EQ(added.events, (std::vector<std::string>{":load"}));
   h.Frames(2);
   EXPECT_EQ(added.frames, 2);
+}
+
+TEST_F(EngineTest, AComponentAddedAfterFramesLookedForItIsFoundAndRuns) {
+  SceneObject& o = h.Object("Second");
+  h.Frames(2);  // every frame looks for an animator on each object, and this one has none
+  ASSERT_EQ(o.Get<Animator>(), nullptr);
+  Animator& added = o.Add<Animator>();
+  EXPECT_EQ(o.Get<Animator>(), &added);
+  added.SetBool("on", true);
+  h.Frames(3);
+  EXPECT_GT(added.TimeSinceOn("on"), 0.1f);
 }
 
 TEST_F(EngineTest, SceneNamesAreExact) {
