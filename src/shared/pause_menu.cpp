@@ -41,10 +41,6 @@ bool PressButtonOf(Engine& engine, SceneObject* object) {
 }  // namespace
 
 bool PauseMenu::HandleKey(const std::string& key, Engine& engine, const SpeedControl& speeds, bool fast) {
-  if (key == "Escape" && !IsOpen()) {
-    Open(engine.clock());
-    return true;
-  }
   if (key != "Space" || IsOpen()) return false;
   if (engine.clock().timeScale() > 0) return PressButtonOf(engine, speeds.go_Pause);
   return PressButtonOf(engine, fast ? speeds.go_Vitesse2 : speeds.go_Vitesse1);

@@ -14,9 +14,9 @@ class SceneObject;
 class SpeedControl;
 class Text;
 
-// The in-game menu of a game scene. Escape or the ☰ button opens it: game time stops, and the
-// panel offers to resume, save, read the logbook, read the help, change the settings or go back
-// to the menu. The logbook opens above it, so the game stays paused until the menu closes.
+// The in-game menu of a game scene. The ☰ button opens it and carries Escape, so a panel that
+// covers the button holds the key as it holds a click. Game time stops, and the panel offers to
+// resume, save, read the logbook, read the help, change the settings or go back to the menu. The logbook opens above it, so the game stays paused until the menu closes.
 // Closing it gives back the time scale the game ran at, so a game that ran fast runs fast again
 // and a paused one stays paused. The game script owns one, binds its buttons to its own
 // operations and forwards to it:
@@ -41,10 +41,9 @@ class PauseMenu {
   // "Pause_Journal").
   void FillTexts(const LanguageReader& texts) const;
 
-  // The keys of a running game: Escape opens this menu (its own close button takes Escape
-  // while it is open); Space pauses, or resumes the speed last chosen (`fast`). Space goes
-  // through the speed buttons as a click would, so whatever covers them (a panel, a tutorial
-  // mask) holds the key too. True when the key was used.
+  // The key of a running game that no button carries: Space pauses, or resumes the speed last
+  // chosen (`fast`). It goes through the speed buttons as a click would, so whatever covers them
+  // (a panel, a tutorial mask, this menu) holds the key too. True when the key was used.
   bool HandleKey(const std::string& key, Engine& engine, const SpeedControl& speeds, bool fast);
 
   template <class Builder>

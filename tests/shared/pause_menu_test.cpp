@@ -32,6 +32,7 @@ struct PauseMenuTest : ::testing::Test {
       speeds.Fast(clock);
       fast = true;
     });
+    h.Object("BoutonMenu").Get<Button>()->AddListener([this, &clock] { menu.Open(clock); });
     h.Object("Go_Pause/Reprendre").Get<Button>()->AddListener([this, &clock] { menu.Close(clock); });
   }
   bool Key(const std::string& key) {
@@ -83,6 +84,8 @@ TEST_F(PauseMenuTest, WhatCoversTheSpeedButtonsHoldsTheKeysToo) {
   h.Object("Masque").SetShown(true);
   EXPECT_FALSE(Key("Space"));
   EXPECT_FALSE(Key("2"));
+  EXPECT_FALSE(Key("Escape")) << "the menu button is covered too";
+  EXPECT_FALSE(menu.IsOpen());
   EXPECT_EQ(Scale(), 1);
   EXPECT_FALSE(fast);
 }
