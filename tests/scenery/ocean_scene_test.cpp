@@ -2,6 +2,7 @@
 // The scenery inside the ocean game's own scene: it reads the game that the main script has
 // just set up or resumed, since it loads after it.
 
+#include "platform/physics.h"
 #include "scenery/animation_ocean.h"
 #include "support/harness.h"
 
@@ -36,6 +37,30 @@ TEST(SceneryInTheOceanScene, AResumedGameOpensOnItsSavedPollution) {
   h.Frames(1);
   EXPECT_TRUE(h.Shown("AnimationOcean/Étoile de mer 1"));
   EXPECT_FALSE(h.Shown("AnimationOcean/Étoile de mer 2"));
+}
+
+// Floating debris drifts up from where it appears; it stops under the top bar rather than
+// passing over its lower edge.
+TEST(SceneryInTheOceanScene, FloatingDebrisStaysBelowTheTopBar) {
+  for (std::uint64_t seed : {1u, 3u, 8u}) {
+    Harness h{seed};
+    h.engine().SetPhysics(std::make_unique<BoxPhysics>());
+    h.prefs().SetString("Charger", "false");
+    h.LoadScene("Océan 4");
+    h.Frames(1);
+    ASSERT_TRUE(h.Press("Tutoriel.PasDeTutoriel"));
+    const Rect bar = h.Object("Haut").WorldRect();
+    int seen = 0;
+    for (int second = 0; second < 20; ++second) {
+      h.GameSeconds(1);
+      h.engine().ForEachObject([&](SceneObject& o) {
+        if (!o.name.starts_with("Détritus") || !o.Get<Body>() || !o.IsShown()) return;
+        ++seen;
+        EXPECT_GE(o.WorldRect().y, bar.y + bar.h - 0.5f) << o.name << ", seed " << seed << ", second " << second;
+      });
+    }
+    EXPECT_GT(seen, 0);
+  }
 }
 
 }  // namespace
