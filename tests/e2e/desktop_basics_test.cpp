@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,10 +53,7 @@ class DesktopBasics : public ::testing::Test {
                                      (bv::test::SourceDir() / "tests/e2e/scripts" / script).string()};
     if (!imported.empty()) {
       fs::remove_all(dir_ / "store");
-      std::ofstream in(dir_ / "in.tsv");
-      for (const std::string& line : imported) in << line << "\n";
-      args.push_back("--import-preferences");
-      args.push_back((dir_ / "in.tsv").string());
+      bv::test::AddImport(args, dir_ / "in.tsv", imported);
     }
     bv::test::RunResult r = bv::test::RunGame(args, {}, dir_);
     EXPECT_EQ(r.status, 0) << r.err;

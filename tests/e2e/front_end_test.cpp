@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,10 +43,7 @@ class EndToEnd : public ::testing::Test {
       args.push_back(std::to_string(frames));
     }
     if (!imported.empty()) {
-      std::ofstream in(dir_ / "in.tsv");
-      for (const std::string& line : imported) in << line << "\n";
-      args.push_back("--import-preferences");
-      args.push_back((dir_ / "in.tsv").string());
+      bv::test::AddImport(args, dir_ / "in.tsv", imported);
     }
     bv::test::RunResult r = bv::test::RunGame(args);
     EXPECT_EQ(r.status, 0) << r.err;

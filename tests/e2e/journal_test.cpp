@@ -101,11 +101,10 @@ class JournalEndToEnd : public ::testing::TestWithParam<Game> {
                                      (bv::test::SourceDir() / "tests/e2e/scripts" / script).string()};
     if (newGame) {
       fs::remove_all(Dir());
-      std::ofstream in(dir_ / "in.tsv");
-      for (const char* line : {"?Langue\tstring\ttrue", "Langue\tint\t0", "Setting_Volume\tfloat\t0.5", "Age\tstring\ttrue",
-                               "Charger\tstring\tfalse", "Dificulté\tint\t1", "Bonus_Forêt_Actuel\tint\t-1"})
-        in << line << "\n";
-      args.insert(args.end(), {"--import-preferences", (dir_ / "in.tsv").string(), "--scene", game().scene});
+      bv::test::AddImport(args, dir_ / "in.tsv",
+                          {"?Langue\tstring\ttrue", "Langue\tint\t0", "Setting_Volume\tfloat\t0.5", "Age\tstring\ttrue",
+                           "Charger\tstring\tfalse", "Dificulté\tint\t1", "Bonus_Forêt_Actuel\tint\t-1"});
+      args.insert(args.end(), {"--scene", game().scene});
     }
     bv::test::RunResult r = bv::test::RunGame(args, {}, dir_);
     EXPECT_EQ(r.status, 0) << r.err;

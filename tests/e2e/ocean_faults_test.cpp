@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -74,10 +73,7 @@ class OceanFaults : public ::testing::Test {
       args.push_back(scene);
     }
     if (!imported.empty()) {
-      std::ofstream in(dir_ / "in.tsv");
-      for (const std::string& line : imported) in << line << "\n";
-      args.push_back("--import-preferences");
-      args.push_back((dir_ / "in.tsv").string());
+      bv::test::AddImport(args, dir_ / "in.tsv", imported);
     }
     bv::test::RunResult r = bv::test::RunGame(args, {}, dir_);
     EXPECT_EQ(r.status, 0) << r.err;

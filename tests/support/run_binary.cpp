@@ -80,6 +80,13 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+void AddImport(std::vector<std::string>& args, const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  std::ofstream in(file);
+  for (const std::string& line : lines) in << line << "\n";
+  args.push_back("--import-preferences");
+  args.push_back(file.string());
+}
+
 ExportedStore ReadExportedStore(const std::filesystem::path& file) {
   ExportedStore store;
   std::ifstream in(file);

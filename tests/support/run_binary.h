@@ -34,6 +34,10 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// Writes `lines` ("key<TAB>type<TAB>value" each) to `file` and adds the option that merges them
+// into the store before the game starts.
+void AddImport(std::vector<std::string>& args, const std::filesystem::path& file, const std::vector<std::string>& lines);
+
 // One key of a store written by --export-preferences: "key<TAB>type<TAB>value" a line.
 struct StoredValue {
   std::string type;
