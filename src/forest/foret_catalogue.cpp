@@ -64,13 +64,10 @@ void ForetMainScript::RetenirJauges() {
 
 // Said once the panel is out of the way, in real time, so it shows whatever the speed.
 void ForetMainScript::MontrerVariations() {
-  const float influence = forêt.Influence;
-  const float durabilité = static_cast<float>(Durabilité(forêt));
-  if (variationInfluence.Tell(influence, texts.currentLanguage))
+  if (variationInfluence.Update(forêt.Influence, texts.currentLanguage))
     StartRoutine(Notice(&variationInfluence.label->object(), WaitReal(2.5)));
-  if (variationDurabilité.Tell(durabilité, texts.currentLanguage))
+  if (variationDurabilité.Update(static_cast<float>(Durabilité(forêt)), texts.currentLanguage))
     StartRoutine(Notice(&variationDurabilité.label->object(), WaitReal(2.5)));
-  RetenirJauges();
 }
 
 void ForetMainScript::ChooseTab(int catégorie) {

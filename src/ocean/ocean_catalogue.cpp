@@ -143,11 +143,10 @@ void Ocean::RetenirJauges() {
 
 // Said once the panel is out of the way, in real time, so it shows whatever the speed.
 void Ocean::MontrerVariations() {
-  for (GaugeChange* change : {&variationOcéan, &variationInfluence}) {
-    float now = change == &variationOcéan ? state.Océan : state.Influence;
-    if (change->Tell(now, texts.currentLanguage)) StartRoutine(Notice(&change->label->object(), WaitReal(2.5)));
-    change->Remember(now);
-  }
+  if (variationOcéan.Update(state.Océan, texts.currentLanguage))
+    StartRoutine(Notice(&variationOcéan.label->object(), WaitReal(2.5)));
+  if (variationInfluence.Update(state.Influence, texts.currentLanguage))
+    StartRoutine(Notice(&variationInfluence.label->object(), WaitReal(2.5)));
 }
 
 void Ocean::ShowNotEnough() {

@@ -18,6 +18,13 @@ struct GaugeChange {
   // Writes the change since the value remembered, rounded to one decimal, and says whether
   // there is one to show (a change that rounds to nothing is not).
   bool Tell(float after, int language) const;
+  // Tells the change up to `now` and remembers `now` for the next one: what a game does each
+  // time the gauges come back into sight.
+  bool Update(float now, int language) {
+    const bool told = Tell(now, language);
+    Remember(now);
+    return told;
+  }
 };
 
 }  // namespace bv
