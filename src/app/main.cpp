@@ -78,7 +78,7 @@ bool ImportPreferences(bv::Preferences& prefs, const std::string& file) {
 
 // Importing or exporting without anything asking to run the game works on the store and exits.
 bool OnlyStoreWork(const Options& o) {
-  return (o.exportPreferences || o.exportHistory || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot &&
+  return (o.exportPreferences || o.exportHistory || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot && !o.reportTexts &&
          !o.headless;
 }
 
@@ -237,6 +237,13 @@ int Run(const Options& options) {
     if (!engine.presenter() || !engine.presenter()->SaveScreenshot(*options.screenshot, why)) {
       std::fprintf(stderr, "bleu-vert: cannot write the screenshot %s: %s\n", options.screenshot->c_str(),
                    why.c_str());
+      status = 1;
+    }
+  }
+  if (options.reportTexts) {
+    std::string why = "drawing is not available in this build";
+    if (!engine.presenter() || !engine.presenter()->SaveTextReport(*options.reportTexts, why)) {
+      std::fprintf(stderr, "bleu-vert: cannot write the text report %s: %s\n", options.reportTexts->c_str(), why.c_str());
       status = 1;
     }
   }
