@@ -10,12 +10,6 @@
 namespace bv {
 namespace {
 
-// (action, what it needs): the action stays locked until the other one is bought.
-constexpr Prérequis kPrérequis[] = {
-    {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {10, 9},  {12, 11}, {14, 13}, {16, 15}, {20, 19}, {22, 21},
-    {18, 17}, {27, 26}, {25, 24}, {24, 23}, {26, 23}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {37, 36}, {38, 5},
-};
-
 const Color kTuileChoisie{0.6698113f, 0.6698113f, 0.6698113f, 1};
 
 void Tint(SceneObject* o, const Color& c) {
@@ -39,7 +33,7 @@ int At(const std::vector<int>& table, int n) {
 
 }  // namespace
 
-ForetMainScript::ForetMainScript() : catalogue(kPrérequis, Color{0, 0, 0, 0.2f}) {}
+ForetMainScript::ForetMainScript() : catalogue(Color{0, 0, 0, 0.2f}) {}
 
 void ForetMainScript::Action() {
   Show(catalogue.Panel, true);
@@ -145,7 +139,7 @@ std::string ForetMainScript::LignePrévision(int n, int prix) const {
 }
 
 std::string ForetMainScript::LigneChances(int n) const {
-  const RiskyOdds odds = ForestRiskyOdds(n);
+  const RiskyOdds odds = ForestRiskyOdds(tables, n);
   return std::to_string(odds.plain) + T("Chances_Réussite") + std::to_string(odds.afterVideo) + T("Chances_Vidéo");
 }
 
@@ -253,7 +247,7 @@ void ForetMainScript::CacherVeuxAcheterRisqué() { Show(go_VeuxAcheterRisqué, f
 
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(go_VeuxAcheterRisqué, false);
-  const std::string texte = bv::CalculRisqué(forêt, engine().random(), RefAction, Coeff);
+  const std::string texte = bv::CalculRisqué(tables, forêt, engine().random(), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");

@@ -7,13 +7,7 @@ namespace bv {
 BV_REGISTER_BEHAVIOUR(ForetMainScript, "ForetMainScript")
 
 void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
-  c.Field("NbrDAction", &ForetMainScript::NbrDAction)
-      .Field("arbresPlantésHebdo", &ForetMainScript::arbresPlantésHebdo)
-      .Field("Coût", &ForetMainScript::Coût)
-      .Field("ChangementDemandeArbre", &ForetMainScript::ChangementDemandeArbre)
-      .Field("ChangementArbrePlantés", &ForetMainScript::ChangementArbrePlantés)
-      .Field("ChangementEntreprise", &ForetMainScript::ChangementEntreprise)
-      .Field("ChangementRisqueIncendi", &ForetMainScript::ChangementRisqueIncendi)
+  c.Field("arbresPlantésHebdo", &ForetMainScript::arbresPlantésHebdo)
       .Field("dictionary", &ForetMainScript::dictionary)
       .Field("LanguageName", &ForetMainScript::LanguageName)
       .Field("Références", &ForetMainScript::Références)

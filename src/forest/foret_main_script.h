@@ -156,6 +156,10 @@ class ForetMainScript : public Behaviour, public AdDollarReceiver, public AdRisk
   int Secteur_Ref = 0;
 
   // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads, and the
+  // catalogue's tables from them, indexed by action number.
+  ForestTables tables;
+  void LireTables();
   std::vector<int> Coût;
   std::vector<int> ChangementDemandeArbre;
   std::vector<int> ChangementArbrePlantés;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "currency/ad_rewards.h"
+#include "ocean/ocean_model.h"
 #include "ocean/ocean_state.h"
+#include "ocean/ocean_tables.h"
 #include "platform/components.h"
 #include "platform/registry.h"
 #include "shared/captions.h"
@@ -141,7 +143,13 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   int nbr_deBack = 0;
   int Score = 0;
 
-  // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads.
+  OceanTables tables;
+  bool EstRisquée(int n) const { return tables.EstRisquée(n); }
+  // What the day model needs from the store.
+  OceanDayContext ContexteJour() const;
+  void LireTables();
+  // The catalogue from those tables, indexed by action number.
   std::vector<int> Coût;
   std::vector<int> ActionFacteurHumainPlastiqe;
   std::vector<int> ActionPêche;
@@ -243,7 +251,6 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   void MontrerVariations();
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
-  static bool EstRisquée(int n);
 
   bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;

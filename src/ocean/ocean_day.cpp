@@ -17,7 +17,7 @@ Routine Ocean::Date() {
   bool SaySomething = false;
 
   // Part A: the day's evolution.
-  OceanDay(state, random, {p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés)});
+  OceanDay(state, random, ContexteJour());
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
   Calcul();
   historique.Tick(p, state.Jour, OceanFigures(state));

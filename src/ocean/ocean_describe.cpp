@@ -7,17 +7,7 @@ namespace bv {
 BV_REGISTER_BEHAVIOUR(Ocean, "Ocean")
 
 void Ocean::Describe(ClassBuilder<Ocean>& c) {
-  c.Field("NbrDAction", &Ocean::NbrDAction)
-      .Field("Coût", &Ocean::Coût)
-      .Field("ActionFacteurHumainPlastiqe", &Ocean::ActionFacteurHumainPlastiqe)
-      .Field("ActionPêche", &Ocean::ActionPêche)
-      .Field("ActionFaune", &Ocean::ActionFaune)
-      .Field("ActionPlastiqueEnMoins", &Ocean::ActionPlastiqueEnMoins)
-      .Field("ActionPlastiquePrésent", &Ocean::ActionPlastiquePrésent)
-      .Field("ActionInfluenceCivil", &Ocean::ActionInfluenceCivil)
-      .Field("ActionInfluenceONG", &Ocean::ActionInfluenceONG)
-      .Field("ActionInfluenceEntreprises", &Ocean::ActionInfluenceEntreprises)
-      .Field("dictionary", &Ocean::dictionary)
+  c.Field("dictionary", &Ocean::dictionary)
       .Field("LanguageName", &Ocean::LanguageName)
       .Field("Références", &Ocean::Références)
       .Field("Slide_Influence", &Ocean::Slide_Influence)

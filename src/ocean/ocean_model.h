@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ocean/ocean_state.h"
+#include "ocean/ocean_tables.h"
 #include "shared/forecast.h"
 
 namespace bv {
@@ -14,7 +15,7 @@ class Random;
 
 // What a day needs besides the state: both come from the store, read by the caller.
 struct OceanDayContext {
-  int bonus = -1;         // the bonus chosen for this game ("Bonus_Océan_Actuel")
+  OceanBonusDays bonus;   // what the bonus chosen for this game does during the days
   int dollarsSpent = 0;   // "DollarDépensés"
 };
 
@@ -22,10 +23,10 @@ struct OceanDayContext {
 // tool and the tests run the same days.
 //
 // The state a new game starts from on a stored difficulty (0 easy, 2 hard, any other normal);
-// what the table does not set keeps the scene's starting value.
-OceanState OceanStart(int difficulty);
-// The chosen bonus's effect at the start of a game (bonuses 1, 3, 5, 6 and 7).
-void ApplyStartBonus(OceanState& state, int bonus);
+// what the tables do not set keeps the scene's starting value.
+OceanState OceanStart(const OceanTables& tables, int difficulty);
+// The chosen bonus's effect at the start of a game: its additions, then its factors.
+void ApplyStartBonus(const OceanTables& tables, OceanState& state, int bonus);
 
 // One day's evolution: the day number, the fauna, the pollution, the warming, the NGO support
 // and the day's dollar income, drawn from `random`. The derived gauges are not recomputed.
@@ -37,7 +38,10 @@ void OceanRecompute(OceanState& state);
 // from `random`: the forecast of the action panel.
 float OceanAfter(OceanState state, Random& random, const OceanDayContext& context, int days);
 // The odds that risky action `action` succeeds.
-RiskyOdds OceanRiskyOdds(int action);
+RiskyOdds OceanRiskyOdds(const OceanTables& tables, int action);
+// Draws the outcome of a risky action (`coeff` 1 plain, 2 after a video) and adds it to the
+// state: 1 the failure, 2 the success, 3 the best outcome (the last figure of its text key).
+int OceanRiskyOutcome(const OceanAction& action, OceanState& state, Random& random, int coeff);
 
 // The figures the logbook keeps of a day, by name.
 std::vector<std::pair<std::string, float>> OceanFigures(const OceanState& state);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocean/ocean_model.h"
+#include "support/game_tables.h"
 
 #include "ocean/ocean_fixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(OceanTest, TheSceneRunsTheModelsDays) {
       return o.state.Jour == 20;
     }, 2000)) << "day " << o.state.Jour;
     for (int day = 0; day < 20; ++day) {
-      OceanDay(model, draws, {2, 0});
+      OceanDay(model, draws, {test::SourceOceanTables().BonusJours(2), 0});
       OceanRecompute(model);
     }
     ExpectSameState(o.state, model);
@@ -41,13 +42,13 @@ TEST_F(OceanTest, TheSceneRunsTheModelsDays) {
 }
 
 TEST(OceanModel, ANewGameStartsFromItsDifficultysTableWithTheBonusOnTop) {
-  const OceanState normal = OceanStart(7);
+  const OceanState normal = OceanStart(test::SourceOceanTables(), 7);
   EXPECT_FLOAT_EQ(normal.FacteurDifficulté, 1);
   EXPECT_FLOAT_EQ(normal.Faune, 50);
   EXPECT_EQ(normal.Dollar, 12);
-  OceanState hard = OceanStart(2);
+  OceanState hard = OceanStart(test::SourceOceanTables(), 2);
   EXPECT_FLOAT_EQ(hard.EmissionDeCo2, 85);
-  ApplyStartBonus(hard, 7);
+  ApplyStartBonus(test::SourceOceanTables(), hard, 7);
   EXPECT_FLOAT_EQ(hard.FacteurHumain, 78 * 0.8f);
 }
 
