@@ -40,11 +40,6 @@ void Ocean::LireTables() {
   catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
 }
 
-OceanDayContext Ocean::ContexteJour() const {
-  const Preferences& p = engine().prefs();
-  return {tables.BonusJours(p.GetInt(keys::kBonusOcéanActuel)), p.GetInt(keys::kDollarDépensés)};
-}
-
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
   LireTables();

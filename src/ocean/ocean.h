@@ -37,8 +37,13 @@ class Ocean : public GameScript {
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
+  // The model settles the state, the screen shows it, the save keeps it, a full ocean wins.
   void Calcul() override;
+  // The top bar shows the game as it is.
+  void Refresh();
   void Save() override;
+  // What the day reads from the store.
+  OceanDayContext Contexte() const;
   void Perdu(const std::string& refTitre, const std::string& refText);
   Routine Detruire();
 
@@ -97,8 +102,6 @@ class Ocean : public GameScript {
   // The numbers a designer tunes, read from the game's data file when the scene loads.
   OceanTables tables;
   bool EstRisquée(int n) const { return tables.EstRisquée(n); }
-  // What the day model needs from the store.
-  OceanDayContext ContexteJour() const;
   void LireTables();
   // The catalogue's effects from those tables, indexed by action number.
   std::vector<int> ActionFacteurHumainPlastiqe;
@@ -153,6 +156,11 @@ class Ocean : public GameScript {
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
   void TutorialHook();
+  // The records of the game, kept in the store.
+  OceanRecords Records() const;
+  void Keep(const OceanRecords& records);
+  // The screen and the save after the model moved the game, and the win it may bring.
+  void ShowEvents(const OceanEvents& events);
   void ChooseTab(std::size_t tab);
   void ShowRisky(int Reférence);
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).

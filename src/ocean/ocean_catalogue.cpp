@@ -118,7 +118,7 @@ void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
 }
 
 Forecast Ocean::Prévision(int n, int prix) const {
-  const OceanDayContext sans = ContexteJour();
+  const OceanDayContext sans = Contexte();
   OceanDayContext avec = sans;
   avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   OceanState achetée = state;
