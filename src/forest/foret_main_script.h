@@ -32,7 +32,10 @@ class ForetMainScript : public GameScript {
 
   // Week tick, recomputation, speed, messages.
   Routine Date();
+  // The influence derived again, the screen refreshed, the game saved.
   void Calcul() override;
+  // The top bar and the catalogue's counters show the game as it is.
+  void Refresh();
   void EvolutionInfluence(int évolution);
   // The tutorial's end: the game runs without its limits.
   void EndTutorial() override;
@@ -104,6 +107,10 @@ class ForetMainScript : public GameScript {
   int Secteur_Ref = 0;
 
   // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads, and the
+  // catalogue's tables from them, indexed by action number.
+  ForestTables tables;
+  void LireTables();
   std::vector<int> ChangementDemandeArbre;
   std::vector<int> ChangementArbrePlantés;
   std::vector<int> ChangementEntreprise;
@@ -181,6 +188,9 @@ class ForetMainScript : public GameScript {
   int CoûtDe(int n) const;
   void EtapeSuivante();
   void ChooseTab(int catégorie);
+  // The records of the game, kept in the store.
+  ForestRecords Records() const;
+  void Keep(const ForestRecords& records);
   // The first half of a week, and the checks of the second half.
   bool PremièreMoitié();
   void SecondeMoitié(bool DisQuelqueChose);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ocean/ocean_model.h"
 #include "ocean/ocean_state.h"
+#include "ocean/ocean_tables.h"
 #include "shared/forecast.h"
 #include "shared/game_script.h"
 #include "shared/stored_keys.h"
@@ -35,8 +37,13 @@ class Ocean : public GameScript {
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
+  // The model settles the state, the screen shows it, the save keeps it, a full ocean wins.
   void Calcul() override;
+  // The top bar shows the game as it is.
+  void Refresh();
   void Save() override;
+  // What the day reads from the store.
+  OceanDayContext Contexte() const;
   void Perdu(const std::string& refTitre, const std::string& refText);
   Routine Detruire();
 
@@ -92,7 +99,11 @@ class Ocean : public GameScript {
   int DernièreInitiative = 0;
   int nbr_deBack = 0;
 
-  // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads.
+  OceanTables tables;
+  bool EstRisquée(int n) const { return tables.EstRisquée(n); }
+  void LireTables();
+  // The catalogue's effects from those tables, indexed by action number.
   std::vector<int> ActionFacteurHumainPlastiqe;
   std::vector<int> ActionPêche;
   std::vector<int> ActionFaune;
@@ -145,11 +156,15 @@ class Ocean : public GameScript {
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
   void TutorialHook();
+  // The records of the game, kept in the store.
+  OceanRecords Records() const;
+  void Keep(const OceanRecords& records);
+  // The screen and the save after the model moved the game, and the win it may bring.
+  void ShowEvents(const OceanEvents& events);
   void ChooseTab(std::size_t tab);
   void ShowRisky(int Reférence);
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
-  static bool EstRisquée(int n);
   int& Dollars() override { return state.Dollar; }
   int Turn() const override { return state.Jour; }
   std::array<float, 2> Gauges() const override { return {state.Océan, state.Influence}; }
