@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"EmptyAttachedValue", {"--seed="}, "--seed needs a whole number of 0 or more, not \"\""},
         RefusedLine{"BadAttachedWindow", {"--window=800"}, "--window needs WIDTHxHEIGHT, such as 1280x720, not \"800\""},
         RefusedLine{"NotANumberShare", {"--ad-failures", "nan"},
-                    "--ad-failures needs a share from 0 to 1, such as 0.25, not \"nan\""}),
+                    "--ad-failures needs a share from 0 to 1, such as 0.25, not \"nan\""},
+        RefusedLine{"UnknownScene", {"--headless", "--quiet", "--scene", "Nowhere"}, "unknown scene \"Nowhere\""}),
     [](const ::testing::TestParamInfo<RefusedLine>& info) { return std::string(info.param.name); });
 
 struct SpellingCase {
@@ -126,13 +127,17 @@ TEST(CommandLineOutput, HelpOrVersionThatCannotBeWrittenFails) {
   }
 }
 
-TEST(CommandLineOutput, HelpEndsWithWhereToReportBugs) {
+// The game has no web site and no bug tracker: the help points to no address at all, least of
+// all a made-up one, and ends with what the exit statuses mean.
+TEST(CommandLineOutput, HelpNamesNoAddressAndEndsWithTheExitStatuses) {
   RunResult r = RunGame({"--help"});
   EXPECT_EQ(r.status, 0);
-  std::size_t report = r.out.find("\nReport bugs to: <https://");
-  ASSERT_NE(report, std::string::npos) << r.out;
-  // Only the home page may follow.
-  EXPECT_EQ(std::count(r.out.begin() + static_cast<long>(report) + 1, r.out.end(), '\n'), 2) << r.out;
+  EXPECT_EQ(r.out.find("://"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("example."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n  -h, --help "), std::string::npos) << r.out;
+  std::size_t statuses = r.out.find("\nExit status: ");
+  ASSERT_NE(statuses, std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin() + static_cast<long>(statuses) + 1, r.out.end(), '\n'), 2) << r.out;
 }
 
 TEST(CommandLineOutput, VersionGivesTheVersionTheAuthorsAndTheLicences) {
