@@ -172,12 +172,10 @@ DriftRow RunUntouched(int difficulty, int games, std::uint64_t first_seed, int m
   for (int g = 0; g < games; ++g) {
     Random random(first_seed + static_cast<std::uint64_t>(g));
     OceanState s = OceanStart(difficulty);
-    OceanRecompute(s);
-    while (s.Jour < max_days && Loss(s) == OceanLoss::None) {
-      OceanDay(s, random, {});
-      OceanRecompute(s);
-    }
-    if (Loss(s) == OceanLoss::None) continue;
+    OceanRecords records;
+    OceanEvents day = OceanSettle(s, records, {});
+    while (s.Jour < max_days && day.loss == OceanLoss::None) day = OceanDay(s, records, random, {});
+    if (day.loss == OceanLoss::None) continue;
     ++row.lost;
     days.push_back(s.Jour);
   }
