@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "scenery/animation_ocean.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
@@ -17,6 +18,8 @@ void Ocean::TutorialHook() {
 
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  // The sea floor loads after this script and shows the game this load sets up.
+  if (AnimationOcean* sea = engine().FindBehaviour<AnimationOcean>()) sea->Watch(*this);
   Clean();
   ReadTexts();
 
