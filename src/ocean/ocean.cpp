@@ -6,6 +6,7 @@
 #include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/rounding.h"
 #include "platform/preferences.h"
 #include "scenery/animation_ocean.h"
 #include "shared/stored_keys.h"
@@ -124,6 +125,14 @@ void Ocean::LoadLastGame() {
   ApplyStartBonus(tables, départ, p.GetInt(keys::kBonusOcéanActuel));
   OceanRecord().Load(state, p, départ);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
+  // Every difficulty multiplies the losses by 0.8 to 1.3; a factor far beyond would make them
+  // infinite.
+  if (!(state.FacteurDifficulté >= 0 && state.FacteurDifficulté <= 10)) {
+    Log::Warning("The saved game's \"" + std::string(kFacteurDifficultéKey) + "\" holds " +
+                 ShortestFloat(state.FacteurDifficulté) + ", a number the game cannot hold: it reads " +
+                 ShortestFloat(départ.FacteurDifficulté) + " instead.");
+    state.FacteurDifficulté = départ.FacteurDifficulté;
+  }
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
