@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "scenery/foret_animation.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -109,7 +110,7 @@ void ForetMainScript::Click(int Reférence) {
 }
 
 void ForetMainScript::Affichage(const std::string& ligne) {
-  Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
+  Put(catalogue.prix, str_AcheterPour + bv::Dollars(CoûtDe(RefAction), texts.currentLanguage));
   catalogue.ShowAction(texts, RefAction, texts.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
 }
 
@@ -134,7 +135,7 @@ ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const 
 
 std::string ForetMainScript::LignePrévision(int n, int prix) const {
   const Prévisions p = Prévision(n, prix);
-  const auto pourcent = [](float v) { return std::to_string(WholePercent(v)) + "\u00a0%"; };
+  const auto pourcent = [this](float v) { return bv::Pourcent(std::to_string(WholePercent(v)), texts.currentLanguage); };
   return T("Prévision_Dans") + pourcent(p.forêt.with) + T("Prévision_Influence") + pourcent(p.influence.with) +
          T("Prévision_Sans") + pourcent(p.forêt.without) + ", " + pourcent(p.influence.without) + ")";
 }
@@ -204,7 +205,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence));
   Show(acheterRisqué, true);
-  Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
+  Put(txt_PrixRisqué, str_AcheterPour + bv::Dollars(Prix, texts.currentLanguage));
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
