@@ -88,6 +88,9 @@ class CatalogueView {
   void ShowAction(const LanguageReader& texts, int n) const;
   // The same with an effect line the game wrote (its values scaled, for instance).
   void ShowAction(const LanguageReader& texts, int n, const std::string& effet) const;
+  // Scrolls the list the least that brings the button of action n into view, when it is in the
+  // tab on show.
+  void MontrerBouton(int n) const;
   // Puts the selection frame on the button of action n and shows it.
   void PlaceSelection(Engine& engine, int n) const;
   // One empty marker place per action, 0 to NbrDAction.
