@@ -41,6 +41,10 @@ void TutorialRunner::RemovePanel(Engine& engine, std::size_t panel) {
   if (!p) return;
   for (Text*& t : textes)
     if (t && Inside(t->object(), *p)) t = nullptr;
+  // Whatever else the runner holds inside the panel goes with it (a next button, a hint).
+  for (std::vector<SceneObject*>* group : {&Masks, &Indice, &autres})
+    for (SceneObject*& o : *group)
+      if (o && o != p && Inside(*o, *p)) o = nullptr;
   Remove(engine, panneaux[panel]);
 }
 
