@@ -3,7 +3,6 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "scenery/foret_animation.h"
-#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -39,7 +38,23 @@ int At(const std::vector<int>& table, int n) {
 
 }  // namespace
 
-ForetMainScript::ForetMainScript() : catalogue(kPrérequis, Color{0, 0, 0, 0.2f}) {}
+// A week lasts 1 s at normal speed and 0.3 s when fast; the more-dollars exchange stays open
+// during the tutorial.
+ForetMainScript::ForetMainScript()
+    : GameScript({.normalSeconds = 1.0f,
+                  .fastSeconds = 0.3f,
+                  .mode = keys::kForêt,
+                  .historyKey = "HistoriqueForêt",
+                  .figures = kFiguresJournal,
+                  .journalKeys = {"Semaine"},
+                  .journalFile = "journal-foret",
+                  .money = MoneyPanel::kOpenDuringTutorial,
+                  .prerequisites = kPrérequis,
+                  .boughtLook = Color{0, 0, 0, 0.2f},
+                  .helpScene = "Forêt Aide"}) {
+  NbrDAction = 38;
+  timeCoroutineDate = 2;
+}
 
 void ForetMainScript::Action() {
   Show(catalogue.Panel, true);
@@ -55,19 +70,6 @@ void ForetMainScript::Back() {
   Calcul();
   MontrerVariations();
   EtapeSuivante();
-}
-
-void ForetMainScript::RetenirJauges() {
-  variationInfluence.Remember(forêt.Influence);
-  variationDurabilité.Remember(static_cast<float>(Durabilité(forêt)));
-}
-
-// Said once the panel is out of the way, in real time, so it shows whatever the speed.
-void ForetMainScript::MontrerVariations() {
-  if (variationInfluence.Update(forêt.Influence, texts.currentLanguage))
-    StartRoutine(Notice(&variationInfluence.label->object(), WaitReal(2.5)));
-  if (variationDurabilité.Update(static_cast<float>(Durabilité(forêt)), texts.currentLanguage))
-    StartRoutine(Notice(&variationDurabilité.label->object(), WaitReal(2.5)));
 }
 
 void ForetMainScript::ChooseTab(int catégorie) {
@@ -96,7 +98,7 @@ void ForetMainScript::Clean() {
     catalogue.ShowChoice(T("ChooseAct"), T("CorpsChooseAct"));
   }
   Show(catalogue.acheter, false);
-  Show(go_AcheterRisqué, false);
+  Show(acheterRisqué, false);
   Show(catalogue.Selected, false);
 }
 
@@ -110,7 +112,7 @@ void ForetMainScript::Click(int Reférence) {
     catalogue.PlaceSelection(engine(), Reférence);
     if (TutoEnCours) EtapeSuivante();
   }
-  Show(go_AcheterRisqué, false);
+  Show(acheterRisqué, false);
 }
 
 void ForetMainScript::Affichage(const std::string& ligne) {
@@ -170,9 +172,7 @@ void ForetMainScript::Acheter() {
   EtapeSuivante();
 }
 
-Routine ForetMainScript::PasAssezArgentPanel() { return Notice(catalogue.pasAssez, WaitReal(2)); }
-
-void ForetMainScript::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
+Routine ForetMainScript::PasAssezArgentPanel() { return PasAssezArgent(); }
 
 void ForetMainScript::PlantArbre(int nbrArbresPlantés) { bv::PlantArbre(forêt, nbrArbresPlantés); }
 
@@ -202,18 +202,6 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
     {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted},
 };
 
-void ForetMainScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
-void ForetMainScript::CacherJournal() { journal.Close(); }
-void ForetMainScript::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
-
-void ForetMainScript::AfficherMenu() { menuPause.Open(engine().clock()); }
-void ForetMainScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
-void ForetMainScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
-
-// The help and the settings come back to this game, resumed from its save.
-void ForetMainScript::GoHelp() { OpenSideSceneFromGame(engine(), "Forêt Aide"); }
-void ForetMainScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
-
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
@@ -222,7 +210,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   RefAction = Reférence;
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence));
-  Show(go_AcheterRisqué, true);
+  Show(acheterRisqué, true);
   Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
   catalogue.PlaceSelection(engine(), Reférence);
 }
@@ -233,14 +221,7 @@ void ForetMainScript::VeuxAcheterRisqué() {
     StartRoutine(PasAssezArgentPanel());
     return;
   }
-  Show(go_VeuxAcheterRisqué, true);
-}
-
-void ForetMainScript::AcheterRisqué() {
-  forêt.Dollar -= Prix;
-  Preferences& p = engine().prefs();
-  p.AddInt(keys::kDollarDépensés, Prix);
-  CalculRisqué(1);
+  Show(veuxAcheterRisqué, true);
 }
 
 void ForetMainScript::PubRisqué() {
@@ -249,10 +230,8 @@ void ForetMainScript::PubRisqué() {
   CalculRisqué(2);
 }
 
-void ForetMainScript::CacherVeuxAcheterRisqué() { Show(go_VeuxAcheterRisqué, false); }
-
 void ForetMainScript::CalculRisqué(int Coeff) {
-  Show(go_VeuxAcheterRisqué, false);
+  Show(veuxAcheterRisqué, false);
   const std::string texte = bv::CalculRisqué(forêt, engine().random(), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);

@@ -107,8 +107,6 @@ void ForetMainScript::Calcul() {
 
 void ForetMainScript::EvolutionInfluence(int évolution) { bv::EvolutionInfluence(forêt, évolution); }
 
-std::string ForetMainScript::Nombre(const std::string& number) const { return WrittenNumber(number, texts.currentLanguage); }
-
 std::string ForetMainScript::Compte(int n) const { return GroupedNumber(std::to_string(n), texts.currentLanguage); }
 
 }  // namespace bv

@@ -7,13 +7,10 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-bool Ocean::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
-
 void Ocean::TutorialHook() {
   if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
 }
@@ -21,12 +18,7 @@ void Ocean::TutorialHook() {
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
   Clean();
-  texts.currentLanguage = engine().prefs().GetInt(keys::kLangue);
-  texts.Références = Références;
-  texts.families.clear();
-  if (NbrDAction >= 0)
-    texts.families.push_back({{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false});
-  texts.Read(dictionary);
+  ReadTexts();
 
   const std::pair<Text*, const char*> labels[] = {
       {txt_ActSimp, "AS"},         {txt_ActRisq, "AR"},
@@ -36,18 +28,14 @@ void Ocean::OnLoad() {
       {txt_RisquéCorps, "RisquéCorps"}, {txt_RisquéAcheter, "RisquéAcheter"},
       {txt_RisquéPub, "RisquéPub"}, {txt_TryAgain, "TryAgain"},
       {LabelOf(argent.Go_PlusArgent_PasAssez), "PasOr"}, {victoire.txt_Gagné_Titre, "Gagné_Titre"},
-      {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
+      {txt_Save, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
   for (const auto& [control, key] : labels) texts.ChangerText(key, control);
-  menuPause.FillTexts(texts);
-  journal.FillTexts(texts);
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
   captions.Fill(texts);
-  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
-    if (SceneObject* label = catalogue.BoutonsActions[n] ? catalogue.BoutonsActions[n]->Child("Text") : nullptr)
-      texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
+  TitleActionButtons();
 
   str_jour = T("Jour");
   str_ChooseAction = T("ChooseAct");
@@ -114,12 +102,6 @@ void Ocean::LoadLastGame() {
 
 void Ocean::Save() { OceanRecord().Save(state, engine().prefs()); }
 
-void Ocean::NoterAchat(const std::string& kind, const std::string& label) const {
-  historique.Purchase(engine().prefs(), state.Jour, kind, label);
-}
-
-void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
-
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
 void Ocean::StartPlay() {
@@ -133,38 +115,9 @@ void Ocean::EndTutorial() {
   ScriptTuto = nullptr;
 }
 
-void Ocean::Pause() { vitesse.Pause(engine().clock()); }
-void Ocean::Vitesse1() {
-  timeCoroutineDate = vitesse.Normal(engine().clock());
-  rapide_ = false;
-}
+void Ocean::Perdu(const std::string& refTitre, const std::string& refText) { ShowLoss(refTitre, refText); }
 
-void Ocean::Vitesse2() {
-  timeCoroutineDate = vitesse.Fast(engine().clock());
-  rapide_ = true;
-}
-
-bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
-
-void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
-  panneaux.information.Open(texts, refTitre, refText);
-  Pause();
-}
-
-void Ocean::CacherInformation() {
-  panneaux.information.Close();
-  Vitesse1();
-  Back();
-}
-
-void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
-  panneaux.Lose(texts, engine().prefs(), refTitre, refText);
-  journal.Show(journal.chart_Perdu, engine(), historique, texts);
-  historique.Finish(engine().prefs());
-  Pause();
-}
-
-Routine Ocean::Detruire() { return Notice(catalogue.pasAssez, WaitReal(2)); }
+Routine Ocean::Detruire() { return PasAssezArgent(); }
 
 const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Océan", {0, 0.447f, 0.698f, 1}, ChartMarker::Circle, ChartDash::Solid},
@@ -174,17 +127,5 @@ const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed},
     {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted},
 };
-
-void Ocean::AfficherJournal() { journal.Open(engine(), historique, texts); }
-void Ocean::CacherJournal() { journal.Close(); }
-void Ocean::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
-
-void Ocean::AfficherMenu() { menuPause.Open(engine().clock()); }
-void Ocean::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
-
-// The help and the settings come back to this game, resumed from its save.
-void Ocean::GoHelp() { OpenSideSceneFromGame(engine(), "Ocean Aide"); }
-void Ocean::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
-void Ocean::GoMenu() { engine().LoadSceneAsync("Menu"); }
 
 }  // namespace bv

@@ -25,7 +25,20 @@ int At(const std::vector<int>& table, int n) {
 
 }  // namespace
 
-Ocean::Ocean() : catalogue(kPrérequis, CatalogueView::kVerrouillé) {}
+// A day lasts 1 s at normal speed and 0.2 s when fast; the more-dollars exchange is closed
+// while the tutorial runs.
+Ocean::Ocean()
+    : GameScript({.normalSeconds = 1.0f,
+                  .fastSeconds = 0.2f,
+                  .mode = keys::kOcéan,
+                  .historyKey = "HistoriqueOcéan",
+                  .figures = kFiguresJournal,
+                  .journalKeys = {"Jour"},
+                  .journalFile = "journal-ocean",
+                  .money = MoneyPanel::kClosedDuringTutorial,
+                  .prerequisites = kPrérequis,
+                  .boughtLook = CatalogueView::kVerrouillé,
+                  .helpScene = "Ocean Aide"}) {}
 
 void Ocean::Action() {
   Log::Debug("Peche : " + ShortestFloat(state.Pêche));
@@ -55,8 +68,8 @@ void Ocean::Back() {
 void Ocean::Clean() {
   catalogue.ShowChoice(str_ChooseAction, str_CorpsChooseAction);
   Show(catalogue.acheter, false);
-  Show(Go_AcheterRisqué, false);
-  Show(Go_VeuxAcheterRisqué, false);
+  Show(acheterRisqué, false);
+  Show(veuxAcheterRisqué, false);
   Show(catalogue.Selected, false);
 }
 
@@ -79,7 +92,7 @@ void Ocean::Click(int Reférence) {
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
   }
-  Show(Go_AcheterRisqué, false);
+  Show(acheterRisqué, false);
 }
 
 void Ocean::MontrerDeNouveau() {
@@ -136,28 +149,10 @@ std::string Ocean::LigneChances(int n) const {
          T("Chances_Vidéo");
 }
 
-void Ocean::RetenirJauges() {
-  variationOcéan.Remember(state.Océan);
-  variationInfluence.Remember(state.Influence);
-}
-
-// Said once the panel is out of the way, in real time, so it shows whatever the speed.
-void Ocean::MontrerVariations() {
-  if (variationOcéan.Update(state.Océan, texts.currentLanguage))
-    StartRoutine(Notice(&variationOcéan.label->object(), WaitReal(2.5)));
-  if (variationInfluence.Update(state.Influence, texts.currentLanguage))
-    StartRoutine(Notice(&variationInfluence.label->object(), WaitReal(2.5)));
-}
-
-void Ocean::ShowNotEnough() {
-  Show(catalogue.pasAssez, true);
-  StartRoutine(Detruire());
-}
-
 void Ocean::Acheter() {
   if (EstRisquée(Ref)) return;  // a risky action is bought only through its draw
   if (state.Dollar < Prix) {
-    ShowNotEnough();
+    StartRoutine(Detruire());
   } else {
     Preferences& p = engine().prefs();
     p.AddInt(keys::kDollarDépensés, Prix);
@@ -170,8 +165,6 @@ void Ocean::Acheter() {
   }
   CacherBoutonActionOk();
 }
-
-void Ocean::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
 
 void Ocean::AfficherRisqué(int Reférence) {
   if (Acheté(Reférence)) return;
@@ -191,27 +184,17 @@ void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
   Prix = At(Coût, Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
-  Show(Go_AcheterRisqué, true);
-  if (SceneObject* label = Go_AcheterRisqué ? Go_AcheterRisqué->Child("Text") : nullptr)
-    if (Text* t = label->Get<Text>()) t->text = T("Buy") + EnDollars(Prix);
+  Show(acheterRisqué, true);
+  Put(TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix));
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
 void Ocean::VeuxAcheterRisqué() {
   if (state.Dollar < Prix)
-    ShowNotEnough();
+    StartRoutine(Detruire());
   else
-    Show(Go_VeuxAcheterRisqué, true);
+    Show(veuxAcheterRisqué, true);
   TutorialHook();
-}
-
-void Ocean::CacherVeuxAcheterRisqué() { Show(Go_VeuxAcheterRisqué, false); }
-
-void Ocean::AcheterRisqué() {
-  state.Dollar -= Prix;
-  Preferences& p = engine().prefs();
-  p.AddInt(keys::kDollarDépensés, Prix);
-  CalculRisqué(1);
 }
 
 void Ocean::PubRisqué() {

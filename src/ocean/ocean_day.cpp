@@ -60,9 +60,8 @@ Routine Ocean::Date() {
   StartRoutine(Date());
 }
 
-std::string Ocean::Nombre(const std::string& number) const { return WrittenNumber(number, texts.currentLanguage); }
 std::string Ocean::Pourcent(float value) const { return Nombre(OneDecimal(value)) + "\u00a0%"; }
-std::string Ocean::EnDollars(int amount) const { return Dollars(amount, texts.currentLanguage); }
+std::string Ocean::EnDollars(int amount) const { return bv::Dollars(amount, texts.currentLanguage); }
 
 void Ocean::Calcul() {
   Preferences& p = engine().prefs();

@@ -24,7 +24,7 @@ TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   EXPECT_EQ(h.TextOf("txt_Prix"), Txt("AcheterPour") + "3 $");
   EXPECT_EQ(h.TextOf("ActionTitre"), Txt("Act_Titre_0"));
   EXPECT_EQ(h.TextOf("ActionDescription"),
-            Txt("Act_Description_0") + "\n <color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" + f.LignePrévision(0, 3) +
+            Txt("Act_Description_0") + "\n<color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" + f.LignePrévision(0, 3) +
                 "</color>");
   const int planting = f.forêt.arbresPlantésHebdo;
   ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
