@@ -155,6 +155,15 @@ std::string FrenchKeepsTogether(std::string_view text, std::size_t at) {
   return "";
 }
 
+// Whether the word at `at` opens a sentence: the text's start, or after . ! ? or a line break.
+bool OpensASentence(std::string_view text, std::size_t at) {
+  std::string_view before = text.substr(0, at);
+  while (before.ends_with(" ") || before.ends_with("\u00a0"))
+    before.remove_suffix(before.ends_with(" ") ? 1 : std::string_view("\u00a0").size());
+  return before.empty() || before.ends_with(".") || before.ends_with("!") || before.ends_with("?") ||
+         before.ends_with("\n");
+}
+
 // What French typography finds wrong in `text`: typewriter marks where French prints its own
 // (the apostrophe ’, guillemets « »), and plain spaces where a line must not break.
 std::vector<std::string> FrenchTypographyFaults(std::string_view text) {
@@ -164,6 +173,16 @@ std::vector<std::string> FrenchTypographyFaults(std::string_view text) {
     if (text[at] == '\'') faults.push_back("a typewriter apostrophe: \"" + std::string(text.substr(from, 24)) + "\"");
     if (text[at] == '"') faults.push_back("straight quotes, not guillemets: \"" + std::string(text.substr(from, 24)) + "\"");
   }
+  // Capitals keep their accents, and French writes its own ligature and ellipsis.
+  struct Mark {
+    std::string_view written;
+    const char* fault;
+  };
+  for (Mark m : {Mark{"A ", "an unaccented capital À"}, Mark{"oeu", "oe where French writes œ"},
+                 Mark{"...", "three dots where French writes …"}})
+    for (std::size_t at = text.find(m.written); at != std::string_view::npos; at = text.find(m.written, at + 1))
+      if (m.written != "A " || OpensASentence(text, at))
+        faults.push_back(std::string(m.fault) + ": \"" + std::string(text.substr(at < 12 ? 0 : at - 12, 24)) + "\"");
   for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
     std::string why = FrenchKeepsTogether(text, at);
     std::size_t from = at < 12 ? 0 : at - 12;
@@ -197,6 +216,11 @@ TEST(FrenchTypography, FindsTypewriterMarksAndEachPlainSpaceThatFrenchKeepsToget
       {"aujourd'hui", "a typewriter apostrophe"},
       {"l’état de l’océan, aujourd’hui", ""},
       {"le panneau \"Plus\"", "straight quotes, not guillemets"},
+      {"A vous de jouer", "an unaccented capital À"},
+      {"Gagné. A vous", "an unaccented capital À"},
+      {"À vous de jouer, si le plan A échoue", ""},
+      {"de bon coeur", "oe where French writes œ"},
+      {"Et ensuite...", "three dots where French writes …"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> faults = FrenchTypographyFaults(c.text);
@@ -234,6 +258,7 @@ TEST(DictionaryWording, EachThingHasOneNameInEachLanguage) {
       {0, {"essence"}, "espèce d’arbre"},
       {0, {"déchets de scierie", "bois de rebut"}, "connexes de scierie"},
       {0, {"facteur de reproduction"}, "what the measure does for the wildlife"},
+      {0, {"(FAO)", "(GIEC)", "(UICN)", "(AIE)"}, "the source with its year, as in (FAO, 2020)"},
       {1, {"gold coin", "1 gold =", "1 gold,", "gold bar ="}, "gold bar →"},
       {1, {"Fauna", "fauna"}, "Wildlife"},
       {1, {"CO2"}, "CO₂"},
@@ -247,6 +272,7 @@ TEST(DictionaryWording, EachThingHasOneNameInEachLanguage) {
       {1, {"Waste-wood", "waste-wood"}, "sawmill residue"},
       {1, {"reproduction factor"}, "what the measure does for the wildlife"},
       {1, {"species loss", "Species loss"}, "species threat index"},
+      {1, {"(FAO)", "(IPCC)", "(IUCN)", "(IEA)"}, "the source with its year, as in (FAO, 2020)"},
   };
   std::vector<Entry> languages[] = {EntriesOf(0), EntriesOf(1)};
   for (const Banned& b : banned)
