@@ -13,9 +13,9 @@ namespace {
 void BM_OceanDay(benchmark::State& bench) {
   bv::Random random(1);
   bv::OceanState state = bv::OceanStart(1);
+  bv::OceanRecords records;
   for (auto _ : bench) {
-    bv::OceanDay(state, random, {});
-    bv::OceanRecompute(state);
+    bv::OceanDay(state, records, random, {});
     benchmark::DoNotOptimize(state);
     if (state.Jour > 300) state = bv::OceanStart(1);
   }
@@ -27,11 +27,9 @@ void BM_UntouchedGame(benchmark::State& bench) {
   for (auto _ : bench) {
     bv::Random random(seed++);
     bv::OceanState state = bv::OceanStart(0);
-    bv::OceanRecompute(state);
-    while (bv::Loss(state) == bv::OceanLoss::None && state.Jour < 1500) {
-      bv::OceanDay(state, random, {});
-      bv::OceanRecompute(state);
-    }
+    bv::OceanRecords records;
+    bv::OceanEvents day = bv::OceanSettle(state, records, {});
+    while (day.loss == bv::OceanLoss::None && state.Jour < 1500) day = bv::OceanDay(state, records, random, {});
     benchmark::DoNotOptimize(state.Jour);
   }
 }

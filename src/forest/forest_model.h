@@ -19,16 +19,33 @@ struct WeekContext {
   bool tutoEnCours = false;
 };
 
-// What happened during a week that the scene must show.
-struct WeekEvents {
-  bool manqueArbres = false;  // every sector open and the adult trees below the demand
-  bool incendie = false;      // a fire broke out (its size and sector are in the state)
+// The worst the game has been and the fires it had, kept for the win's statistics and score
+// ("PireEtatFaune", "GagnéPireEtat", "Gagné_Incendi").
+struct ForestRecords {
+  int pireFaune = 100;
+  float pireEtat = 100;
+  int incendies = 0;
 };
 
-// One week of the forest, from the income to the temperature, with the draws in the order the
-// week makes them: income, sector to open, fire. The week number, the recomputation, the loss
-// check and the records are the scene's.
+// What happened during a week that the scene must show.
+struct WeekEvents {
+  bool manqueArbres = false;    // every sector open and the adult trees below the demand: lost
+  bool incendie = false;        // a fire broke out (its size and sector are in the state)
+  bool perduInfluence = false;  // the influence fell below 10: lost
+};
+
+// One whole week of the forest: the week number, the week's evolution (AvancerSemaine), the
+// influence, the forest state and the records. The scene, the forecast and the balance tool
+// all run their weeks through it.
+WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const WeekContext& context);
+
+// The week's evolution, from the income to the temperature, with the draws in the order the
+// week makes them: income, sector to open, fire.
 WeekEvents AvancerSemaine(ForestState& s, Random& random, const WeekContext& context);
+// A fire breaks out: it waits for the player's answer and counts among the game's fires.
+void AllumerIncendie(ForestState& s, ForestRecords& records);
+// The influence the companies give, derived again after anything that moved them.
+void RecomputeInfluence(ForestState& s);
 
 // The steps of the week, in the order AvancerSemaine runs them.
 void Revenu(ForestState& s, Random& random, const WeekContext& context);
@@ -61,8 +78,8 @@ int FauneMoyenne(const ForestState& s);
 // The forest state in percent from the average wildlife and the trees standing.
 float EtatForêt(const ForestState& s, int fauneMoyenne);
 // The forest `weeks` weeks after `s`, with nothing bought, fires left to burn and the weeks'
-// draws taken from `random`, its gauges recomputed each week as the scene does: the forecast
-// of the action panel.
+// draws taken from `random`, each week run as the game runs it: the forecast of the action
+// panel.
 ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks);
 // The odds that risky action `référence` succeeds.
 RiskyOdds ForestRiskyOdds(int référence);

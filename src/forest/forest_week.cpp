@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "forest/forest_model.h"
@@ -285,13 +286,32 @@ float EtatForêt(const ForestState& s, int fauneMoyenne) {
   return std::min(100.0f, faune + std::min(static_cast<float>(arbres) / 60000, 95.0f));
 }
 
+void AllumerIncendie(ForestState& s, ForestRecords& records) {
+  s.IncendiEnCours = true;
+  // A count edited up to the largest stored number stays there.
+  if (records.incendies < std::numeric_limits<int>::max()) records.incendies += 1;
+}
+
+void RecomputeInfluence(ForestState& s) { s.Influence = InfluenceDesEntreprises(s); }
+
+WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const WeekContext& context) {
+  s.Semaine += 1;
+  WeekEvents events = AvancerSemaine(s, random, context);
+  if (events.incendie) AllumerIncendie(s, records);
+  RecomputeInfluence(s);
+  events.perduInfluence = s.Influence < 10;
+  const int faune = FauneMoyenne(s);
+  records.pireFaune = std::min(records.pireFaune, faune);
+  s.EtatDeLaForêt = EtatForêt(s, faune);
+  // The record keeps the state as the top bar shows it, to one decimal.
+  records.pireEtat = std::min(records.pireEtat, RoundHalfEvenF(s.EtatDeLaForêt * 10) / 10);
+  return events;
+}
+
 ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks) {
-  for (int week = 0; week < weeks; ++week) {
-    s.Semaine += 1;
-    if (AvancerSemaine(s, random, context).incendie) PerteIncendie(s, -40);
-    s.Influence = InfluenceDesEntreprises(s);
-    s.EtatDeLaForêt = EtatForêt(s, FauneMoyenne(s));
-  }
+  ForestRecords records;
+  for (int week = 0; week < weeks; ++week)
+    if (ForestWeek(s, records, random, context).incendie) PerteIncendie(s, -40);
   return s;
 }
 

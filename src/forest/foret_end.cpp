@@ -11,8 +11,9 @@ namespace bv {
 // Fires.
 
 void ForetMainScript::DébutIncendi() {
-  forêt.IncendiEnCours = true;
-  engine().prefs().AddInt(keys::kGagnéIncendi, 1);
+  ForestRecords records = Records();
+  AllumerIncendie(forêt, records);
+  Keep(records);
   MontrerIncendi();
 }
 

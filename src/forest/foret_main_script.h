@@ -32,7 +32,10 @@ class ForetMainScript : public GameScript {
 
   // Week tick, recomputation, speed, messages.
   Routine Date();
+  // The influence derived again, the screen refreshed, the game saved.
   void Calcul() override;
+  // The top bar and the catalogue's counters show the game as it is.
+  void Refresh();
   void EvolutionInfluence(int évolution);
   // The tutorial's end: the game runs without its limits.
   void EndTutorial() override;
@@ -181,6 +184,9 @@ class ForetMainScript : public GameScript {
   int CoûtDe(int n) const;
   void EtapeSuivante();
   void ChooseTab(int catégorie);
+  // The records of the game, kept in the store.
+  ForestRecords Records() const;
+  void Keep(const ForestRecords& records);
   // The first half of a week, and the checks of the second half.
   bool PremièreMoitié();
   void SecondeMoitié(bool DisQuelqueChose);

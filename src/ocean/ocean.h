@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ocean/ocean_model.h"
 #include "ocean/ocean_state.h"
 #include "shared/forecast.h"
 #include "shared/game_script.h"
@@ -35,8 +36,13 @@ class Ocean : public GameScript {
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
+  // The model settles the state, the screen shows it, the save keeps it, a full ocean wins.
   void Calcul() override;
+  // The top bar shows the game as it is.
+  void Refresh();
   void Save() override;
+  // What the day reads from the store.
+  OceanDayContext Contexte() const;
   void Perdu(const std::string& refTitre, const std::string& refText);
   Routine Detruire();
 
@@ -145,6 +151,11 @@ class Ocean : public GameScript {
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
   void TutorialHook();
+  // The records of the game, kept in the store.
+  OceanRecords Records() const;
+  void Keep(const OceanRecords& records);
+  // The screen and the save after the model moved the game, and the win it may bring.
+  void ShowEvents(const OceanEvents& events);
   void ChooseTab(std::size_t tab);
   void ShowRisky(int Reférence);
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).

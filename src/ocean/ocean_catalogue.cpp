@@ -125,8 +125,7 @@ void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
 }
 
 Forecast Ocean::Prévision(int n, int prix) const {
-  const Preferences& p = engine().prefs();
-  const OceanDayContext sans{p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés)};
+  const OceanDayContext sans = Contexte();
   OceanDayContext avec = sans;
   avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   OceanState achetée = state;

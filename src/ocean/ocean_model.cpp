@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/random.h"
+#include "platform/rounding.h"
 
 namespace bv {
 namespace {
@@ -81,7 +82,7 @@ void ApplyStartBonus(OceanState& s, int bonus) {
   if (bonus == 6 || bonus == 7) s.FacteurHumain *= 0.8f;
 }
 
-void OceanDay(OceanState& s, Random& random, const OceanDayContext& context) {
+void OceanEvolution(OceanState& s, Random& random, const OceanDayContext& context) {
   s.Jour += 1;
   Fauna(s, context.bonus);
   s.Polution += (s.FacteurHumain / 100.0f + s.PlastiqueEnMoins / -180.0f) - 0.5f;
@@ -121,12 +122,26 @@ OceanLoss Loss(const OceanState& s) {
   return loss;
 }
 
-float OceanAfter(OceanState s, Random& random, const OceanDayContext& context, int days) {
+OceanEvents OceanSettle(OceanState& s, OceanRecords& records, const OceanDayContext& context) {
+  // Every change of the dollars comes through here, so the floor applies before the screen and
+  // the save show them.
+  if (context.tutorial && s.Dollar <= 6) s.Dollar = 7;
   OceanRecompute(s);
-  for (int day = 0; day < days; ++day) {
-    OceanDay(s, random, context);
-    OceanRecompute(s);
-  }
+  // The record keeps the state as the top bar shows it, to one decimal.
+  records.pireOcéan = std::min(records.pireOcéan, RoundHalfEvenF(s.Océan * 10.0f) / 10.0f);
+  records.pireFaune = std::min(records.pireFaune, s.Faune);
+  return {s.Océan >= 100, Loss(s)};
+}
+
+OceanEvents OceanDay(OceanState& s, OceanRecords& records, Random& random, const OceanDayContext& context) {
+  OceanEvolution(s, random, context);
+  return OceanSettle(s, records, context);
+}
+
+float OceanAfter(OceanState s, Random& random, const OceanDayContext& context, int days) {
+  OceanRecords records;
+  OceanSettle(s, records, context);
+  for (int day = 0; day < days; ++day) OceanDay(s, records, random, context);
   return s.Océan;
 }
 

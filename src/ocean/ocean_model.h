@@ -16,6 +16,22 @@ class Random;
 struct OceanDayContext {
   int bonus = -1;         // the bonus chosen for this game ("Bonus_Océan_Actuel")
   int dollarsSpent = 0;   // "DollarDépensés"
+  bool tutorial = false;  // the tutorial runs: it keeps the player able to buy
+};
+
+// The worst the ocean has been during the game, for the win's statistics and score
+// ("PireEtatOcéan", "PireEtatFaune").
+struct OceanRecords {
+  float pireOcéan = 100;
+  float pireFaune = 100;
+};
+
+enum class OceanLoss { None, OceanState, Influence, Warming };
+
+// What a day, or a change the player made, did that the scene must show.
+struct OceanEvents {
+  bool won = false;                    // the ocean state reached 100
+  OceanLoss loss = OceanLoss::None;    // how the state stands against the losses (see Loss)
 };
 
 // The ocean's model, with no scene, store or control in it: the scene script, the balance
@@ -27,9 +43,17 @@ OceanState OceanStart(int difficulty);
 // The chosen bonus's effect at the start of a game (bonuses 1, 3, 5, 6 and 7).
 void ApplyStartBonus(OceanState& state, int bonus);
 
+// One whole day: its evolution, then the settling below. The scene, the forecast and the
+// balance tool all run their days through it.
+OceanEvents OceanDay(OceanState& state, OceanRecords& records, Random& random, const OceanDayContext& context);
+// What follows anything that moved the gauges (a day, a purchase, an initiative, a reward):
+// the tutorial's dollar floor, the gauges held in their ranges and derived, the records, and
+// whether the game is won or stands lost.
+OceanEvents OceanSettle(OceanState& state, OceanRecords& records, const OceanDayContext& context);
+
 // One day's evolution: the day number, the fauna, the pollution, the warming, the NGO support
 // and the day's dollar income, drawn from `random`. The derived gauges are not recomputed.
-void OceanDay(OceanState& state, Random& random, const OceanDayContext& context);
+void OceanEvolution(OceanState& state, Random& random, const OceanDayContext& context);
 // Holds the gauges in their ranges and derives `Influence` and `Océan` from them.
 void OceanRecompute(OceanState& state);
 
@@ -42,7 +66,6 @@ RiskyOdds OceanRiskyOdds(int action);
 // The figures the logbook keeps of a day, by name.
 std::vector<std::pair<std::string, float>> OceanFigures(const OceanState& state);
 
-enum class OceanLoss { None, OceanState, Influence, Warming };
 // Whether the state loses the game, and by what: the ocean state and the influence exclude each
 // other; too much warming is tested in any case and, on the same day, it is the loss told.
 OceanLoss Loss(const OceanState& state);

@@ -243,6 +243,24 @@ void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
   SDL_SetWindowIcon(window, icon.get());
 }
 
+// The game draws in software straight into the window's own pixels, which the system shows as
+// they are: the pictures are rasterised at the size they are shown and most of a frame is copied
+// unchanged from the layers the painter keeps, so this costs less than handing every frame to
+// a graphics driver (and far less when that driver itself draws on the processor), starts
+// sooner, takes less memory, and shows the very pixels of the screenshots. Where the system
+// gives a window no pixels of its own, the window's pixels go through the graphics driver;
+// failing that, the driver draws. SDL_RENDER_DRIVER, when set, names the drawing back end.
+SdlPtr<SDL_Renderer> WindowRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (renderer) return renderer;
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (renderer) return renderer;
+  Log::Warning(std::string("No drawing in software (") + SDL_GetError() + "): the graphics driver draws");
+  return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window, -1, 0));
+}
+
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 180;
 
@@ -334,11 +352,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       SDL_GetWindowSizeInPixels(impl->window.get(), &pw, &ph);
       impl->headstart.emplace(impl->artDir, impl->pictureCache, Painter::WantedOn(pw, ph, PicturesOf(*first_scene)));
     }
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!impl->renderer) {
-      Log::Warning(std::string("No accelerated drawing (") + SDL_GetError() + "): drawing in software");
-      impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    impl->renderer = WindowRenderer(impl->window.get());
     if (!impl->renderer) {
       error = std::string("cannot draw in the window: ") + SDL_GetError();
       return nullptr;

@@ -324,6 +324,7 @@ TEST(DictionaryWording, BothGamesNameTheirCommonLabelsAlike) {
       {"VeuxPlusDollar", "VeuxOr"}, {"Gagné_Simple", "Gagné_Simple"}, {"Gagné_Normal", "Gagné_Normal"},
       {"Gagné_Dur", "Gagné_Dur"}, {"Gagné_PireFaune", "Gagné_PireFaune"}, {"Gagné_Difficulté", "Gagné_Difficulté"},
       {"BestScore", "BestScore"}, {"RisquéTitre", "RisquéTitre"},    {"RisquéPub", "RisquéPub"},
+      {"RisquéCorps", "RisquéCorps"},
   };
   for (int language : {0, 1}) {
     std::vector<Entry> entries = EntriesOf(language);

@@ -21,12 +21,10 @@ TEST(OceanBalance, APlayerWhoBuysNothingLosesEveryGame) {
 int UntouchedLossDay(int difficulty, std::uint64_t seed) {
   Random random(seed);
   OceanState s = OceanStart(difficulty);
-  OceanRecompute(s);
-  while (s.Jour < 1500 && Loss(s) == OceanLoss::None) {
-    OceanDay(s, random, {});
-    OceanRecompute(s);
-  }
-  return Loss(s) == OceanLoss::None ? 0 : s.Jour;
+  OceanRecords records;
+  OceanEvents day = OceanSettle(s, records, {});
+  while (s.Jour < 1500 && day.loss == OceanLoss::None) day = OceanDay(s, records, random, {});
+  return day.loss == OceanLoss::None ? 0 : s.Jour;
 }
 
 TEST(OceanBalance, TheUntouchedOceanIsLostInEveryGameAndSoonerTheHarderTheGame) {

@@ -20,7 +20,7 @@ float MedianByHand(const OceanState& start, const OceanDayContext& context) {
     OceanState s = start;
     OceanRecompute(s);
     for (int day = 0; day < 30; ++day) {
-      OceanDay(s, random, context);
+      OceanEvolution(s, random, context);
       OceanRecompute(s);
     }
     values.push_back(s.Océan);

@@ -2,6 +2,7 @@
 #include "ocean/ocean_model.h"
 
 #include "ocean/ocean_fixture.h"
+#include "platform/rounding.h"
 
 namespace bv::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(OceanTest, TheSceneRunsTheModelsDays) {
       return o.state.Jour == 20;
     }, 2000)) << "day " << o.state.Jour;
     for (int day = 0; day < 20; ++day) {
-      OceanDay(model, draws, {2, 0});
+      OceanEvolution(model, draws, {2, 0});
       OceanRecompute(model);
     }
     ExpectSameState(o.state, model);
@@ -74,6 +75,49 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"InfluenceAtTen", 10.05f, 10, 17.5f, OceanLoss::Influence},
                       LossCase{"WarmingAboveThree", 5, 5, 20.51f, OceanLoss::Warming}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// What follows every change of the gauges: the tutorial's dollar floor, the records that only
+// go down, the win at a full ocean and the loss the state stands at.
+struct SettleCase {
+  const char* name;
+  bool tutorial;
+  int dollar;
+  float faune;  // 105 fills the ocean state to 100 with no pollution left
+  float polution;
+  OceanRecords before;
+  int dollarAfter;
+  bool won;
+  OceanLoss loss;
+};
+
+TEST(OceanModel, SettlingAppliesTheFloorTheRecordsTheWinAndTheLoss) {
+  const SettleCase cases[] = {
+      {"tutorial lifts six dollars to seven", true, 6, 50, 65, {100, 100}, 7, false, OceanLoss::None},
+      {"tutorial leaves seven dollars", true, 7, 50, 65, {100, 100}, 7, false, OceanLoss::None},
+      {"no floor after the tutorial", false, 6, 50, 65, {100, 100}, 6, false, OceanLoss::None},
+      {"records already lower stay", false, 12, 50, 65, {1, 2}, 12, false, OceanLoss::None},
+      {"a full ocean wins", false, 12, 105, -5, {100, 100}, 12, true, OceanLoss::None},
+      {"an empty ocean stands lost", false, 12, 0, 200, {100, 100}, 12, false, OceanLoss::OceanState},
+  };
+  for (const SettleCase& c : cases) {
+    OceanState s = OceanStart(1);
+    s.Dollar = c.dollar;
+    s.Faune = c.faune;
+    s.Polution = c.polution;
+    s.FacteurHumain = 0;
+    s.Pêche = 0;
+    s.PlastiqueEnMoins = 100;
+    OceanRecords records = c.before;
+    const OceanEvents events = OceanSettle(s, records, {.tutorial = c.tutorial});
+    EXPECT_EQ(s.Dollar, c.dollarAfter) << c.name;
+    EXPECT_EQ(events.won, c.won) << c.name;
+    EXPECT_EQ(events.loss, c.loss) << c.name;
+    EXPECT_EQ(events.loss, Loss(s)) << c.name;
+    EXPECT_FLOAT_EQ(records.pireOcéan, std::min(c.before.pireOcéan, RoundHalfEvenF(s.Océan * 10) / 10)) << c.name;
+    EXPECT_FLOAT_EQ(records.pireFaune, std::min(c.before.pireFaune, s.Faune)) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace bv::test

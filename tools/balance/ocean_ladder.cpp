@@ -105,12 +105,10 @@ class Player {
     for (int run = 0; run < kRuns; ++run) {
       Random random(static_cast<std::uint64_t>(1000 + run));
       OceanState t = s;
-      OceanRecompute(t);
-      for (int d = 0; d < days && Loss(t) == OceanLoss::None; ++d) {
-        OceanDay(t, random, context);
-        OceanRecompute(t);
-      }
-      sum += Loss(t) == OceanLoss::None ? t.Océan : 0;
+      OceanRecords records;
+      OceanEvents day = OceanSettle(t, records, context);
+      for (int d = 0; d < days && day.loss == OceanLoss::None && !day.won; ++d) day = OceanDay(t, records, random, context);
+      sum += day.loss == OceanLoss::None ? t.Océan : 0;
     }
     return sum / kRuns;
   }
