@@ -244,7 +244,7 @@ class Player {
 const std::vector<std::string>& ForestPlayerNames() { return kNames; }
 
 GameOutcome PlayForest(ForestPlayer player, int difficulty, std::uint64_t seed, const ForestLimits& limits, int maxWeeks) {
-  Harness h(seed);
+  Harness h(seed, std::nullopt, limits.data.empty() ? test::DataDir() : limits.data);
   h.prefs().SetInt("Dificulté", difficulty);
   h.prefs().SetInt("Bonus_Forêt_Actuel", -1);
   h.LoadScene("Forêt 4");

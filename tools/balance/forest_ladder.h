@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct ForestLimits {
   std::set<int> without;     // actions the player never buys
   bool noRiskyTab = false;   // nor any action of the risky tab
   bool letFiresBurn = false;
+  // The game's data folder (the source tree's when empty), to try numbers in a copy.
+  std::filesystem::path data;
 };
 
 // One forest game through the real scene, the tutorial declined, at fast speed, until it is

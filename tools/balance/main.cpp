@@ -2,7 +2,7 @@
 // The balance ladder: every player of both games on the three difficulties, many seeded games
 // each through the real scenes, printed as one table and written as CSV.
 //   balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE]
-//           [--players NAME,NAME...]
+//           [--players NAME,NAME...] [--data DIR]
 
 #include <algorithm>
 #include <cstdio>
@@ -27,12 +27,13 @@ struct Options {
   int threads = 8;
   std::string csv = "balance.csv";
   std::vector<std::string> players;  // all when empty
+  std::string data;                  // the data folder to play, the source tree's by default
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE] "
-               "[--players NAME,...]\n");
+               "[--players NAME,...] [--data DIR]\n");
   return 2;
 }
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     else if (a == "--threads") o.threads = std::atoi(v.c_str());
     else if (a == "--csv") o.csv = v;
     else if (a == "--players") o.players = Split(v);
+    else if (a == "--data") o.data = v;
     else return Usage();
   }
   if (o.games <= 0 || (o.game != "ocean" && o.game != "forest" && o.game != "both")) return Usage();
@@ -92,8 +94,12 @@ int main(int argc, char** argv) {
     }, o);
     rows.insert(rows.end(), part.begin(), part.end());
   };
-  if (o.game != "forest") ladder("ocean", OceanPlayerNames(), OceanPlay());
-  if (o.game != "ocean") ladder("forest", ForestPlayerNames(), ForestPlay());
+  OceanLimits ocean;
+  ocean.data = o.data;
+  ForestLimits forest;
+  forest.data = o.data;
+  if (o.game != "forest") ladder("ocean", OceanPlayerNames(), OceanPlay(ocean));
+  if (o.game != "ocean") ladder("forest", ForestPlayerNames(), ForestPlay(forest));
   PrintTable(std::cout, rows);
   std::ofstream csv(o.csv);
   WriteCsv(csv, rows);

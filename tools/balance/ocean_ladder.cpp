@@ -26,7 +26,8 @@ const std::vector<int> kSupport = {8, 18, 19, 27, 28, 29, 30, 31, 34, 35, 36, 37
 
 // The heuristic player's order of priority: support campaigns and fund-raisers first, because
 // support brings the daily dollars; then fishing and pollution measures; then the climate
-// chain, which slows the warming; then the rest.
+// chain, which slows the warming; then the rest. Once the water has warmed by 1.5 °C it buys the
+// climate chain first, and when its influence falls below 30 the cheapest influence action.
 constexpr std::array<int, 38> kPriorité = {8,  18, 19, 34, 35, 1,  5,  2,  11, 6,  12, 13, 15,
                                            14, 20, 21, 22, 23, 24, 25, 26, 0,  7,  9,  10, 3,
                                            4,  16, 17, 32, 33, 30, 31, 28, 29, 36, 37, 27};
@@ -91,6 +92,9 @@ class Player {
       int n = Cheapest({kInfluence.begin(), kInfluence.end()});
       if (n >= 0 && Price(n) <= o.state.Dollar) return n;
     }
+    if (o.state.température - 17.5f > 1.5f)
+      for (int n : kChaîneClimat)
+        if (Open(n)) return n;
     for (int n : kPriorité)
       if (Open(n)) return n;
     return -1;
@@ -245,7 +249,7 @@ class Player {
 const std::vector<std::string>& OceanPlayerNames() { return kNames; }
 
 GameOutcome PlayOcean(OceanPlayer player, int difficulty, std::uint64_t seed, const OceanLimits& limits, int maxDays) {
-  Harness h(seed);
+  Harness h(seed, std::nullopt, limits.data.empty() ? test::DataDir() : limits.data);
   h.prefs().SetInt("Dificulté", difficulty);
   h.prefs().SetInt("Bonus_Océan_Actuel", -1);
   h.LoadScene("Océan 4");
