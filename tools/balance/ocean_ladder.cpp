@@ -26,7 +26,7 @@ const std::vector<int> kSupport = {8, 18, 19, 27, 28, 29, 30, 31, 34, 35, 36, 37
 
 // The heuristic player's order of priority: support campaigns and fund-raisers first, because
 // support brings the daily dollars; then fishing and pollution measures; then the climate
-// chain, which slows the warming; then the rest. Once the water has warmed by 1.5 °C it buys the
+// chain, which slows the warming; then the rest. Once the water has warmed by 1 °C it buys the
 // climate chain first, and when its influence falls below 30 the cheapest influence action.
 constexpr std::array<int, 38> kPriorité = {8,  18, 19, 34, 35, 1,  5,  2,  11, 6,  12, 13, 15,
                                            14, 20, 21, 22, 23, 24, 25, 26, 0,  7,  9,  10, 3,
@@ -92,7 +92,7 @@ class Player {
       int n = Cheapest({kInfluence.begin(), kInfluence.end()});
       if (n >= 0 && Price(n) <= o.state.Dollar) return n;
     }
-    if (o.state.température - 17.5f > 1.5f)
+    if (o.state.température - 17.5f > 1.0f)
       for (int n : kChaîneClimat)
         if (Open(n)) return n;
     for (int n : kPriorité)
