@@ -9,12 +9,6 @@
 namespace bv {
 namespace {
 
-// (action, what it needs): the action stays locked until the other one is bought.
-constexpr Prérequis kPrérequis[] = {
-    {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {10, 9},  {12, 11}, {14, 13}, {16, 15}, {20, 19}, {22, 21},
-    {18, 17}, {27, 26}, {25, 24}, {24, 23}, {26, 23}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {37, 36}, {38, 5},
-};
-
 const Color kTuileChoisie{0.6698113f, 0.6698113f, 0.6698113f, 1};
 
 void Tint(SceneObject* o, const Color& c) {
@@ -49,7 +43,6 @@ ForetMainScript::ForetMainScript()
                   .journalKeys = {"Semaine"},
                   .journalFile = "journal-foret",
                   .money = MoneyPanel::kOpenDuringTutorial,
-                  .prerequisites = kPrérequis,
                   .boughtLook = Color{0, 0, 0, 0.2f},
                   .helpScene = "Forêt Aide"}) {
   NbrDAction = 38;
@@ -147,7 +140,7 @@ std::string ForetMainScript::LignePrévision(int n, int prix) const {
 }
 
 std::string ForetMainScript::LigneChances(int n) const {
-  const RiskyOdds odds = ForestRiskyOdds(n);
+  const RiskyOdds odds = ForestRiskyOdds(tables, n);
   return std::to_string(odds.plain) + T("Chances_Réussite") + std::to_string(odds.afterVideo) + T("Chances_Vidéo");
 }
 
@@ -232,7 +225,7 @@ void ForetMainScript::PubRisqué() {
 
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
-  const std::string texte = bv::CalculRisqué(forêt, engine().random(), RefAction, Coeff);
+  const std::string texte = bv::CalculRisqué(tables, forêt, engine().random(), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");

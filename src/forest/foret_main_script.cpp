@@ -19,8 +19,24 @@ void ForetMainScript::EtapeSuivante() {
   if (TutoEnCours && ScriptTuto) ScriptTuto->EtapeSuivante();
 }
 
+void ForetMainScript::LireTables() {
+  tables = ParseForestTables(engine().ReadDataFile(ForestTables::kFichier), (engine().dataDir() / ForestTables::kFichier).string());
+  NbrDAction = tables.NbrDAction();
+  for (std::vector<int>* table : {&Coût, &ChangementDemandeArbre, &ChangementArbrePlantés, &ChangementEntreprise, &ChangementRisqueIncendi})
+    table->clear();
+  for (const ForestAction& a : tables.actions) {
+    Coût.push_back(a.entrée.prix);
+    ChangementDemandeArbre.push_back(a.changements.demande);
+    ChangementArbrePlantés.push_back(a.changements.plantés);
+    ChangementEntreprise.push_back(a.changements.entreprises);
+    ChangementRisqueIncendi.push_back(a.changements.risque);
+  }
+  catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+}
+
 void ForetMainScript::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  LireTables();
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
   ReadTexts();
@@ -84,7 +100,7 @@ void ForetMainScript::OnFirstFrame() {
 
 void ForetMainScript::NewGame() {
   Preferences& p = engine().prefs();
-  SetUpNewGame(forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  SetUpNewGame(tables, forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   p.SetString(keys::kCharger, keys::kForêt);
   p.SetInt(keys::kDollarDépensés, 0);
   p.SetInt(keys::kPireEtatFaune, 100);
@@ -101,11 +117,11 @@ void ForetMainScript::LoadLastGame() {
   Preferences& p = engine().prefs();
   // A value the game cannot hold (a save edited by hand) reads as a new game holds it.
   ForestState départ = forêt;
-  SetUpNewGame(départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  SetUpNewGame(tables, départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   ForestRecord().Load(forêt, p, départ);
   historique.Resume(p);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
-  forêt.facteurDifficulté = FacteurDifficulté(p.GetInt(keys::kDificulté));
+  forêt.facteurDifficulté = tables.Départ(p.GetInt(keys::kDificulté)).facteurDifficulté;
 }
 
 void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }

@@ -107,6 +107,10 @@ class ForetMainScript : public GameScript {
   int Secteur_Ref = 0;
 
   // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads, and the
+  // catalogue's tables from them, indexed by action number.
+  ForestTables tables;
+  void LireTables();
   std::vector<int> ChangementDemandeArbre;
   std::vector<int> ChangementArbrePlantés;
   std::vector<int> ChangementEntreprise;

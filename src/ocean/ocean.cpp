@@ -15,8 +15,34 @@ void Ocean::TutorialHook() {
   if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
 }
 
+// The catalogue's effects keep their tables by gauge, as the buy button and the forecast read them.
+void Ocean::LireTables() {
+  tables = ParseOceanTables(engine().ReadDataFile(OceanTables::kFichier), (engine().dataDir() / OceanTables::kFichier).string());
+  NbrDAction = tables.NbrDAction();
+  const std::pair<std::vector<int>*, float OceanState::*> effets[] = {
+      {&ActionFaune, &OceanState::Faune},
+      {&ActionFacteurHumainPlastiqe, &OceanState::FacteurHumain},
+      {&ActionPêche, &OceanState::Pêche},
+      {&ActionPlastiqueEnMoins, &OceanState::PlastiqueEnMoins},
+      {&ActionPlastiquePrésent, &OceanState::Polution},
+      {&ActionInfluenceONG, &OceanState::ONG},
+      {&ActionInfluenceEntreprises, &OceanState::Entreprise},
+      {&ActionInfluenceCivil, &OceanState::OpinionPublic},
+  };
+  Coût.clear();
+  for (auto& [table, jauge] : effets) table->assign(tables.actions.size(), 0);
+  for (const OceanAction& a : tables.actions) {
+    Coût.push_back(a.entrée.prix);
+    for (const auto& [champ, valeur] : a.effets.jauges)
+      for (auto& [table, jauge] : effets)
+        if (jauge == champ) (*table)[static_cast<std::size_t>(a.entrée.n)] = static_cast<int>(valeur);
+  }
+  catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+}
+
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  LireTables();
   Clean();
   ReadTexts();
 
@@ -73,7 +99,7 @@ void Ocean::NewGame() {
   p.SetString(keys::kCharger, keys::kOcéan);
 
   // The day and the dollars keep the scene's starting values, as the table leaves them.
-  state = OceanStart(p.GetInt(keys::kDificulté));
+  state = OceanStart(tables, p.GetInt(keys::kDificulté));
 
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
   Calcul();
@@ -83,7 +109,7 @@ void Ocean::NewGame() {
   p.SetFloat(keys::kPireEtatOcéan, 100);
   p.SetFloat(keys::kPireEtatFaune, 100);
 
-  ApplyStartBonus(state, p.GetInt(keys::kBonusOcéanActuel));
+  ApplyStartBonus(tables, state, p.GetInt(keys::kBonusOcéanActuel));
   historique.Start(p);
 }
 
@@ -91,8 +117,8 @@ void Ocean::LoadLastGame() {
   Preferences& p = engine().prefs();
   historique.Resume(p);
   // A value the game cannot hold reads as a new game holds it.
-  OceanState départ = OceanStart(p.GetInt(keys::kDificulté));
-  ApplyStartBonus(départ, p.GetInt(keys::kBonusOcéanActuel));
+  OceanState départ = OceanStart(tables, p.GetInt(keys::kDificulté));
+  ApplyStartBonus(tables, départ, p.GetInt(keys::kBonusOcéanActuel));
   OceanRecord().Load(state, p, départ);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.

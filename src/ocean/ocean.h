@@ -6,6 +6,7 @@
 
 #include "ocean/ocean_model.h"
 #include "ocean/ocean_state.h"
+#include "ocean/ocean_tables.h"
 #include "shared/forecast.h"
 #include "shared/game_script.h"
 #include "shared/stored_keys.h"
@@ -98,7 +99,11 @@ class Ocean : public GameScript {
   int DernièreInitiative = 0;
   int nbr_deBack = 0;
 
-  // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads.
+  OceanTables tables;
+  bool EstRisquée(int n) const { return tables.EstRisquée(n); }
+  void LireTables();
+  // The catalogue's effects from those tables, indexed by action number.
   std::vector<int> ActionFacteurHumainPlastiqe;
   std::vector<int> ActionPêche;
   std::vector<int> ActionFaune;
@@ -160,7 +165,6 @@ class Ocean : public GameScript {
   void ShowRisky(int Reférence);
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
-  static bool EstRisquée(int n);
   int& Dollars() override { return state.Dollar; }
   int Turn() const override { return state.Jour; }
   std::array<float, 2> Gauges() const override { return {state.Océan, state.Influence}; }

@@ -13,12 +13,6 @@
 namespace bv {
 namespace {
 
-// The action stays locked until its prerequisite is bought.
-constexpr Prérequis kPrérequis[] = {
-    {7, 0},   {4, 3},   {6, 5},   {10, 9},  {11, 1},  {14, 13}, {17, 16}, {19, 18}, {21, 20}, {22, 21}, {23, 20},
-    {24, 23}, {25, 20}, {26, 25}, {27, 12}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {15, 2},  {37, 36},
-};
-
 int At(const std::vector<int>& table, int n) {
   return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
 }
@@ -36,7 +30,6 @@ Ocean::Ocean()
                   .journalKeys = {"Jour"},
                   .journalFile = "journal-ocean",
                   .money = MoneyPanel::kClosedDuringTutorial,
-                  .prerequisites = kPrérequis,
                   .boughtLook = CatalogueView::kVerrouillé,
                   .helpScene = "Ocean Aide"}) {}
 
@@ -143,7 +136,7 @@ std::string Ocean::LignePrévision(int n, int prix) const {
 }
 
 std::string Ocean::LigneChances(int n) const {
-  const RiskyOdds odds = OceanRiskyOdds(n);
+  const RiskyOdds odds = OceanRiskyOdds(tables, n);
   return Nombre(std::to_string(odds.plain)) + T("Chances_Réussite") + Nombre(std::to_string(odds.afterVideo)) +
          T("Chances_Vidéo");
 }

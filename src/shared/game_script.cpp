@@ -14,7 +14,7 @@ GameScript::GameScript(const GameScriptSetup& setup)
     : vitesse(setup.normalSeconds, setup.fastSeconds),
       historique(setup.mode, setup.historyKey),
       journal(setup.figures, setup.journalKeys, setup.journalFile),
-      catalogue(setup.prerequisites, setup.boughtLook),
+      catalogue(setup.boughtLook),
       argent(setup.money),
       helpScene_(setup.helpScene) {}
 

@@ -88,7 +88,7 @@ struct Install : ::testing::Test {
 
 TEST_F(Install, PutsEveryFileWhereADesktopLooks) {
   EXPECT_TRUE(fs::is_regular_file(binary));
-  for (const char* file : {"scenes/menu.xml", "lang/menu.xml", "settings.xml", "audio/theme.ogg"})
+  for (const char* file : {"scenes/menu.xml", "lang/menu.xml", "settings.xml", "audio/theme.ogg", "games/ocean.xml", "games/forest.xml"})
     EXPECT_TRUE(fs::is_regular_file(data / file)) << file;
   for (const char* file : {"share/applications/bleu-vert.desktop", "share/icons/hicolor/scalable/apps/bleu-vert.svg",
                            "share/metainfo/org.example.bleu_vert.metainfo.xml", "share/man/man6/bleu-vert.6"})

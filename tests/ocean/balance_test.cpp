@@ -4,6 +4,7 @@
 #include "ocean/ocean_model.h"
 #include "ocean_ladder.h"
 #include "platform/random.h"
+#include "support/game_tables.h"
 #include "support/median.h"
 
 namespace bv::balance {
@@ -20,7 +21,7 @@ TEST(OceanBalance, APlayerWhoBuysNothingLosesEveryGame) {
 // The ocean left alone on the day model, without a scene: the day it is lost, or 0.
 int UntouchedLossDay(int difficulty, std::uint64_t seed) {
   Random random(seed);
-  OceanState s = OceanStart(difficulty);
+  OceanState s = OceanStart(test::SourceOceanTables(), difficulty);
   OceanRecords records;
   OceanEvents day = OceanSettle(s, records, {});
   while (s.Jour < 1500 && day.loss == OceanLoss::None) day = OceanDay(s, records, random, {});
