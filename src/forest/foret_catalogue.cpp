@@ -189,10 +189,10 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
     {"EtatDeLaForêt", {0, 0.62f, 0.451f, 1}, ChartMarker::Circle, ChartDash::Solid},
     {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
     {"Durabilité", {0, 0.447f, 0.698f, 1}, ChartMarker::Triangle, ChartDash::Solid},
-    {"PrixArbre", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
-    {"Arbres", {0.42f, 0.306f, 0.086f, 1}, ChartMarker::Cross, ChartDash::Solid},
+    {"PrixArbre", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted, LogbookScale::Price},
+    {"Arbres", {0.42f, 0.306f, 0.086f, 1}, ChartMarker::Cross, ChartDash::Solid, LogbookScale::Count},
     {"Faune", {0.337f, 0.706f, 0.914f, 1}, ChartMarker::Bar, ChartDash::Dashed},
-    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted, LogbookScale::Warming, 15},
 };
 
 // Risky actions.

@@ -6,6 +6,7 @@
 #include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/rounding.h"
 #include "platform/preferences.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
@@ -121,6 +122,14 @@ void Ocean::LoadLastGame() {
   ApplyStartBonus(tables, départ, p.GetInt(keys::kBonusOcéanActuel));
   OceanRecord().Load(state, p, départ);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
+  // Every difficulty multiplies the losses by 0.8 to 1.3; a factor far beyond would make them
+  // infinite.
+  if (!(state.FacteurDifficulté >= 0 && state.FacteurDifficulté <= 10)) {
+    Log::Warning("The saved game's \"" + std::string(kFacteurDifficultéKey) + "\" holds " +
+                 ShortestFloat(state.FacteurDifficulté) + ", a number the game cannot hold: it reads " +
+                 ShortestFloat(départ.FacteurDifficulté) + " instead.");
+    state.FacteurDifficulté = départ.FacteurDifficulté;
+  }
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
@@ -150,8 +159,8 @@ const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
     {"Faune", {0, 0.62f, 0.451f, 1}, ChartMarker::Triangle, ChartDash::Solid},
     {"Polution", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
-    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed},
-    {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed, LogbookScale::Warming, 17.5f, 3},
+    {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted, LogbookScale::Dollars},
 };
 
 }  // namespace bv

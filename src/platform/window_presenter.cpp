@@ -2,7 +2,6 @@
 #include "platform/window_presenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/components.h"
 #include "platform/painter.h"
+#include "platform/png_file.h"
 #include "platform/scene_drawer.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl_handles.h"
@@ -399,11 +399,7 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
   SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
   if (!impl_->headless) SDL_RenderPresent(impl_->renderer.get());
   if (!shot) return false;
-  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    error = IMG_GetError();
-    return false;
-  }
-  return true;
+  return SavePng(shot.get(), path, error);
 }
 
 bool WindowPresenter::SaveChart(const Chart& chart, int width, int height, const std::string& path, std::string& error) {
