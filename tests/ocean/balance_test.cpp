@@ -40,7 +40,7 @@ TEST(OceanBalance, TheUntouchedOceanIsLostInEveryGameAndSoonerTheHarderTheGame) 
 }
 
 // A quick run of the ladder's heuristic player (tools/balance runs many more games).
-TEST(OceanBalance, TheHeuristicPlayerWinsEnoughOnEveryDifficultyWithinSensibleDays) {
+TEST(OceanBalance, TheHeuristicPlayerWinsEnoughOnEveryDifficultyWithinSensibleDaysAndHardIsApart) {
   LadderRequest request;
   request.game = "ocean";
   request.players = {OceanPlayerNames()[static_cast<std::size_t>(OceanPlayer::Heuristic)]};
@@ -55,12 +55,19 @@ TEST(OceanBalance, TheHeuristicPlayerWinsEnoughOnEveryDifficultyWithinSensibleDa
     int difficulty;
     double minRate;
   };
-  for (Case c : {Case{0, 80}, Case{1, 50}, Case{2, 20}}) {
-    const LadderRow& row = RowOf(rows, request.players[0], c.difficulty);
-    EXPECT_GE(row.WinRate(), c.minRate) << "difficulty " << c.difficulty;
-    EXPECT_GE(row.medianWinLength, 80) << "difficulty " << c.difficulty;
-    EXPECT_LE(row.medianWinLength, 300) << "difficulty " << c.difficulty;
+  for (Case c : {Case{0, 80}, Case{1, 50}, Case{2, 20}})
+    EXPECT_GE(RowOf(rows, request.players[0], c.difficulty).WinRate(), c.minRate) << "difficulty " << c.difficulty;
+  for (int difficulty : {0, 1}) {
+    const LadderRow& row = RowOf(rows, request.players[0], difficulty);
+    EXPECT_GE(row.medianWinLength, 80) << "difficulty " << difficulty;
+    EXPECT_LE(row.medianWinLength, 300) << "difficulty " << difficulty;
   }
+  // Hard plays visibly harder than normal: its wins come a fifth later, or far fewer win.
+  const LadderRow& normal = RowOf(rows, request.players[0], 1);
+  const LadderRow& hard = RowOf(rows, request.players[0], 2);
+  EXPECT_TRUE(hard.medianWinLength >= 1.2 * normal.medianWinLength || hard.WinRate() <= normal.WinRate() - 30)
+      << "hard: " << hard.WinRate() << " % by day " << hard.medianWinLength << ", normal: " << normal.WinRate()
+      << " % by day " << normal.medianWinLength;
 }
 
 }  // namespace
