@@ -116,7 +116,8 @@ void ForetMainScript::Click(int Reférence) {
 }
 
 void ForetMainScript::Affichage(const std::string& ligne) {
-  Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $",
+                     CoûtDe(RefAction), forêt.Dollar, texts);
   catalogue.ShowAction(texts, RefAction, texts.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
 }
 
@@ -213,7 +214,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence));
   Show(acheterRisqué, true);
-  Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
+  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$", Prix, forêt.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/rounding.h"
 #include "platform/preferences.h"
+#include "scenery/animation_ocean.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
@@ -43,6 +44,8 @@ void Ocean::LireTables() {
 
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  // The sea floor loads after this script and shows the game this load sets up.
+  if (AnimationOcean* sea = engine().FindBehaviour<AnimationOcean>()) sea->Watch(*this);
   LireTables();
   Clean();
   ReadTexts();
