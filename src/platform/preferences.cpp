@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/host.h"
 #include "platform/preferences_database.h"
 #include "platform/preferences_directory.h"
 #include "platform/preferences_text.h"
@@ -163,7 +164,10 @@ std::optional<PrefValue> Preferences::Get(const std::string& key) const {
 
 void Preferences::Commit() {
   if (pending_.empty() && !history_.Pending()) return;
-  if (storage_) storage_->database.Write(values_, pending_, history_.PendingChanges());
+  if (storage_) {
+    storage_->database.Write(values_, pending_, history_.PendingChanges());
+    KeepWrittenFiles(storage_->directory);
+  }
   pending_.clear();
   history_.Committed();
 }
