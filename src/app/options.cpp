@@ -33,10 +33,10 @@ An option's value follows it as the next argument or after '=' (--seed=7).
   --import-preferences FILE merge the keys of FILE into the store before the first scene
   --quiet                   do not print debug lines
   --version                 print the version and exit
-  --help                    print this help and exit
+  -h, --help                print this help and exit
 
-Report bugs to: <https://bleu-vert.example.org/bugs>
-Bleu & Vert home page: <https://bleu-vert.example.org/>
+Exit status: 0 when the game ends normally, 1 when it cannot start or a file cannot be
+written, 2 when the command line is wrong.
 )";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forest/forest_state.h"
+#include "forest/forest_tables.h"
 #include "shared/forecast.h"
 
 namespace bv {
@@ -15,20 +16,37 @@ class Random;
 // What the week needs from outside the forest: the stored counters and flags it reads.
 struct WeekContext {
   int dollarDépensés = 0;
-  int bonus = -1;
+  ForestBonusWeeks bonus;  // what the bonus chosen for this game does during the weeks
   bool tutoEnCours = false;
+};
+
+// The worst the game has been and the fires it had, kept for the win's statistics and score
+// ("PireEtatFaune", "GagnéPireEtat", "Gagné_Incendi").
+struct ForestRecords {
+  int pireFaune = 100;
+  float pireEtat = 100;
+  int incendies = 0;
 };
 
 // What happened during a week that the scene must show.
 struct WeekEvents {
-  bool manqueArbres = false;  // every sector open and the adult trees below the demand
-  bool incendie = false;      // a fire broke out (its size and sector are in the state)
+  bool manqueArbres = false;    // every sector open and the adult trees below the demand: lost
+  bool incendie = false;        // a fire broke out (its size and sector are in the state)
+  bool perduInfluence = false;  // the influence fell below 10: lost
 };
 
-// One week of the forest, from the income to the temperature, with the draws in the order the
-// week makes them: income, sector to open, fire. The week number, the recomputation, the loss
-// check and the records are the scene's.
+// One whole week of the forest: the week number, the week's evolution (AvancerSemaine), the
+// influence, the forest state and the records. The scene, the forecast and the balance tool
+// all run their weeks through it.
+WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const WeekContext& context);
+
+// The week's evolution, from the income to the temperature, with the draws in the order the
+// week makes them: income, sector to open, fire.
 WeekEvents AvancerSemaine(ForestState& s, Random& random, const WeekContext& context);
+// A fire breaks out: it waits for the player's answer and counts among the game's fires.
+void AllumerIncendie(ForestState& s, ForestRecords& records);
+// The influence the companies give, derived again after anything that moved them.
+void RecomputeInfluence(ForestState& s);
 
 // The steps of the week, in the order AvancerSemaine runs them.
 void Revenu(ForestState& s, Random& random, const WeekContext& context);
@@ -48,7 +66,7 @@ int TiragesIncendie(const ForestState& s);
 // True when a fire breaks out; it then draws its size and sector into the state.
 bool VérifierIncendie(ForestState& s, Random& random, bool tutoEnCours);
 void Faune(ForestState& s);
-void Température(ForestState& s, int bonus);
+void Température(ForestState& s, const ForestBonusWeeks& bonus);
 
 // Moves companies towards the player (positive) or away (negative), in whole cycles.
 void EvolutionInfluence(ForestState& s, int évolution);
@@ -61,11 +79,11 @@ int FauneMoyenne(const ForestState& s);
 // The forest state in percent from the average wildlife and the trees standing.
 float EtatForêt(const ForestState& s, int fauneMoyenne);
 // The forest `weeks` weeks after `s`, with nothing bought, fires left to burn and the weeks'
-// draws taken from `random`, its gauges recomputed each week as the scene does: the forecast
-// of the action panel.
+// draws taken from `random`, each week run as the game runs it: the forecast of the action
+// panel.
 ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks);
 // The odds that risky action `référence` succeeds.
-RiskyOdds ForestRiskyOdds(int référence);
+RiskyOdds ForestRiskyOdds(const ForestTables& tables, int référence);
 
 // The figures the logbook keeps of a week, by name.
 std::vector<std::pair<std::string, float>> ForestFigures(const ForestState& s);
@@ -75,18 +93,11 @@ bool ForêtGagnée(const ForestState& s);
 // Plants trees at once into the open sectors.
 void PlantArbre(ForestState& s, int nbrArbresPlantés);
 
-// The four changes an action of the catalogue makes when bought.
-struct ActionChanges {
-  int demande = 0;
-  int plantés = 0;
-  int entreprises = 0;
-  int risque = 0;
-};
 void AppliquerAction(ForestState& s, const ActionChanges& changes);
 
 // Draws and applies the outcome of risky action `référence` (`coeff` 1 plain, 2 after a
 // video); returns the key of the text that tells the outcome, empty when none is shown.
-std::string CalculRisqué(ForestState& s, Random& random, int référence, int coeff);
+std::string CalculRisqué(const ForestTables& tables, ForestState& s, Random& random, int référence, int coeff);
 
 // The trees a fire leaves in its sector: `diviseur` -400 when put out, -40 when left to burn.
 void PerteIncendie(ForestState& s, int diviseur);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "forest/forest_model.h"
@@ -75,7 +76,8 @@ void Revenu(ForestState& s, Random& random, const WeekContext& context) {
   else
     gagne = Tirage(random, 2, f + 2) == 2 && s.Dollar <= 20;
   if (gagne) s.Dollar += 1;
-  if (context.bonus == 5 && Tirage(random, 0, 1) == 1) s.Dollar += 1;
+  const int unSur = context.bonus.dollarUnSur;
+  if (unSur > 0 && Tirage(random, 0, unSur - 1) == 1) s.Dollar += 1;
 }
 
 bool OuvrirSecteur(ForestState& s, Random& random) {
@@ -204,9 +206,8 @@ void Faune(ForestState& s) {
   }
 }
 
-void Température(ForestState& s, int bonus) {
-  const float d = bonus == 7 ? 25000.0f : 10000.0f;
-  s.température = std::max(15.0f, s.température + s.EmissionDeCo2 / d);
+void Température(ForestState& s, const ForestBonusWeeks& bonus) {
+  s.température = std::max(15.0f, s.température + s.EmissionDeCo2 / bonus.diviseurRéchauffement);
 }
 
 WeekEvents AvancerSemaine(ForestState& s, Random& random, const WeekContext& context) {
@@ -285,13 +286,32 @@ float EtatForêt(const ForestState& s, int fauneMoyenne) {
   return std::min(100.0f, faune + std::min(static_cast<float>(arbres) / 60000, 95.0f));
 }
 
+void AllumerIncendie(ForestState& s, ForestRecords& records) {
+  s.IncendiEnCours = true;
+  // A count edited up to the largest stored number stays there.
+  if (records.incendies < std::numeric_limits<int>::max()) records.incendies += 1;
+}
+
+void RecomputeInfluence(ForestState& s) { s.Influence = InfluenceDesEntreprises(s); }
+
+WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const WeekContext& context) {
+  s.Semaine += 1;
+  WeekEvents events = AvancerSemaine(s, random, context);
+  if (events.incendie) AllumerIncendie(s, records);
+  RecomputeInfluence(s);
+  events.perduInfluence = s.Influence < 10;
+  const int faune = FauneMoyenne(s);
+  records.pireFaune = std::min(records.pireFaune, faune);
+  s.EtatDeLaForêt = EtatForêt(s, faune);
+  // The record keeps the state as the top bar shows it, to one decimal.
+  records.pireEtat = std::min(records.pireEtat, RoundHalfEvenF(s.EtatDeLaForêt * 10) / 10);
+  return events;
+}
+
 ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks) {
-  for (int week = 0; week < weeks; ++week) {
-    s.Semaine += 1;
-    if (AvancerSemaine(s, random, context).incendie) PerteIncendie(s, -40);
-    s.Influence = InfluenceDesEntreprises(s);
-    s.EtatDeLaForêt = EtatForêt(s, FauneMoyenne(s));
-  }
+  ForestRecords records;
+  for (int week = 0; week < weeks; ++week)
+    if (ForestWeek(s, records, random, context).incendie) PerteIncendie(s, -40);
   return s;
 }
 

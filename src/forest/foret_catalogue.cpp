@@ -3,18 +3,11 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "scenery/foret_animation.h"
-#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
 namespace bv {
 namespace {
-
-// (action, what it needs): the action stays locked until the other one is bought.
-constexpr Prérequis kPrérequis[] = {
-    {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {10, 9},  {12, 11}, {14, 13}, {16, 15}, {20, 19}, {22, 21},
-    {18, 17}, {27, 26}, {25, 24}, {24, 23}, {26, 23}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {37, 36}, {38, 5},
-};
 
 const Color kTuileChoisie{0.6698113f, 0.6698113f, 0.6698113f, 1};
 
@@ -39,7 +32,22 @@ int At(const std::vector<int>& table, int n) {
 
 }  // namespace
 
-ForetMainScript::ForetMainScript() : catalogue(kPrérequis, Color{0, 0, 0, 0.2f}) {}
+// A week lasts 1 s at normal speed and 0.3 s when fast; the more-dollars exchange stays open
+// during the tutorial.
+ForetMainScript::ForetMainScript()
+    : GameScript({.normalSeconds = 1.0f,
+                  .fastSeconds = 0.3f,
+                  .mode = keys::kForêt,
+                  .historyKey = "HistoriqueForêt",
+                  .figures = kFiguresJournal,
+                  .journalKeys = {"Semaine"},
+                  .journalFile = "journal-foret",
+                  .money = MoneyPanel::kOpenDuringTutorial,
+                  .boughtLook = Color{0, 0, 0, 0.2f},
+                  .helpScene = "Forêt Aide"}) {
+  NbrDAction = 38;
+  timeCoroutineDate = 2;
+}
 
 void ForetMainScript::Action() {
   Show(catalogue.Panel, true);
@@ -55,19 +63,6 @@ void ForetMainScript::Back() {
   Calcul();
   MontrerVariations();
   EtapeSuivante();
-}
-
-void ForetMainScript::RetenirJauges() {
-  variationInfluence.Remember(forêt.Influence);
-  variationDurabilité.Remember(static_cast<float>(Durabilité(forêt)));
-}
-
-// Said once the panel is out of the way, in real time, so it shows whatever the speed.
-void ForetMainScript::MontrerVariations() {
-  if (variationInfluence.Update(forêt.Influence, texts.currentLanguage))
-    StartRoutine(Notice(&variationInfluence.label->object(), WaitReal(2.5)));
-  if (variationDurabilité.Update(static_cast<float>(Durabilité(forêt)), texts.currentLanguage))
-    StartRoutine(Notice(&variationDurabilité.label->object(), WaitReal(2.5)));
 }
 
 void ForetMainScript::ChooseTab(int catégorie) {
@@ -96,7 +91,7 @@ void ForetMainScript::Clean() {
     catalogue.ShowChoice(T("ChooseAct"), T("CorpsChooseAct"));
   }
   Show(catalogue.acheter, false);
-  Show(go_AcheterRisqué, false);
+  Show(acheterRisqué, false);
   Show(catalogue.Selected, false);
 }
 
@@ -110,7 +105,7 @@ void ForetMainScript::Click(int Reférence) {
     catalogue.PlaceSelection(engine(), Reférence);
     if (TutoEnCours) EtapeSuivante();
   }
-  Show(go_AcheterRisqué, false);
+  Show(acheterRisqué, false);
 }
 
 void ForetMainScript::Affichage(const std::string& ligne) {
@@ -145,7 +140,7 @@ std::string ForetMainScript::LignePrévision(int n, int prix) const {
 }
 
 std::string ForetMainScript::LigneChances(int n) const {
-  const RiskyOdds odds = ForestRiskyOdds(n);
+  const RiskyOdds odds = ForestRiskyOdds(tables, n);
   return std::to_string(odds.plain) + T("Chances_Réussite") + std::to_string(odds.afterVideo) + T("Chances_Vidéo");
 }
 
@@ -170,9 +165,7 @@ void ForetMainScript::Acheter() {
   EtapeSuivante();
 }
 
-Routine ForetMainScript::PasAssezArgentPanel() { return Notice(catalogue.pasAssez, WaitReal(2)); }
-
-void ForetMainScript::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
+Routine ForetMainScript::PasAssezArgentPanel() { return PasAssezArgent(); }
 
 void ForetMainScript::PlantArbre(int nbrArbresPlantés) { bv::PlantArbre(forêt, nbrArbresPlantés); }
 
@@ -202,18 +195,6 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
     {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted},
 };
 
-void ForetMainScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
-void ForetMainScript::CacherJournal() { journal.Close(); }
-void ForetMainScript::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
-
-void ForetMainScript::AfficherMenu() { menuPause.Open(engine().clock()); }
-void ForetMainScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
-void ForetMainScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
-
-// The help and the settings come back to this game, resumed from its save.
-void ForetMainScript::GoHelp() { OpenSideSceneFromGame(engine(), "Forêt Aide"); }
-void ForetMainScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
-
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
@@ -222,7 +203,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   RefAction = Reférence;
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence));
-  Show(go_AcheterRisqué, true);
+  Show(acheterRisqué, true);
   Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
   catalogue.PlaceSelection(engine(), Reférence);
 }
@@ -233,14 +214,7 @@ void ForetMainScript::VeuxAcheterRisqué() {
     StartRoutine(PasAssezArgentPanel());
     return;
   }
-  Show(go_VeuxAcheterRisqué, true);
-}
-
-void ForetMainScript::AcheterRisqué() {
-  forêt.Dollar -= Prix;
-  Preferences& p = engine().prefs();
-  p.AddInt(keys::kDollarDépensés, Prix);
-  CalculRisqué(1);
+  Show(veuxAcheterRisqué, true);
 }
 
 void ForetMainScript::PubRisqué() {
@@ -249,11 +223,9 @@ void ForetMainScript::PubRisqué() {
   CalculRisqué(2);
 }
 
-void ForetMainScript::CacherVeuxAcheterRisqué() { Show(go_VeuxAcheterRisqué, false); }
-
 void ForetMainScript::CalculRisqué(int Coeff) {
-  Show(go_VeuxAcheterRisqué, false);
-  const std::string texte = bv::CalculRisqué(forêt, engine().random(), RefAction, Coeff);
+  Show(veuxAcheterRisqué, false);
+  const std::string texte = bv::CalculRisqué(tables, forêt, engine().random(), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");

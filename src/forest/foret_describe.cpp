@@ -7,16 +7,8 @@ namespace bv {
 BV_REGISTER_BEHAVIOUR(ForetMainScript, "ForetMainScript")
 
 void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
-  c.Field("NbrDAction", &ForetMainScript::NbrDAction)
-      .Field("arbresPlantésHebdo", &ForetMainScript::arbresPlantésHebdo)
-      .Field("Coût", &ForetMainScript::Coût)
-      .Field("ChangementDemandeArbre", &ForetMainScript::ChangementDemandeArbre)
-      .Field("ChangementArbrePlantés", &ForetMainScript::ChangementArbrePlantés)
-      .Field("ChangementEntreprise", &ForetMainScript::ChangementEntreprise)
-      .Field("ChangementRisqueIncendi", &ForetMainScript::ChangementRisqueIncendi)
-      .Field("dictionary", &ForetMainScript::dictionary)
-      .Field("LanguageName", &ForetMainScript::LanguageName)
-      .Field("Références", &ForetMainScript::Références)
+  DescribeKit(c);
+  c.Field("arbresPlantésHebdo", &ForetMainScript::arbresPlantésHebdo)
       .Field("txt_Date", &ForetMainScript::txt_Date)
       .Field("txt_Dollar", &ForetMainScript::txt_Dollar)
       .Field("txt_Dollar_Panel", &ForetMainScript::txt_Dollar_Panel)
@@ -33,8 +25,8 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_SensPrixArbre", &ForetMainScript::txt_SensPrixArbre)
       .Field("slide_EtatForêt", &ForetMainScript::slide_EtatForêt)
       .Field("txt_Pourcentage_EtatForêt", &ForetMainScript::txt_Pourcentage_EtatForêt)
-      .FieldAt("Variation_Influence", [](ForetMainScript& f) -> Text*& { return f.variationInfluence.label; })
-      .FieldAt("Variation_Durabilité", [](ForetMainScript& f) -> Text*& { return f.variationDurabilité.label; })
+      .FieldAt("Variation_Influence", [](ForetMainScript& f) -> Text*& { return f.variations[0].label; })
+      .FieldAt("Variation_Durabilité", [](ForetMainScript& f) -> Text*& { return f.variations[1].label; })
       .Field("SlidePourcentage", &ForetMainScript::SlidePourcentage)
       .Field("txt_TitreArbreCoupé", &ForetMainScript::txt_TitreArbreCoupé)
       .Field("txt_Action", &ForetMainScript::txt_Action)
@@ -45,23 +37,16 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_ActionSimple", &ForetMainScript::txt_ActionSimple)
       .Field("txt_ActionRisqué", &ForetMainScript::txt_ActionRisqué)
       .Field("txt_ActionGénéral", &ForetMainScript::txt_ActionGénéral)
-      .Field("txt_Fermer_Info", &ForetMainScript::txt_Fermer_Info)
       .Field("txt_Tilte_Durabilité", &ForetMainScript::txt_Tilte_Durabilité)
       .Field("txt_Conseil_Durabilité", &ForetMainScript::txt_Conseil_Durabilité)
       .Field("txt_Gagner5", &ForetMainScript::txt_Gagner5)
-      .Field("txt_Help", &ForetMainScript::txt_Help)
-      .Field("txt_Menu", &ForetMainScript::txt_Menu)
       .Field("txt_Save", &ForetMainScript::txt_Save)
       .Field("txt_PensentEntreprises", &ForetMainScript::txt_PensentEntreprises)
       .Field("txt_PrixMoyen_Des", &ForetMainScript::txt_PrixMoyen_Des)
-      .Field("txt_RisquéPub", &ForetMainScript::txt_RisquéPub)
-      .Field("txt_RisquéAcheter", &ForetMainScript::txt_RisquéAcheter)
-      .Field("txt_RisquéTitre", &ForetMainScript::txt_RisquéTitre)
-      .Field("txt_RisquéCorps", &ForetMainScript::txt_RisquéCorps)
       .Field("txt_PrixRisqué", &ForetMainScript::txt_PrixRisqué)
       .Field("txt_DemandeHebdo", &ForetMainScript::txt_DemandeHebdo)
-      .Field("go_AcheterRisqué", &ForetMainScript::go_AcheterRisqué)
-      .Field("go_VeuxAcheterRisqué", &ForetMainScript::go_VeuxAcheterRisqué)
+      .Field("go_AcheterRisqué", &ForetMainScript::acheterRisqué)
+      .Field("go_VeuxAcheterRisqué", &ForetMainScript::veuxAcheterRisqué)
       .Field("go_Secteurs", &ForetMainScript::go_Secteurs)
       .Field("go_BackGroud_Terre", &ForetMainScript::go_BackGroud_Terre)
       .Field("txt_Title_Secteur", &ForetMainScript::txt_Title_Secteur)
@@ -72,12 +57,6 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("txt_Incendi", &ForetMainScript::txt_Incendi)
       .Field("txt_CoûtIncendie", &ForetMainScript::txt_CoûtIncendie)
       .Field("ScriptTuto", &ForetMainScript::ScriptTuto);
-  SpeedControl::Describe(c.Part(&ForetMainScript::vitesse));
-  Captions::Describe(c.Part(&ForetMainScript::captions));
-  PauseMenu::Describe(c.Part(&ForetMainScript::menuPause), "Go_Menu_Déroulant");
-  MoneyPanel::Describe(c.Part(&ForetMainScript::argent));
-  WinPanel::Describe(c.Part(&ForetMainScript::victoire));
-  Logbook::Describe(c.Part(&ForetMainScript::journal));
   CatalogueView::Describe(c.Part(&ForetMainScript::catalogue),
                           {.titre = "ActionTitre",
                            .description = "ActionDescription",
@@ -87,44 +66,19 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
                            .pasAssez = "go_PasAssezArgentPanel",
                            .modèle = "DéjaAchetéModèle",
                            .onglets = {{{"Général", "GénéralContent"}, {"Simple", "SimpleContent"}, {"Risqué", "RisquéContent"}}}});
-  MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
   MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::warning), "go_Warning", "txt_Warning_Titre",
                          "txt_Warning_Corps", "txt_Warning_Close");
   MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::loss), "go_Perdu", "txt_Perdu_Title",
                          "txt_Perdu_Main", "txt_Perdu_Menu");
-  c.Op("DemandeSauvegarde", &ForetMainScript::DemandeSauvegarde)
-      .Op("Pause", &ForetMainScript::Pause)
-      .Op("Vitesse1", &ForetMainScript::Vitesse1)
-      .Op("Vitesse2", &ForetMainScript::Vitesse2)
-      .Op("ChangementValeurSlider", &ForetMainScript::ChangementValeurSlider)
-      .Op("CacherInformation", &ForetMainScript::CacherInformation)
+  c.Op("ChangementValeurSlider", &ForetMainScript::ChangementValeurSlider)
       .Op("CloseWarning", &ForetMainScript::CloseWarning)
-      .Op("Action", &ForetMainScript::Action)
-      .Op("Back", &ForetMainScript::Back)
       .Op("GénéralPushed", &ForetMainScript::GénéralPushed)
       .Op("SimplePushed", &ForetMainScript::SimplePushed)
       .Op("RiquéPushed", &ForetMainScript::RiquéPushed)
-      .Op("Click", &ForetMainScript::Click)
-      .Op("Acheter", &ForetMainScript::Acheter)
       .Op("ClickOnForest", &ForetMainScript::ClickOnForest)
-      .Op("AfficherMenu", &ForetMainScript::AfficherMenu)
-      .Op("CacherMenuDéroulant", &ForetMainScript::CacherMenuDéroulant)
-      .Op("AfficherJournal", &ForetMainScript::AfficherJournal)
-      .Op("CacherJournal", &ForetMainScript::CacherJournal)
-      .Op("EnregistrerJournal", &ForetMainScript::EnregistrerJournal)
-      .Op("GoMenu", &ForetMainScript::GoMenu)
-      .Op("GoHelp", &ForetMainScript::GoHelp)
-      .Op("GoSetting", &ForetMainScript::GoSetting)
-      .Op("AfficherRisqué", &ForetMainScript::AfficherRisqué)
-      .Op("VeuxAcheterRisqué", &ForetMainScript::VeuxAcheterRisqué)
-      .Op("AcheterRisqué", &ForetMainScript::AcheterRisqué)
       .Op("PubRisqué", &ForetMainScript::PubRisqué)
-      .Op("CacherVeuxAcheterRisqué", &ForetMainScript::CacherVeuxAcheterRisqué)
       .Op("EteindreIncendi", &ForetMainScript::EteindreIncendi)
-      .Op("NePasEteindreIncendi", &ForetMainScript::NePasEteindreIncendi)
-      .Op("AfficherPlusArgent", &ForetMainScript::AfficherPlusArgent)
-      .Op("CacherPlusArgent", &ForetMainScript::CacherPlusArgent)
-      .Op("EchangeOrContreDollar", &ForetMainScript::EchangeOrContreDollar);
+      .Op("NePasEteindreIncendi", &ForetMainScript::NePasEteindreIncendi);
 }
 
 }  // namespace bv

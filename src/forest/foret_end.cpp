@@ -11,8 +11,9 @@ namespace bv {
 // Fires.
 
 void ForetMainScript::DébutIncendi() {
-  forêt.IncendiEnCours = true;
-  engine().prefs().AddInt(keys::kGagnéIncendi, 1);
+  ForestRecords records = Records();
+  AllumerIncendie(forêt, records);
+  Keep(records);
   MontrerIncendi();
 }
 
@@ -74,31 +75,18 @@ std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
 }
 
 void ForetMainScript::Gagné() {
-  // A reward or an exchange after the win recomputes again: the game is won once.
-  if (gagné_) return;
-  gagné_ = true;
-  historique.Finish(engine().prefs());
+  if (!BeginWin()) return;
   texts.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
-  victoire.Show();
-  journal.Show(journal.chart_Gagné, engine(), historique, texts);
-  StopAllRoutines();
-  Vitesse1();
 
   Preferences& p = engine().prefs();
   const int espèces = EspècesDisparues(p.GetInt(keys::kPireEtatFaune), forêt.température);
   victoire.SetStats(Statistiques(espèces));
   Score = ScoreForêt({forêt.température, forêt.Influence, forêt.Semaine, espèces, p.GetFloat(keys::kGagnéPireEtat),
                       p.GetInt(keys::kGagnéIncendi), p.GetInt(keys::kDificulté)});
-  StartRoutine(Étoile(Score));
-  victoire.RecordBest(texts, p, keys::kBestForêtScore, Score);
-  p.SetString(keys::kCharger, keys::kFalse);
-  victoire.SetScore(texts, Score);
+  AnnounceScore(keys::kBestForêtScore);
   Show(go_Incendi, false);
-  panneaux.information.Close();
   Récompense(Score, espèces);
 }
-
-Routine ForetMainScript::Étoile(int Score) { return victoire.Étoile(Score); }
 
 void ForetMainScript::Récompense([[maybe_unused]] int score, int espèceDisparus) {
   Preferences& p = engine().prefs();
@@ -120,21 +108,5 @@ void ForetMainScript::AdWinDollars() {
   argent.Reward(*this, forêt.Dollar, [this] { Calcul(); });
   Click(RefAction);
 }
-
-Routine ForetMainScript::Rewarding() { return argent.Rewarding(); }
-
-void ForetMainScript::AfficherPlusArgent() {
-  argent.Open(engine().prefs());
-  Pause();
-}
-
-void ForetMainScript::CacherPlusArgent() {
-  argent.Close();
-  Vitesse1();
-}
-
-void ForetMainScript::EchangeOrContreDollar() { argent.Exchange(*this, forêt.Dollar, TutoEnCours, [this] { Calcul(); }); }
-
-Routine ForetMainScript::PasAssezOr() { return argent.PasAssezOr(); }
 
 }  // namespace bv

@@ -11,8 +11,6 @@
 
 namespace bv {
 
-bool ForetMainScript::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
-
 int ForetMainScript::CoûtDe(int n) const {
   return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
 }
@@ -21,13 +19,27 @@ void ForetMainScript::EtapeSuivante() {
   if (TutoEnCours && ScriptTuto) ScriptTuto->EtapeSuivante();
 }
 
+void ForetMainScript::LireTables() {
+  tables = ParseForestTables(engine().ReadDataFile(ForestTables::kFichier), (engine().dataDir() / ForestTables::kFichier).string());
+  NbrDAction = tables.NbrDAction();
+  for (std::vector<int>* table : {&Coût, &ChangementDemandeArbre, &ChangementArbrePlantés, &ChangementEntreprise, &ChangementRisqueIncendi})
+    table->clear();
+  for (const ForestAction& a : tables.actions) {
+    Coût.push_back(a.entrée.prix);
+    ChangementDemandeArbre.push_back(a.changements.demande);
+    ChangementArbrePlantés.push_back(a.changements.plantés);
+    ChangementEntreprise.push_back(a.changements.entreprises);
+    ChangementRisqueIncendi.push_back(a.changements.risque);
+  }
+  catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+}
+
 void ForetMainScript::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  LireTables();
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
-  texts.Références = Références;
-  texts.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
-  texts.Reader(engine().prefs(), dictionary);
+  ReadTexts();
   const std::pair<Text*, const char*> textes[] = {
       {txt_Action, "Action"},           {txt_Etat_Foret, "EtatForêt"},           {txt_Influence, "Influence"},
       {txt_PasAssezOr, "PasAssezOr"},   {txt_VeuxPlusOr, "VeuxOr"},              {txt_ActionSimple, "ActionSimple"},
@@ -35,8 +47,6 @@ void ForetMainScript::OnLoad() {
       {txt_Conseil_Durabilité, "ConseilDurabilité"},
   };
   for (const auto& [control, key] : textes) texts.ChangerText(key, control);
-  menuPause.FillTexts(texts);
-  journal.FillTexts(texts);
   str_Secteur = T("Secteur");
   str_Température = T("Text_Température");
   str_Semaine = T("Semaine");
@@ -83,15 +93,14 @@ void ForetMainScript::OnFirstFrame() {
   };
   for (const auto& [control, key] : textes) texts.ChangerText(key, control);
   captions.Fill(texts);
-  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
-    texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
+  TitleActionButtons();
   Clean();
   GénéralPushed();
 }
 
 void ForetMainScript::NewGame() {
   Preferences& p = engine().prefs();
-  SetUpNewGame(forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  SetUpNewGame(tables, forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   p.SetString(keys::kCharger, keys::kForêt);
   p.SetInt(keys::kDollarDépensés, 0);
   p.SetInt(keys::kPireEtatFaune, 100);
@@ -103,38 +112,19 @@ void ForetMainScript::NewGame() {
   historique.Start(p);
 }
 
-void ForetMainScript::NoterAchat(const std::string& kind, const std::string& label) const {
-  historique.Purchase(engine().prefs(), forêt.Semaine, kind, label);
-}
-
 void ForetMainScript::LoadLastGame() {
   if (ScriptTuto) ScriptTuto->PasTuto();
   Preferences& p = engine().prefs();
   // A value the game cannot hold (a save edited by hand) reads as a new game holds it.
   ForestState départ = forêt;
-  SetUpNewGame(départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  SetUpNewGame(tables, départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   ForestRecord().Load(forêt, p, départ);
   historique.Resume(p);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
-  forêt.facteurDifficulté = FacteurDifficulté(p.GetInt(keys::kDificulté));
+  forêt.facteurDifficulté = tables.Départ(p.GetInt(keys::kDificulté)).facteurDifficulté;
 }
 
 void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }
-
-void ForetMainScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
-
-void ForetMainScript::Pause() { vitesse.Pause(engine().clock()); }
-void ForetMainScript::Vitesse1() {
-  timeCoroutineDate = vitesse.Normal(engine().clock());
-  rapide_ = false;
-}
-
-void ForetMainScript::Vitesse2() {
-  timeCoroutineDate = vitesse.Fast(engine().clock());
-  rapide_ = true;
-}
-
-bool ForetMainScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 
 void ForetMainScript::EndTutorial() {
   TutoEnCours = false;
@@ -151,17 +141,6 @@ void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   }
 }
 
-void ForetMainScript::Informations(const std::string& refTitre, const std::string& refText) {
-  panneaux.information.Open(texts, refTitre, refText);
-  Pause();
-}
-
-void ForetMainScript::CacherInformation() {
-  panneaux.information.Close();
-  Vitesse1();
-  Back();
-}
-
 void ForetMainScript::Warning(const std::string& Title, const std::string& Corps) {
   Pause();
   panneaux.warning.Open(texts, Title, Corps, "Fermer");
@@ -171,10 +150,7 @@ void ForetMainScript::Warning(const std::string& Title, const std::string& Corps
 void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
 
 void ForetMainScript::Perdu(bool raison) {
-  Pause();
-  panneaux.Lose(texts, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
-  journal.Show(journal.chart_Perdu, engine(), historique, texts);
-  historique.Finish(engine().prefs());
+  ShowLoss("Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
 }
 
 }  // namespace bv

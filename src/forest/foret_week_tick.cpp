@@ -18,7 +18,7 @@ void SetSlider(Slider* slider, float value) {
 
 WeekContext ForetMainScript::Contexte() const {
   const Preferences& p = engine().prefs();
-  return {p.GetInt(keys::kDollarDépensés), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)), TutoEnCours};
+  return {p.GetInt(keys::kDollarDépensés), tables.BonusSemaines(BonusInEffect(p.GetInt(keys::kBonusForêtActuel))), TutoEnCours};
 }
 
 Routine ForetMainScript::Date() {
@@ -29,31 +29,41 @@ Routine ForetMainScript::Date() {
   SecondeMoitié(DisQuelqueChose);
 }
 
+ForestRecords ForetMainScript::Records() const {
+  const Preferences& p = engine().prefs();
+  return {p.GetInt(keys::kPireEtatFaune), p.GetFloat(keys::kGagnéPireEtat), p.GetInt(keys::kGagnéIncendi)};
+}
+
+void ForetMainScript::Keep(const ForestRecords& records) {
+  Preferences& p = engine().prefs();
+  const ForestRecords stored = Records();
+  if (records.pireFaune != stored.pireFaune) p.SetInt(keys::kPireEtatFaune, records.pireFaune);
+  if (records.pireEtat != stored.pireEtat) p.SetFloat(keys::kGagnéPireEtat, records.pireEtat);
+  if (records.incendies != stored.incendies) p.SetInt(keys::kGagnéIncendi, records.incendies);
+}
+
+// The model runs the week; the scene says what happened, in the order the player should learn
+// it: a loss for want of trees, the new price, a fire, the top bar, a loss of influence.
 bool ForetMainScript::PremièreMoitié() {
-  bool DisQuelqueChose = false;
-  forêt.Semaine += 1;
+  ForestRecords records = Records();
+  const WeekEvents semaine = ForestWeek(forêt, records, engine().random(), Contexte());
+  Keep(records);
   Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
-  const WeekEvents semaine = AvancerSemaine(forêt, engine().random(), Contexte());
+  bool DisQuelqueChose = false;
   if (semaine.manqueArbres) {
     Perdu(false);
     DisQuelqueChose = true;
   }
   AfficherPrix();
   if (semaine.incendie) {
-    DébutIncendi();
+    MontrerIncendi();
     DisQuelqueChose = true;
   }
-  Calcul();
-  if (forêt.Influence < 10) Perdu(true);
-
-  Preferences& p = engine().prefs();
-  const int w = FauneMoyenne(forêt);
-  if (w < p.GetInt(keys::kPireEtatFaune)) p.SetInt(keys::kPireEtatFaune, w);
-  forêt.EtatDeLaForêt = EtatForêt(forêt, w);
-  const float R = RoundHalfEvenF(forêt.EtatDeLaForêt * 10) / 10;
-  AfficherEtatForêt(R);
-  if (p.GetFloat(keys::kGagnéPireEtat) > R) p.SetFloat(keys::kGagnéPireEtat, R);
-  historique.Tick(p, forêt.Semaine, ForestFigures(forêt));
+  Refresh();
+  Save();
+  if (semaine.perduInfluence) Perdu(true);
+  AfficherEtatForêt(RoundHalfEvenF(forêt.EtatDeLaForêt * 10) / 10);
+  historique.Tick(engine().prefs(), forêt.Semaine, ForestFigures(forêt));
   return DisQuelqueChose;
 }
 
@@ -90,6 +100,12 @@ void ForetMainScript::AfficherPrix() {
 }
 
 void ForetMainScript::Calcul() {
+  RecomputeInfluence(forêt);
+  Refresh();
+  Save();
+}
+
+void ForetMainScript::Refresh() {
   Put(txt_Dollar, std::to_string(forêt.Dollar));
   Put(txt_Dollar_Panel, std::to_string(forêt.Dollar));
   Put(txt_InfluPositive, Compte(forêt.EntrepriseOk));
@@ -99,15 +115,11 @@ void ForetMainScript::Calcul() {
   const int S = Durabilité(forêt);
   SetSlider(slide_Durabilité, static_cast<float>(S) / 100);
   Put(txt_Pourcentage_Durabilité, std::to_string(S) + " %");
-  forêt.Influence = InfluenceDesEntreprises(forêt);
   Put(txt_PourcentageInfluence, Nombre(ShortestFloat(forêt.Influence)) + "%");
   SetSlider(Slide_Influence, forêt.Influence / 100);
-  Save();
 }
 
 void ForetMainScript::EvolutionInfluence(int évolution) { bv::EvolutionInfluence(forêt, évolution); }
-
-std::string ForetMainScript::Nombre(const std::string& number) const { return WrittenNumber(number, texts.currentLanguage); }
 
 std::string ForetMainScript::Compte(int n) const { return GroupedNumber(std::to_string(n), texts.currentLanguage); }
 

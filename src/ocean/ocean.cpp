@@ -6,27 +6,46 @@
 #include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/rounding.h"
 #include "platform/preferences.h"
-#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-bool Ocean::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
-
 void Ocean::TutorialHook() {
   if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
 }
 
+// The catalogue's effects keep their tables by gauge, as the buy button and the forecast read them.
+void Ocean::LireTables() {
+  tables = ParseOceanTables(engine().ReadDataFile(OceanTables::kFichier), (engine().dataDir() / OceanTables::kFichier).string());
+  NbrDAction = tables.NbrDAction();
+  const std::pair<std::vector<int>*, float OceanState::*> effets[] = {
+      {&ActionFaune, &OceanState::Faune},
+      {&ActionFacteurHumainPlastiqe, &OceanState::FacteurHumain},
+      {&ActionPêche, &OceanState::Pêche},
+      {&ActionPlastiqueEnMoins, &OceanState::PlastiqueEnMoins},
+      {&ActionPlastiquePrésent, &OceanState::Polution},
+      {&ActionInfluenceONG, &OceanState::ONG},
+      {&ActionInfluenceEntreprises, &OceanState::Entreprise},
+      {&ActionInfluenceCivil, &OceanState::OpinionPublic},
+  };
+  Coût.clear();
+  for (auto& [table, jauge] : effets) table->assign(tables.actions.size(), 0);
+  for (const OceanAction& a : tables.actions) {
+    Coût.push_back(a.entrée.prix);
+    for (const auto& [champ, valeur] : a.effets.jauges)
+      for (auto& [table, jauge] : effets)
+        if (jauge == champ) (*table)[static_cast<std::size_t>(a.entrée.n)] = static_cast<int>(valeur);
+  }
+  catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+}
+
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  LireTables();
   Clean();
-  texts.currentLanguage = engine().prefs().GetInt(keys::kLangue);
-  texts.Références = Références;
-  texts.families.clear();
-  if (NbrDAction >= 0)
-    texts.families.push_back({{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false});
-  texts.Read(dictionary);
+  ReadTexts();
 
   const std::pair<Text*, const char*> labels[] = {
       {txt_ActSimp, "AS"},         {txt_ActRisq, "AR"},
@@ -36,18 +55,14 @@ void Ocean::OnLoad() {
       {txt_RisquéCorps, "RisquéCorps"}, {txt_RisquéAcheter, "RisquéAcheter"},
       {txt_RisquéPub, "RisquéPub"}, {txt_TryAgain, "TryAgain"},
       {LabelOf(argent.Go_PlusArgent_PasAssez), "PasOr"}, {victoire.txt_Gagné_Titre, "Gagné_Titre"},
-      {txt_Sauvegarder, "Save"},   {txt_Help, "Aide"},
+      {txt_Save, "Save"},   {txt_Help, "Aide"},
       {txt_Menu, "Menu"},          {txt_Fermer_Info, "Fermer"},
   };
   for (const auto& [control, key] : labels) texts.ChangerText(key, control);
-  menuPause.FillTexts(texts);
-  journal.FillTexts(texts);
   Log::Debug(txt_ActSimp ? txt_ActSimp->text : std::string());
   // Captions the fixed table leaves out, and the titles on the catalogue's buttons.
   captions.Fill(texts);
-  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
-    if (SceneObject* label = catalogue.BoutonsActions[n] ? catalogue.BoutonsActions[n]->Child("Text") : nullptr)
-      texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), label->Get<Text>());
+  TitleActionButtons();
 
   str_jour = T("Jour");
   str_ChooseAction = T("ChooseAct");
@@ -85,7 +100,7 @@ void Ocean::NewGame() {
   p.SetString(keys::kCharger, keys::kOcéan);
 
   // The day and the dollars keep the scene's starting values, as the table leaves them.
-  state = OceanStart(p.GetInt(keys::kDificulté));
+  state = OceanStart(tables, p.GetInt(keys::kDificulté));
 
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
   Calcul();
@@ -95,7 +110,7 @@ void Ocean::NewGame() {
   p.SetFloat(keys::kPireEtatOcéan, 100);
   p.SetFloat(keys::kPireEtatFaune, 100);
 
-  ApplyStartBonus(state, p.GetInt(keys::kBonusOcéanActuel));
+  ApplyStartBonus(tables, state, p.GetInt(keys::kBonusOcéanActuel));
   historique.Start(p);
 }
 
@@ -103,22 +118,24 @@ void Ocean::LoadLastGame() {
   Preferences& p = engine().prefs();
   historique.Resume(p);
   // A value the game cannot hold reads as a new game holds it.
-  OceanState départ = OceanStart(p.GetInt(keys::kDificulté));
-  ApplyStartBonus(départ, p.GetInt(keys::kBonusOcéanActuel));
+  OceanState départ = OceanStart(tables, p.GetInt(keys::kDificulté));
+  ApplyStartBonus(tables, départ, p.GetInt(keys::kBonusOcéanActuel));
   OceanRecord().Load(state, p, départ);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
+  // Every difficulty multiplies the losses by 0.8 to 1.3; a factor far beyond would make them
+  // infinite.
+  if (!(state.FacteurDifficulté >= 0 && state.FacteurDifficulté <= 10)) {
+    Log::Warning("The saved game's \"" + std::string(kFacteurDifficultéKey) + "\" holds " +
+                 ShortestFloat(state.FacteurDifficulté) + ", a number the game cannot hold: it reads " +
+                 ShortestFloat(départ.FacteurDifficulté) + " instead.");
+    state.FacteurDifficulté = départ.FacteurDifficulté;
+  }
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
 }
 
 void Ocean::Save() { OceanRecord().Save(state, engine().prefs()); }
-
-void Ocean::NoterAchat(const std::string& kind, const std::string& label) const {
-  historique.Purchase(engine().prefs(), state.Jour, kind, label);
-}
-
-void Ocean::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
 
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
@@ -133,38 +150,9 @@ void Ocean::EndTutorial() {
   ScriptTuto = nullptr;
 }
 
-void Ocean::Pause() { vitesse.Pause(engine().clock()); }
-void Ocean::Vitesse1() {
-  timeCoroutineDate = vitesse.Normal(engine().clock());
-  rapide_ = false;
-}
+void Ocean::Perdu(const std::string& refTitre, const std::string& refText) { ShowLoss(refTitre, refText); }
 
-void Ocean::Vitesse2() {
-  timeCoroutineDate = vitesse.Fast(engine().clock());
-  rapide_ = true;
-}
-
-bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
-
-void Ocean::Informations(const std::string& refTitre, const std::string& refText) {
-  panneaux.information.Open(texts, refTitre, refText);
-  Pause();
-}
-
-void Ocean::CacherInformation() {
-  panneaux.information.Close();
-  Vitesse1();
-  Back();
-}
-
-void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
-  panneaux.Lose(texts, engine().prefs(), refTitre, refText);
-  journal.Show(journal.chart_Perdu, engine(), historique, texts);
-  historique.Finish(engine().prefs());
-  Pause();
-}
-
-Routine Ocean::Detruire() { return Notice(catalogue.pasAssez, WaitReal(2)); }
+Routine Ocean::Detruire() { return PasAssezArgent(); }
 
 const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Océan", {0, 0.447f, 0.698f, 1}, ChartMarker::Circle, ChartDash::Solid},
@@ -174,17 +162,5 @@ const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed},
     {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted},
 };
-
-void Ocean::AfficherJournal() { journal.Open(engine(), historique, texts); }
-void Ocean::CacherJournal() { journal.Close(); }
-void Ocean::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
-
-void Ocean::AfficherMenu() { menuPause.Open(engine().clock()); }
-void Ocean::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
-
-// The help and the settings come back to this game, resumed from its save.
-void Ocean::GoHelp() { OpenSideSceneFromGame(engine(), "Ocean Aide"); }
-void Ocean::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
-void Ocean::GoMenu() { engine().LoadSceneAsync("Menu"); }
 
 }  // namespace bv

@@ -4,24 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "currency/ad_rewards.h"
+#include "ocean/ocean_model.h"
 #include "ocean/ocean_state.h"
-#include "platform/components.h"
-#include "platform/registry.h"
-#include "shared/captions.h"
-#include "shared/catalogue_view.h"
+#include "ocean/ocean_tables.h"
 #include "shared/forecast.h"
-#include "shared/game_history.h"
-#include "shared/gauge_change.h"
-#include "shared/language_reader.h"
-#include "shared/logbook.h"
-#include "shared/money_panel.h"
-#include "shared/panels.h"
-#include "shared/pause_menu.h"
-#include "shared/speed_control.h"
-#include "shared/tutorial_runner.h"
+#include "shared/game_script.h"
 #include "shared/stored_keys.h"
-#include "shared/win_panel.h"
 #include "shared/ui_helpers.h"
 
 namespace bv {
@@ -30,21 +18,17 @@ class Tutoriel;
 
 // The main script of the ocean game scene: the whole running game, from the new or resumed
 // game through the day tick, the catalogue, risky actions and initiatives to the win.
-class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, public TutorialHost {
+class Ocean : public GameScript {
   BV_BEHAVIOUR(Ocean)
 
  public:
   Ocean();
   void OnLoad() override;
   void OnFirstFrame() override;
-  // Escape opens the in-game menu; Space pauses or resumes the speed last chosen.
-  bool OnKey(const std::string& key) override;
 
   // Game set-up and save.
   void NewGame();
   void LoadLastGame();
-  void Save();
-  void DemandeSauvegarde();
   void LancerCoroutineDate();
   // The tutorial's hooks: its second chapter starts the days; its end starts them if they have
   // not started yet, and lifts the tutorial's limits.
@@ -53,23 +37,25 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
-  void Calcul();
-  void Pause() override;
-  void Vitesse1() override;
-  void Vitesse2();
-  void Informations(const std::string& refTitre, const std::string& refText);
-  void CacherInformation();
+  // The model settles the state, the screen shows it, the save keeps it, a full ocean wins.
+  void Calcul() override;
+  // The top bar shows the game as it is.
+  void Refresh();
+  void Save() override;
+  // What the day reads from the store.
+  OceanDayContext Contexte() const;
   void Perdu(const std::string& refTitre, const std::string& refText);
   Routine Detruire();
 
   // Catalogue.
-  void Action();
-  void Back();
-  void Clean();
+  void Action() override;
+  void Back() override;
+  void Clean() override;
+  void Click(int Reférence) override;
+  void Acheter() override;
   void SimplePushed();
   void RiquéPushed();
   void InfluPushed();
-  void Click(int Reférence);
   void Affichage();
   // Applies action n's effects and its price to `s`, as buying it does.
   void EffetsAction(OceanState& s, int n, int prix) const;
@@ -79,21 +65,12 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   std::string LignePrévision(int n, int prix) const;
   // A risky action's odds of success, plainly and after a video.
   std::string LigneChances(int n) const;
-  void Acheter();
-  void CacherBoutonActionOk();
-  void AfficherMenu();
-  void CacherMenuDéroulant();
-  void GoHelp();
-  void GoSetting();
-  void GoMenu();
 
   // Risky actions.
-  void AfficherRisqué(int Reférence);
-  void VeuxAcheterRisqué();
-  void CacherVeuxAcheterRisqué();
-  void AcheterRisqué();
+  void AfficherRisqué(int Reférence) override;
+  void VeuxAcheterRisqué() override;
   void PubRisqué() override;
-  void CalculRisqué(int Coeff);
+  void CalculRisqué(int Coeff) override;
 
   // Initiatives.
   void Initiative();
@@ -103,46 +80,30 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
 
   // End of game.
   void Gagner();
-  Routine Étoile(int Score);
   void Récompense(int score, int espèces);
 
   // Dollars, gold and videos.
   void AdWinDollars() override;
   bool AnswersMode(int Mode) const override { return Mode == 0; }
-  Routine Rewarding();
-  void AfficherPlusArgent();
-  void CacherPlusArgent();
-  void EchangeOrContreDollar();
-  Routine PasAssezOr();
 
   // The running game: the gauges, the day and the dollars.
   OceanState state;
-  // Its logbook: a row a day and one for each purchase.
-  GameHistory historique{keys::kOcéan, "HistoriqueOcéan"};
-  void NoterAchat(const std::string& kind, const std::string& label) const;
-  // The chart of that logbook: in the "Journal" panel of the in-game menu, and in the win and
-  // loss panels.
+  // The chart of its logbook.
   static const LogbookFigure kFiguresJournal[6];
-  Logbook journal{kFiguresJournal, {"Jour"}, "journal-ocean"};
-  void AfficherJournal();
-  void CacherJournal();
-  void EnregistrerJournal();
 
   // Counters and flags.
-  int NbrDAction = 0;
-  int Prix = 0;
   int Ref = 0;
   bool MsgInfluence = false;
   bool MSgOcéan = false;
-  float timeCoroutineDate = 1;
   int NuméroInitiative = 0;
   int DernièreInitiative = 0;
-  bool TutoEnCours = true;
   int nbr_deBack = 0;
-  int Score = 0;
 
-  // The catalogue, set in the scene, indexed by action number.
-  std::vector<int> Coût;
+  // The numbers a designer tunes, read from the game's data file when the scene loads.
+  OceanTables tables;
+  bool EstRisquée(int n) const { return tables.EstRisquée(n); }
+  void LireTables();
+  // The catalogue's effects from those tables, indexed by action number.
   std::vector<int> ActionFacteurHumainPlastiqe;
   std::vector<int> ActionPêche;
   std::vector<int> ActionFaune;
@@ -153,18 +114,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   std::vector<int> ActionInfluenceEntreprises;
 
   // Texts.
-  TextAsset dictionary;
-  std::string LanguageName;
-  std::vector<std::string> Références;
-  LanguageReader texts;
   std::string str_jour;
   std::string str_ChooseAction;
   std::string str_CorpsChooseAction;
-  // Button captions no operation names.
-  Captions captions;
-
-  // The three speed buttons: a day lasts 1 s at normal speed and 0.2 s when fast.
-  SpeedControl vitesse{1.0f, 0.2f};
 
   // Gauges and counters.
   Slider* Slide_Influence = nullptr;
@@ -172,21 +124,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_Influence = nullptr;
   Text* txt_Océan = nullptr;
   Text* txt_Température = nullptr;
-  // The change of the two gauges, said beside them when the action panel closes.
-  GaugeChange variationOcéan;
-  GaugeChange variationInfluence;
   Text* Day = nullptr;
   Text* Coin = nullptr;
   Text* Coin2 = nullptr;
-
-  // Loss and information panels.
-  PanelSet panneaux;
-
-  // Catalogue: the simple, risky and influence tabs.
-  CatalogueView catalogue;
-  // Risky actions.
-  SceneObject* Go_AcheterRisqué = nullptr;
-  SceneObject* Go_VeuxAcheterRisqué = nullptr;
 
   // Initiatives.
   SceneObject* Go_Initiative = nullptr;
@@ -195,19 +135,9 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* Go_PrixInitiative = nullptr;
   SceneObject* PasAssezIni = nullptr;
 
-  // End of game.
-  WinPanel victoire;
-
-  // More dollars: the exchange is closed while the tutorial runs.
-  MoneyPanel argent{MoneyPanel::kClosedDuringTutorial};
+  // The more-dollars panel's labels.
   Text* txt_VeuxPlusDollar = nullptr;
   Text* txt_PasAssezDollar = nullptr;
-
-  // The in-game menu: it pauses, and closing it resumes the speed that ran.
-  PauseMenu menuPause;
-  Text* txt_Help = nullptr;
-  Text* txt_Menu = nullptr;
-  Text* txt_Sauvegarder = nullptr;
 
   // Tutorial; cleared by the tutorial when it removes itself.
   Tutoriel* ScriptTuto = nullptr;
@@ -220,33 +150,25 @@ class Ocean : public Behaviour, public AdDollarReceiver, public AdRiskReceiver, 
   Text* txt_AcheterPub = nullptr;
   Text* txt_EtatOcéan = nullptr;
   Text* txt_EtatInfluence = nullptr;
-  Text* txt_RisquéTitre = nullptr;
-  Text* txt_RisquéCorps = nullptr;
-  Text* txt_RisquéAcheter = nullptr;
-  Text* txt_RisquéPub = nullptr;
   Text* txt_TryAgain = nullptr;
-  Text* txt_Fermer_Info = nullptr;
 
  private:
-  std::string T(const std::string& key) const { return texts.Lookup(key); }
-  // A number, a share or a price written as the player's language writes it.
-  std::string Nombre(const std::string& number) const;
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
-  bool Acheté(int n) const;
   void TutorialHook();
+  // The records of the game, kept in the store.
+  OceanRecords Records() const;
+  void Keep(const OceanRecords& records);
+  // The screen and the save after the model moved the game, and the win it may bring.
+  void ShowEvents(const OceanEvents& events);
   void ChooseTab(std::size_t tab);
-  void ShowNotEnough();
   void ShowRisky(int Reférence);
-  // Remembers the gauges before the player acts, and says afterwards what moved.
-  void RetenirJauges();
-  void MontrerVariations();
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
-  static bool EstRisquée(int n);
+  int& Dollars() override { return state.Dollar; }
+  int Turn() const override { return state.Jour; }
+  std::array<float, 2> Gauges() const override { return {state.Océan, state.Influence}; }
 
-  bool rapide_ = false;  // the speed last chosen is the fast one
-  bool gagné_ = false;
   bool joursLancés_ = false;
 };
 

@@ -13,19 +13,25 @@
 namespace bv {
 namespace {
 
-// The action stays locked until its prerequisite is bought.
-constexpr Prérequis kPrérequis[] = {
-    {7, 0},   {4, 3},   {6, 5},   {10, 9},  {11, 1},  {14, 13}, {17, 16}, {19, 18}, {21, 20}, {22, 21}, {23, 20},
-    {24, 23}, {25, 20}, {26, 25}, {27, 12}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {15, 2},  {37, 36},
-};
-
 int At(const std::vector<int>& table, int n) {
   return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
 }
 
 }  // namespace
 
-Ocean::Ocean() : catalogue(kPrérequis, CatalogueView::kVerrouillé) {}
+// A day lasts 1 s at normal speed and 0.2 s when fast; the more-dollars exchange is closed
+// while the tutorial runs.
+Ocean::Ocean()
+    : GameScript({.normalSeconds = 1.0f,
+                  .fastSeconds = 0.2f,
+                  .mode = keys::kOcéan,
+                  .historyKey = "HistoriqueOcéan",
+                  .figures = kFiguresJournal,
+                  .journalKeys = {"Jour"},
+                  .journalFile = "journal-ocean",
+                  .money = MoneyPanel::kClosedDuringTutorial,
+                  .boughtLook = CatalogueView::kVerrouillé,
+                  .helpScene = "Ocean Aide"}) {}
 
 void Ocean::Action() {
   Log::Debug("Peche : " + ShortestFloat(state.Pêche));
@@ -55,8 +61,8 @@ void Ocean::Back() {
 void Ocean::Clean() {
   catalogue.ShowChoice(str_ChooseAction, str_CorpsChooseAction);
   Show(catalogue.acheter, false);
-  Show(Go_AcheterRisqué, false);
-  Show(Go_VeuxAcheterRisqué, false);
+  Show(acheterRisqué, false);
+  Show(veuxAcheterRisqué, false);
   Show(catalogue.Selected, false);
 }
 
@@ -79,7 +85,7 @@ void Ocean::Click(int Reférence) {
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
   }
-  Show(Go_AcheterRisqué, false);
+  Show(acheterRisqué, false);
 }
 
 void Ocean::MontrerDeNouveau() {
@@ -112,8 +118,7 @@ void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
 }
 
 Forecast Ocean::Prévision(int n, int prix) const {
-  const Preferences& p = engine().prefs();
-  const OceanDayContext sans{p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés)};
+  const OceanDayContext sans = Contexte();
   OceanDayContext avec = sans;
   avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   OceanState achetée = state;
@@ -131,33 +136,15 @@ std::string Ocean::LignePrévision(int n, int prix) const {
 }
 
 std::string Ocean::LigneChances(int n) const {
-  const RiskyOdds odds = OceanRiskyOdds(n);
+  const RiskyOdds odds = OceanRiskyOdds(tables, n);
   return Nombre(std::to_string(odds.plain)) + T("Chances_Réussite") + Nombre(std::to_string(odds.afterVideo)) +
          T("Chances_Vidéo");
-}
-
-void Ocean::RetenirJauges() {
-  variationOcéan.Remember(state.Océan);
-  variationInfluence.Remember(state.Influence);
-}
-
-// Said once the panel is out of the way, in real time, so it shows whatever the speed.
-void Ocean::MontrerVariations() {
-  if (variationOcéan.Update(state.Océan, texts.currentLanguage))
-    StartRoutine(Notice(&variationOcéan.label->object(), WaitReal(2.5)));
-  if (variationInfluence.Update(state.Influence, texts.currentLanguage))
-    StartRoutine(Notice(&variationInfluence.label->object(), WaitReal(2.5)));
-}
-
-void Ocean::ShowNotEnough() {
-  Show(catalogue.pasAssez, true);
-  StartRoutine(Detruire());
 }
 
 void Ocean::Acheter() {
   if (EstRisquée(Ref)) return;  // a risky action is bought only through its draw
   if (state.Dollar < Prix) {
-    ShowNotEnough();
+    StartRoutine(Detruire());
   } else {
     Preferences& p = engine().prefs();
     p.AddInt(keys::kDollarDépensés, Prix);
@@ -170,8 +157,6 @@ void Ocean::Acheter() {
   }
   CacherBoutonActionOk();
 }
-
-void Ocean::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
 
 void Ocean::AfficherRisqué(int Reférence) {
   if (Acheté(Reférence)) return;
@@ -191,27 +176,17 @@ void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
   Prix = At(Coût, Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
-  Show(Go_AcheterRisqué, true);
-  if (SceneObject* label = Go_AcheterRisqué ? Go_AcheterRisqué->Child("Text") : nullptr)
-    if (Text* t = label->Get<Text>()) t->text = T("Buy") + EnDollars(Prix);
+  Show(acheterRisqué, true);
+  Put(TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix));
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
 void Ocean::VeuxAcheterRisqué() {
   if (state.Dollar < Prix)
-    ShowNotEnough();
+    StartRoutine(Detruire());
   else
-    Show(Go_VeuxAcheterRisqué, true);
+    Show(veuxAcheterRisqué, true);
   TutorialHook();
-}
-
-void Ocean::CacherVeuxAcheterRisqué() { Show(Go_VeuxAcheterRisqué, false); }
-
-void Ocean::AcheterRisqué() {
-  state.Dollar -= Prix;
-  Preferences& p = engine().prefs();
-  p.AddInt(keys::kDollarDépensés, Prix);
-  CalculRisqué(1);
 }
 
 void Ocean::PubRisqué() {

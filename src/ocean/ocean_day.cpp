@@ -11,15 +11,40 @@
 
 namespace bv {
 
+OceanDayContext Ocean::Contexte() const {
+  const Preferences& p = engine().prefs();
+  return {tables.BonusJours(p.GetInt(keys::kBonusOcéanActuel)), p.GetInt(keys::kDollarDépensés), TutoEnCours};
+}
+
+OceanRecords Ocean::Records() const {
+  const Preferences& p = engine().prefs();
+  return {p.GetFloat(keys::kPireEtatOcéan), p.GetFloat(keys::kPireEtatFaune)};
+}
+
+void Ocean::Keep(const OceanRecords& records) {
+  Preferences& p = engine().prefs();
+  const OceanRecords stored = Records();
+  if (records.pireOcéan != stored.pireOcéan) p.SetFloat(keys::kPireEtatOcéan, records.pireOcéan);
+  if (records.pireFaune != stored.pireFaune) p.SetFloat(keys::kPireEtatFaune, records.pireFaune);
+}
+
+void Ocean::ShowEvents(const OceanEvents& events) {
+  Refresh();
+  Save();
+  if (events.won) Gagner();
+}
+
 Routine Ocean::Date() {
   Preferences& p = engine().prefs();
   Random& random = engine().random();
   bool SaySomething = false;
 
-  // Part A: the day's evolution.
-  OceanDay(state, random, {p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés)});
+  // Part A: the day, run by the model.
+  OceanRecords records = Records();
+  const OceanEvents jour = OceanDay(state, records, random, Contexte());
+  Keep(records);
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
-  Calcul();
+  ShowEvents(jour);
   historique.Tick(p, state.Jour, OceanFigures(state));
   DernièreInitiative += 1;
   SaySomething = false;
@@ -60,31 +85,26 @@ Routine Ocean::Date() {
   StartRoutine(Date());
 }
 
-std::string Ocean::Nombre(const std::string& number) const { return WrittenNumber(number, texts.currentLanguage); }
 std::string Ocean::Pourcent(float value) const { return Nombre(OneDecimal(value)) + "\u00a0%"; }
-std::string Ocean::EnDollars(int amount) const { return Dollars(amount, texts.currentLanguage); }
+std::string Ocean::EnDollars(int amount) const { return bv::Dollars(amount, texts.currentLanguage); }
 
 void Ocean::Calcul() {
-  Preferences& p = engine().prefs();
-  // The tutorial keeps the player able to buy. Every change of the dollars comes through here,
-  // so applying it first means the screen and the save show what the game holds.
-  if (TutoEnCours && state.Dollar <= 6) state.Dollar = 7;
-  OceanRecompute(state);
+  OceanRecords records = Records();
+  const OceanEvents events = OceanSettle(state, records, Contexte());
+  Keep(records);
+  ShowEvents(events);
+}
+
+void Ocean::Refresh() {
   if (Slide_Influence) Slide_Influence->value = state.Influence / 100.0f;
   if (txt_Influence) txt_Influence->text = Pourcent(state.Influence);
 
   if (Slide_Océan) Slide_Océan->value = state.Océan / 100.0f;
-  float R = RoundHalfEvenF(state.Océan * 10.0f) / 10.0f;
   if (txt_Océan) txt_Océan->text = Pourcent(state.Océan);
-
-  if (p.GetFloat(keys::kPireEtatOcéan) > R) p.SetFloat(keys::kPireEtatOcéan, R);
-  if (p.GetFloat(keys::kPireEtatFaune) > state.Faune) p.SetFloat(keys::kPireEtatFaune, state.Faune);
   for (Text* coin : {Coin, Coin2})
     if (coin) coin->text = std::to_string(state.Dollar);
   if (txt_Température) txt_Température->text = T("Text_Température") + Nombre(OneDecimal(state.température)) + "\u00a0°C";
   texts.ChangerText("Text_Température", txt_AcheterSimple);
-  Save();
-  if (state.Océan >= 100) Gagner();
 }
 
 }  // namespace bv

@@ -12,15 +12,8 @@
 namespace bv {
 
 void Ocean::Gagner() {
-  // A reward or an exchange that lands after the win recomputes again: the game is won once.
-  if (gagné_) return;
-  gagné_ = true;
+  if (!BeginWin()) return;
   Preferences& p = engine().prefs();
-  historique.Finish(p);
-  victoire.Show();
-  journal.Show(journal.chart_Gagné, engine(), historique, texts);
-  StopAllRoutines();
-  Vitesse1();
 
   if (txt_Influence) txt_Influence->text = Pourcent(state.Influence);
 
@@ -48,17 +41,11 @@ void Ocean::Gagner() {
   const float s = WinPanel::ScaleByDifficulty(std::max(raw, 10.0f), difficulty);
   Score = RoundHalfEven(s);
 
-  StartRoutine(Étoile(Score));
-  victoire.RecordBest(texts, p, keys::kBestOceanScore, Score);
-  p.SetString(keys::kCharger, keys::kFalse);
-  victoire.SetScore(texts, Score);
+  AnnounceScore(keys::kBestOceanScore);
   Show(Go_Initiative, false);
-  panneaux.information.Close();
   p.AddInt(keys::kPartieOcéanGagnée, 1);
   Récompense(static_cast<int>(std::trunc(s)), espèces);
 }
-
-Routine Ocean::Étoile(int Score) { return victoire.Étoile(Score); }
 
 void Ocean::Récompense(int score, int espèces) {
   Preferences& p = engine().prefs();
@@ -78,21 +65,5 @@ void Ocean::AdWinDollars() {
   // The action on display is shown again as it was, a risky one with its own buy button.
   MontrerDeNouveau();
 }
-
-Routine Ocean::Rewarding() { return argent.Rewarding(); }
-
-void Ocean::AfficherPlusArgent() {
-  argent.Open(engine().prefs());
-  Pause();
-}
-
-void Ocean::CacherPlusArgent() {
-  argent.Close();
-  Vitesse1();
-}
-
-void Ocean::EchangeOrContreDollar() { argent.Exchange(*this, state.Dollar, TutoEnCours, [this] { Calcul(); }); }
-
-Routine Ocean::PasAssezOr() { return argent.PasAssezOr(); }
 
 }  // namespace bv

@@ -2,7 +2,6 @@
 #include "platform/chart_drawer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "platform/chart.h"
 #include "platform/painter.h"
+#include "platform/png_file.h"
 #include "platform/text_renderer.h"
 
 namespace bv {
@@ -217,9 +217,7 @@ bool SaveChartPicture(const Chart& chart, int width, int height, const std::file
                       const std::filesystem::path& file, std::string& error) {
   SdlPtr<SDL_Surface> picture = DrawChartPicture(chart, width, height, art_dir, error);
   if (!picture) return false;
-  if (IMG_SavePNG(picture.get(), file.string().c_str()) == 0) return true;
-  error = IMG_GetError();
-  return false;
+  return SavePng(picture.get(), file, error);
 }
 
 }  // namespace bv

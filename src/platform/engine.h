@@ -167,6 +167,11 @@ class Engine {
   // writes for the next one; the player is told on screen when saving starts to fail and when
   // it works again, never every frame.
   void Flush();
+  // Why the latest commit failed, while saving fails; empty once it works.
+  std::optional<std::string> unsavedReason() const {
+    if (save_state_ == SaveState::Saving) return std::nullopt;
+    return save_error_;
+  }
 
   // A message over everything that the player must answer: its button quits the game or takes
   // the message away. The headline is in both languages; the details say what happened.
@@ -192,6 +197,8 @@ class Engine {
   void CompactBehaviours();
   void ShowAbove(std::unique_ptr<SceneObject> root);
   void ExpireNotice();
+  // Puts the troubles found in the game's files since the last frame on screen.
+  void ShowTroubles();
 
   EngineConfig config_;
   Clock clock_;
@@ -229,6 +236,7 @@ class Engine {
   double notice_until_ = 0;
   enum class SaveState { Saving, DiskFull, Failing };
   SaveState save_state_ = SaveState::Saving;
+  std::string save_error_;  // why the last commit failed, while it fails
 };
 
 }  // namespace bv

@@ -2,7 +2,6 @@
 #include "platform/window_presenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/components.h"
 #include "platform/painter.h"
+#include "platform/png_file.h"
 #include "platform/scene_drawer.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl_handles.h"
@@ -243,6 +243,24 @@ void SetWindowIcon(SDL_Window* window, const std::filesystem::path& picture) {
   SDL_SetWindowIcon(window, icon.get());
 }
 
+// The game draws in software straight into the window's own pixels, which the system shows as
+// they are: the pictures are rasterised at the size they are shown and most of a frame is copied
+// unchanged from the layers the painter keeps, so this costs less than handing every frame to
+// a graphics driver (and far less when that driver itself draws on the processor), starts
+// sooner, takes less memory, and shows the very pixels of the screenshots. Where the system
+// gives a window no pixels of its own, the window's pixels go through the graphics driver;
+// failing that, the driver draws. SDL_RENDER_DRIVER, when set, names the drawing back end.
+SdlPtr<SDL_Renderer> WindowRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (renderer) return renderer;
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (renderer) return renderer;
+  Log::Warning(std::string("No drawing in software (") + SDL_GetError() + "): the graphics driver draws");
+  return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window, -1, 0));
+}
+
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 180;
 
@@ -334,11 +352,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const WindowSettings& set
       SDL_GetWindowSizeInPixels(impl->window.get(), &pw, &ph);
       impl->headstart.emplace(impl->artDir, impl->pictureCache, Painter::WantedOn(pw, ph, PicturesOf(*first_scene)));
     }
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!impl->renderer) {
-      Log::Warning(std::string("No accelerated drawing (") + SDL_GetError() + "): drawing in software");
-      impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    impl->renderer = WindowRenderer(impl->window.get());
     if (!impl->renderer) {
       error = std::string("cannot draw in the window: ") + SDL_GetError();
       return nullptr;
@@ -385,11 +399,7 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
   SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
   if (!impl_->headless) SDL_RenderPresent(impl_->renderer.get());
   if (!shot) return false;
-  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    error = IMG_GetError();
-    return false;
-  }
-  return true;
+  return SavePng(shot.get(), path, error);
 }
 
 bool WindowPresenter::SaveChart(const Chart& chart, int width, int height, const std::string& path, std::string& error) {

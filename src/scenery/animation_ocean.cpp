@@ -79,10 +79,15 @@ Vec2 Drift(int piece) {
 }  // namespace
 
 // A saved game edited by hand may hold any value: the counts of tufts, fish and debris follow
-// these, so they are kept within what the game itself can reach.
-float AnimationOcean::Fauna() const { return std::clamp(engine().prefs().GetFloat(kFaune), 0.0f, kMostFauna); }
+// these, so they are kept within what the game itself can reach. A NaN passes through a clamp
+// and would make a count of it, so it reads as the low end.
+namespace {
+float Within(float value, float low, float high) { return std::isnan(value) ? low : std::clamp(value, low, high); }
+}  // namespace
+
+float AnimationOcean::Fauna() const { return Within(engine().prefs().GetFloat(kFaune), 0.0f, kMostFauna); }
 float AnimationOcean::Pollution() const {
-  return std::clamp(engine().prefs().GetFloat(kPolution), kLeastPollution, kMostPollutionShown);
+  return Within(engine().prefs().GetFloat(kPolution), kLeastPollution, kMostPollutionShown);
 }
 
 // ---- scene load and first frame -----------------------------------------------------------

@@ -56,7 +56,9 @@ void CatalogueView::ShowAction(const LanguageReader& texts, int n) const {
 
 void CatalogueView::ShowAction(const LanguageReader& texts, int n, const std::string& effet) const {
   texts.ChangerText(Numbered("Act_Titre_", n), titre);
-  Put(description, texts.Lookup(Numbered("Act_Description_", n)) + "\n <color=#EEEEB9>" + effet + "</color>");
+  // No space after the line break: the text control keeps spaces that open a paragraph, and
+  // the effect line would start one character in from the description.
+  Put(description, texts.Lookup(Numbered("Act_Description_", n)) + "\n<color=#EEEEB9>" + effet + "</color>");
 }
 
 void CatalogueView::PlaceSelection(Engine& engine, int n) const {

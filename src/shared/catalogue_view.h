@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,10 +28,10 @@ struct Prérequis {
 // button, the selection frame, the already-bought markers and the locked look that a table of
 // prerequisites gives. What an action does when bought is the game's; the view only shows.
 //
-// The script owns one, built with its prerequisite table and the look of a bought button, and
-// names the scene fields in its table:
-//   constexpr Prérequis kPrérequis[] = {{1, 0}, {3, 2}, ...};
-//   CatalogueView catalogue{kPrérequis, Color{0, 0, 0, 0.2f}};
+// The script owns one, built with the look of a bought button, gives it the prerequisites of its
+// data file when the scene loads, and names the scene fields in its table:
+//   CatalogueView catalogue{Color{0, 0, 0, 0.2f}};
+//   catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
 //   CatalogueView::Describe(c.Part(&ForetMainScript::catalogue),
 //       {.titre = "ActionTitre", .description = "ActionDescription", .prix = "txt_Prix",
 //        .acheter = "go_AcheterNormal", .selected = "go_Selected", .pasAssez = "go_PasAssezArgentPanel",
@@ -55,7 +54,8 @@ class CatalogueView {
     SceneObject* contenu = nullptr;
   };
 
-  CatalogueView(std::span<const Prérequis> prérequis, Color acheté) : prérequis_(prérequis), acheté_(acheté) {}
+  explicit CatalogueView(Color acheté) : acheté_(acheté) {}
+  void SetPrérequis(std::vector<Prérequis> prérequis) { prérequis_ = std::move(prérequis); }
 
   SceneObject* Panel = nullptr;
   std::array<Onglet, kOnglets> onglets{};
@@ -131,7 +131,7 @@ class CatalogueView {
   SceneObject* Bouton(int n) const;
   void Look(SceneObject* button, const Color& colour, bool interactable, bool locked = false) const;
 
-  std::span<const Prérequis> prérequis_;
+  std::vector<Prérequis> prérequis_;
   Color acheté_;
 };
 

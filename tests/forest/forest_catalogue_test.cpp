@@ -5,6 +5,7 @@
 #include "forest_fixture.h"
 #include "platform/rounding.h"
 #include "shared/number_words.h"
+#include "support/game_tables.h"
 
 namespace bv::test {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   EXPECT_EQ(h.TextOf("txt_Prix"), Txt("AcheterPour") + "3 $");
   EXPECT_EQ(h.TextOf("ActionTitre"), Txt("Act_Titre_0"));
   EXPECT_EQ(h.TextOf("ActionDescription"),
-            Txt("Act_Description_0") + "\n <color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" + f.LignePrévision(0, 3) +
+            Txt("Act_Description_0") + "\n<color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" + f.LignePrévision(0, 3) +
                 "</color>");
   const int planting = f.forêt.arbresPlantésHebdo;
   ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
@@ -170,7 +171,7 @@ TEST_P(ForestRiskyOutcome, FollowsTheDraws) {
   ForestState s;
   Random random(1);
   for (int t : c.tirages) random.ScriptInt(t);
-  EXPECT_EQ(CalculRisqué(s, random, c.référence, c.coeff), c.texte);
+  EXPECT_EQ(CalculRisqué(test::SourceForestTables(), s, random, c.référence, c.coeff), c.texte);
   EXPECT_EQ(random.ScriptedLeft(), 0u);
 }
 
@@ -205,14 +206,14 @@ TEST(ForestRiskyEffects, TreePriceAndDollarsFollowTheRow) {
     s.PrixArbre = c.prix;
     Random random(1);
     random.ScriptInts({c.r, 3});
-    CalculRisqué(s, random, c.référence, 1);
+    CalculRisqué(test::SourceForestTables(), s, random, c.référence, 1);
     EXPECT_FLOAT_EQ(s.PrixArbre, c.prixAprès) << c.référence << " at " << c.prix;
   }
   ForestState s;
   s.Dollar = 0;
   Random random(1);
   random.ScriptInts({1});
-  CalculRisqué(s, random, 32, 1);
+  CalculRisqué(test::SourceForestTables(), s, random, 32, 1);
   EXPECT_EQ(s.Dollar, -3);
   EXPECT_EQ(s.demandeNormalHebdo, 19400);
 }

@@ -6,13 +6,15 @@
 
 #include "forest/forest_model.h"
 #include "platform/random.h"
+#include "support/game_tables.h"
+#include "platform/rounding.h"
 
 namespace bv {
 namespace {
 
 ForestState NouvellePartie(int difficulté = 1, int bonus = -1) {
   ForestState s;
-  SetUpNewGame(s, difficulté, bonus);
+  SetUpNewGame(test::SourceForestTables(), s, difficulté, bonus);
   return s;
 }
 
@@ -219,10 +221,10 @@ TEST(ForestWildlife, AFullSectorGainsFourPercentAndAnEmptyOneFallsToOne) {
 TEST(ForestTemperature, NeverFallsBelowFifteenAndRisesSlowerUnderBonusSeven) {
   ForestState s;
   s.EmissionDeCo2 = -500;
-  Température(s, -1);
+  Température(s, test::SourceForestTables().BonusSemaines(-1));
   EXPECT_FLOAT_EQ(s.température, 15);
   s.EmissionDeCo2 = 100;
-  Température(s, 7);
+  Température(s, test::SourceForestTables().BonusSemaines(7));
   EXPECT_FLOAT_EQ(s.température, 15.004f);
 }
 
@@ -310,6 +312,60 @@ TEST(ForestEnd, TheScoreOfWeekOneHundredAndFiftyAtEachDifficulty) {
   in.difficulté = 1;
   in.semaine = 2000;  // past 650 weeks the week-and-influence term stays at 10
   EXPECT_EQ(ScoreForêt(in), 426);
+}
+
+}  // namespace
+}  // namespace bv
+
+namespace bv {
+namespace {
+
+// One call runs the whole week: the week number, the derived gauges, the records that only go
+// down (or up, for the fires, never past the largest stored number) and the loss events.
+struct WholeWeekCase {
+  const char* name;
+  ForestRecords before;
+  int entreprisesMauvaises;  // of the 10000 companies, the rest neutral
+  bool feu;                  // the fire draw hits
+  bool perduInfluence;
+  bool recordsBaissent;  // the state and the wildlife records take this week's values
+  int incendiesAprès;
+};
+
+TEST(ForestWholeWeek, MovesTheCounterTheGaugesTheRecordsAndTellsTheLosses) {
+  const WholeWeekCase cases[] = {
+      {"quiet week, fresh records", {100, 100, 0}, 80, false, false, true, 0},
+      {"records already lower", {0, 0, 3}, 80, false, false, false, 3},
+      {"companies against: influence lost", {100, 100, 0}, 9990, false, true, true, 0},
+      {"a fire is counted", {100, 100, 3}, 80, true, false, true, 4},
+      {"a count at the top stays there", {100, 100, 2147483647}, 80, true, false, true, 2147483647},
+  };
+  for (const WholeWeekCase& c : cases) {
+    ForestState s = NouvellePartie();
+    s.EntrepriseOk = 0;
+    s.EntrepriseMauvais = c.entreprisesMauvaises;
+    s.EntrepriseNeutre = 10000 - c.entreprisesMauvaises;
+    s.DernierIncendi = c.feu ? 31 : 0;
+    Random random(7);
+    // income, then the fire: a hit, its size, its sector
+    random.ScriptInts({0, 1, 5, 3});
+    ForestRecords records = c.before;
+    const WeekEvents events = ForestWeek(s, records, random, {});
+    EXPECT_EQ(s.Semaine, 1) << c.name;
+    EXPECT_EQ(events.incendie, c.feu) << c.name;
+    EXPECT_EQ(s.IncendiEnCours, c.feu) << c.name;
+    EXPECT_EQ(records.incendies, c.incendiesAprès) << c.name;
+    EXPECT_EQ(events.perduInfluence, c.perduInfluence) << c.name;
+    EXPECT_FLOAT_EQ(s.Influence, InfluenceDesEntreprises(s)) << c.name;
+    EXPECT_FLOAT_EQ(s.EtatDeLaForêt, EtatForêt(s, FauneMoyenne(s))) << c.name;
+    if (c.recordsBaissent) {
+      EXPECT_EQ(records.pireFaune, FauneMoyenne(s)) << c.name;
+      EXPECT_FLOAT_EQ(records.pireEtat, RoundHalfEvenF(s.EtatDeLaForêt * 10) / 10) << c.name;
+    } else {
+      EXPECT_EQ(records.pireFaune, c.before.pireFaune) << c.name;
+      EXPECT_FLOAT_EQ(records.pireEtat, c.before.pireEtat) << c.name;
+    }
+  }
 }
 
 }  // namespace

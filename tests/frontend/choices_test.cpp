@@ -83,8 +83,8 @@ TEST_P(NewGamePath, WritesEachChoiceAndOpensTheModesBonusScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, NewGamePath,
-    ::testing::Values(PathCase{"ChoixMode.LoadScene(Océan)", "Simple", "Océan", 0, "Choix Bonus", "Le départ prévu"},
-                      PathCase{"ChoixMode.LoadScene(Océan)", "Dur", "Océan", 2, "Choix Bonus", "Le départ prévu"},
+    ::testing::Values(PathCase{"ChoixMode.LoadScene(Océan)", "Simple", "Océan", 0, "Choix Bonus", "Le départ standard"},
+                      PathCase{"ChoixMode.LoadScene(Océan)", "Dur", "Océan", 2, "Choix Bonus", "Le départ standard"},
                       PathCase{"ChoixMode.LoadScene(Forêt)", "Normal", "Forêt", 1, "Choix Bonus Forêt",
                                "Le marché demande 20"}),
                          [](const auto& info) { return CaseName(info.param.storedMode) + "_" + CaseName(info.param.difficulty); });

@@ -43,7 +43,7 @@ TEST_F(Shop, TheWordsOverTheVideoAreInTheStoredLanguage) {
     const char* skip;
     const char* failed;
   };
-  for (const Case& c : {Case{0, "Vidéo récompensée", "Passer ›", "La vidéo n'a pas pu être lue"},
+  for (const Case& c : {Case{0, "Vidéo récompensée", "Passer ›", "La vidéo n’a pas pu être lue"},
                         Case{1, "Rewarded video", "Skip ›", "The video could not be played"}}) {
     Harness shop;
     shop.prefs().SetInt("Langue", c.language);

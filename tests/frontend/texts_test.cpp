@@ -155,8 +155,34 @@ std::string FrenchKeepsTogether(std::string_view text, std::size_t at) {
   return "";
 }
 
-std::vector<std::string> FrenchSpacingFaults(std::string_view text) {
+// Whether the word at `at` opens a sentence: the text's start, or after . ! ? or a line break.
+bool OpensASentence(std::string_view text, std::size_t at) {
+  std::string_view before = text.substr(0, at);
+  while (before.ends_with(" ") || before.ends_with("\u00a0"))
+    before.remove_suffix(before.ends_with(" ") ? 1 : std::string_view("\u00a0").size());
+  return before.empty() || before.ends_with(".") || before.ends_with("!") || before.ends_with("?") ||
+         before.ends_with("\n");
+}
+
+// What French typography finds wrong in `text`: typewriter marks where French prints its own
+// (the apostrophe ’, guillemets « »), and plain spaces where a line must not break.
+std::vector<std::string> FrenchTypographyFaults(std::string_view text) {
   std::vector<std::string> faults;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    std::size_t from = at < 12 ? 0 : at - 12;
+    if (text[at] == '\'') faults.push_back("a typewriter apostrophe: \"" + std::string(text.substr(from, 24)) + "\"");
+    if (text[at] == '"') faults.push_back("straight quotes, not guillemets: \"" + std::string(text.substr(from, 24)) + "\"");
+  }
+  // Capitals keep their accents, and French writes its own ligature and ellipsis.
+  struct Mark {
+    std::string_view written;
+    const char* fault;
+  };
+  for (Mark m : {Mark{"A ", "an unaccented capital À"}, Mark{"oeu", "oe where French writes œ"},
+                 Mark{"...", "three dots where French writes …"}})
+    for (std::size_t at = text.find(m.written); at != std::string_view::npos; at = text.find(m.written, at + 1))
+      if (m.written != "A " || OpensASentence(text, at))
+        faults.push_back(std::string(m.fault) + ": \"" + std::string(text.substr(at < 12 ? 0 : at - 12, 24)) + "\"");
   for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
     std::string why = FrenchKeepsTogether(text, at);
     std::size_t from = at < 12 ? 0 : at - 12;
@@ -165,7 +191,7 @@ std::vector<std::string> FrenchSpacingFaults(std::string_view text) {
   return faults;
 }
 
-TEST(FrenchTypography, FindsEachPlainSpaceThatFrenchKeepsTogether) {
+TEST(FrenchTypography, FindsTypewriterMarksAndEachPlainSpaceThatFrenchKeepsTogether) {
   struct Case {
     const char* text;
     const char* fault;  // the first fault found, "" for none
@@ -186,19 +212,28 @@ TEST(FrenchTypography, FindsEachPlainSpaceThatFrenchKeepsTogether) {
       {"Pollution −8", "between a label and its value"},
       {"Score ×1,25", "between a label and its value"},
       {"Réussite 7\u00a0fois sur 10\u00a0: +6\u00a0$", ""},
+      {"l'océan", "a typewriter apostrophe"},
+      {"aujourd'hui", "a typewriter apostrophe"},
+      {"l’état de l’océan, aujourd’hui", ""},
+      {"le panneau \"Plus\"", "straight quotes, not guillemets"},
+      {"A vous de jouer", "an unaccented capital À"},
+      {"Gagné. A vous", "an unaccented capital À"},
+      {"À vous de jouer, si le plan A échoue", ""},
+      {"de bon coeur", "oe where French writes œ"},
+      {"Et ensuite...", "three dots where French writes …"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> faults = FrenchSpacingFaults(c.text);
+    std::vector<std::string> faults = FrenchTypographyFaults(c.text);
     std::string first = faults.empty() ? "" : faults[0].substr(0, faults[0].find(':'));
     EXPECT_EQ(first, c.fault) << c.text;
   }
 }
 
-TEST(FrenchTypography, EveryFrenchTextKeepsItsNonBreakingSpaces) {
+TEST(FrenchTypography, EveryFrenchTextKeepsFrenchTypography) {
   std::vector<Entry> entries = EntriesOf(0);
   ASSERT_GT(entries.size(), 100u);
   for (const Entry& e : entries)
-    for (const std::string& fault : FrenchSpacingFaults(e.text)) ADD_FAILURE() << e.file << " <" << e.key << ">: " << fault;
+    for (const std::string& fault : FrenchTypographyFaults(e.text)) ADD_FAILURE() << e.file << " <" << e.key << ">: " << fault;
 }
 
 // One name for one thing, and each language's own way of writing sums and shares.
@@ -208,16 +243,36 @@ TEST(DictionaryWording, EachThingHasOneNameInEachLanguage) {
     std::vector<std::string> says;
     const char* instead;
   } banned[] = {
-      {0, {"pièce d'or", "1 or ", "1\u00a0or "}, "lingot d'or"},
-      {0, {"espèces disparues"}, "espèces perdues"},
+      {0, {"pièce d’or", "1 or ", "1\u00a0or "}, "lingot d’or"},
+      {0, {"lingot d’or ="}, "lingot d’or → 5\u00a0$"},
+      {0, {"espèces disparues", "espèces perdues"}, "indice de menace sur les espèces"},
       {0, {"CO2"}, "CO₂"},
       {0, {"nurseries"}, "nourriceries"},
       {0, {"difficulté Difficile"}, "mode Difficile"},
-      {1, {"gold coin", "1 gold =", "1 gold,"}, "gold bar"},
+      {0, {"prix du bois", "prix des arbres", "prix moyen", "Prix moyen"}, "prix de l’arbre"},
+      {0, {"entamé"}, "secteurs ouverts"},
+      {0, {"à chaque semaine"}, "chaque semaine"},
+      {0, {"aissé à lui-même"}, "livré à lui-même"},
+      {0, {"départ prévu"}, "départ standard"},
+      {0, {"grume"}, "tronc"},
+      {0, {"essence"}, "espèce d’arbre"},
+      {0, {"déchets de scierie", "bois de rebut"}, "connexes de scierie"},
+      {0, {"facteur de reproduction"}, "what the measure does for the wildlife"},
+      {0, {"(FAO)", "(GIEC)", "(UICN)", "(AIE)"}, "the source with its year, as in (FAO, 2020)"},
+      {1, {"gold coin", "1 gold =", "1 gold,", "gold bar ="}, "gold bar →"},
       {1, {"Fauna", "fauna"}, "Wildlife"},
       {1, {"CO2"}, "CO₂"},
       {1, {"Touch ", "touch "}, "tap"},
       {1, {"times in 10"}, "times out of 10"},
+      {1, {"timber price", "price of trees", "verage tree price"}, "tree price"},
+      {1, {"You won"}, "Victory!"},
+      {1, {"Decline"}, "Refuse"},
+      {1, {"Good name"}, "Good reputation"},
+      {1, {"intended start"}, "standard start"},
+      {1, {"Waste-wood", "waste-wood"}, "sawmill residue"},
+      {1, {"reproduction factor"}, "what the measure does for the wildlife"},
+      {1, {"species loss", "Species loss"}, "species threat index"},
+      {1, {"(FAO)", "(IPCC)", "(IUCN)", "(IEA)"}, "the source with its year, as in (FAO, 2020)"},
   };
   std::vector<Entry> languages[] = {EntriesOf(0), EntriesOf(1)};
   for (const Banned& b : banned)
@@ -232,6 +287,56 @@ TEST(DictionaryWording, EnglishWritesTheSignBeforeTheDollarsAndGluesThePercent) 
     for (const char* gap : {" $", " %", "\u00a0$", "\u00a0%"})
       for (std::size_t at = e.text.find(gap); at != std::string::npos; at = e.text.find(gap, at + 1))
         EXPECT_FALSE(at > 0 && IsDigit(e.text[at - 1])) << e.file << " <" << e.key << ">: " << e.text;
+}
+
+// The text of `key` in language `language` of one dictionary file, "" when it has none.
+std::string TextOf(const std::vector<Entry>& entries, std::string_view file, std::string_view key) {
+  for (const Entry& e : entries)
+    if (e.file == file && e.key == key) return e.text;
+  return "";
+}
+
+// A bonus named like an action of its own game reads as that action bought for free.
+TEST(DictionaryWording, NoBonusIsNamedLikeAnActionOfItsGame) {
+  for (int language : {0, 1}) {
+    std::vector<Entry> entries = EntriesOf(language);
+    for (auto [bonuses, game] : {std::pair{"choix-bonus.xml", "ocean.xml"}, {"choix-bonus-foret.xml", "foret.xml"}}) {
+      std::set<std::string> actions;
+      for (const Entry& e : entries)
+        if (e.file == game && e.key.rfind("Act_Titre_", 0) == 0) actions.insert(e.text);
+      ASSERT_GT(actions.size(), 30u) << game;
+      for (const Entry& e : entries) {
+        if (e.file != bonuses || !e.key.ends_with("_Title") || e.key.rfind("Bonus_", 0) != 0) continue;
+        EXPECT_FALSE(actions.contains(e.text)) << bonuses << " <" << e.key << "> is also an action of " << game << ": " << e.text;
+      }
+    }
+  }
+}
+
+// The same button or line in the two games, under the same key or two keys, says the same words.
+TEST(DictionaryWording, BothGamesNameTheirCommonLabelsAlike) {
+  struct Pair {
+    const char* ocean;
+    const char* forest;
+  } pairs[] = {
+      {"Menu", "Menu"},           {"TryAgain", "GoMenu"},           {"Menu", "GoMenu"},
+      {"Échanger", "Échanger"},   {"PasOr", "PasAssezOr"},          {"PasAssez", "PasAssezDollar"},
+      {"VeuxPlusDollar", "VeuxOr"}, {"Gagné_Simple", "Gagné_Simple"}, {"Gagné_Normal", "Gagné_Normal"},
+      {"Gagné_Dur", "Gagné_Dur"}, {"Gagné_PireFaune", "Gagné_PireFaune"}, {"Gagné_Difficulté", "Gagné_Difficulté"},
+      {"BestScore", "BestScore"}, {"RisquéTitre", "RisquéTitre"},    {"RisquéPub", "RisquéPub"},
+      {"RisquéCorps", "RisquéCorps"},
+  };
+  for (int language : {0, 1}) {
+    std::vector<Entry> entries = EntriesOf(language);
+    for (const Pair& p : pairs) {
+      std::string ocean = TextOf(entries, "ocean.xml", p.ocean);
+      ASSERT_FALSE(ocean.empty()) << p.ocean;
+      EXPECT_EQ(ocean, TextOf(entries, "foret.xml", p.forest)) << "ocean <" << p.ocean << ">, forest <" << p.forest << ">";
+    }
+    // Both wins open with the same cry.
+    std::string ocean = TextOf(entries, "ocean.xml", "Gagné_Titre"), forest = TextOf(entries, "foret.xml", "Gagné_Titre");
+    EXPECT_EQ(ocean.substr(0, ocean.find('!')), forest.substr(0, forest.find('!'))) << ocean << " / " << forest;
+  }
 }
 
 TEST(BuildSettings, GiveASevenDigitGameIdentifierAndWebAddresses) {

@@ -10,6 +10,7 @@
 #include "support/harness.h"
 #include "support/median.h"
 #include "tutorial/tutoriel.h"
+#include "support/game_tables.h"
 
 namespace bv::test {
 namespace {
@@ -171,13 +172,11 @@ DriftRow RunUntouched(int difficulty, int games, std::uint64_t first_seed, int m
   std::vector<int> days;
   for (int g = 0; g < games; ++g) {
     Random random(first_seed + static_cast<std::uint64_t>(g));
-    OceanState s = OceanStart(difficulty);
-    OceanRecompute(s);
-    while (s.Jour < max_days && Loss(s) == OceanLoss::None) {
-      OceanDay(s, random, {});
-      OceanRecompute(s);
-    }
-    if (Loss(s) == OceanLoss::None) continue;
+    OceanState s = OceanStart(SourceOceanTables(), difficulty);
+    OceanRecords records;
+    OceanEvents day = OceanSettle(s, records, {});
+    while (s.Jour < max_days && day.loss == OceanLoss::None) day = OceanDay(s, records, random, {});
+    if (day.loss == OceanLoss::None) continue;
     ++row.lost;
     days.push_back(s.Jour);
   }

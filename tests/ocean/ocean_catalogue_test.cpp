@@ -21,7 +21,7 @@ TEST_F(OceanTest, BuyingWithExactlyThePriceLeavesNoDollarAndMarksTheAction) {
   EXPECT_TRUE(h.Shown("Acheters"));
   EXPECT_EQ(h.TextOf("GPrix"), "Acheter 3\u00a0$");
   EXPECT_EQ(h.TextOf("GTitre"), Txt("Act_Titre_0"));
-  EXPECT_EQ(h.TextOf("GDescription"), Txt("Act_Description_0") + "\n <color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" +
+  EXPECT_EQ(h.TextOf("GDescription"), Txt("Act_Description_0") + "\n<color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" +
                                           o.LignePrévision(0, 3) + "</color>");
   o.Acheter();
   EXPECT_EQ(o.state.Dollar, 0);

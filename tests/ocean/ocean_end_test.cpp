@@ -69,8 +69,8 @@ TEST_F(OceanTest, TheWinScoresLightsStarsAndUnlocksBonuses) {
 TEST_F(WonGame, TheWinStatisticsReadLineByLine) {
   WinFirstExample(1, [&] { h.prefs().SetInt("DollarDépensés", 143); });
   EXPECT_EQ(h.TextOf("txt_Gagné_Stats"),
-            "Durée\u00a0: 260 jours\nInfluence\u00a0: 60\u00a0%\nDollars dépensés\u00a0: 143\nPire état de l'océan\u00a0: "
-            "38,2\u00a0%\nRéchauffement\u00a0: 2,5\u00a0°C\nIndice d'espèces perdues\u00a0: 50\nDifficulté\u00a0: Normale");
+            "Durée\u00a0: 260 jours\nInfluence\u00a0: 60\u00a0%\nDollars dépensés\u00a0: 143\nPire état de l’océan\u00a0: "
+            "38,2\u00a0%\nRéchauffement\u00a0: 2,5\u00a0°C\nIndice de menace sur les espèces\u00a0: 50\nDifficulté\u00a0: normale");
   EXPECT_EQ(h.TextOf("txt_Influence"), "60\u00a0%");
   EXPECT_EQ(Int("Partie_Océan_Gagnée"), 1);
 }

@@ -20,7 +20,7 @@ float MedianByHand(const OceanState& start, const OceanDayContext& context) {
     OceanState s = start;
     OceanRecompute(s);
     for (int day = 0; day < 30; ++day) {
-      OceanDay(s, random, context);
+      OceanEvolution(s, random, context);
       OceanRecompute(s);
     }
     values.push_back(s.Océan);
@@ -34,7 +34,8 @@ TEST_F(OceanTest, TheForecastIsTheMedianOfTheRealDaysWithAndWithoutTheAction) {
   o.state.Jour = 12;
   o.state.Dollar = 9;
   h.prefs().SetInt("DollarDépensés", 120);
-  const OceanDayContext context{h.prefs().GetInt("Bonus_Océan_Actuel"), 120};
+  const OceanDayContext context = o.Contexte();
+  ASSERT_EQ(context.dollarsSpent, 120);
   OceanState bought = o.state;
   o.EffetsAction(bought, 0, 3);
 

@@ -86,7 +86,7 @@ TEST_F(OceanTest, OpeningOrClosingTheActionPanelClearsTheWholeDetailArea) {
   o.AfficherRisqué(19);
   ASSERT_TRUE(h.Shown("Go_AcheterRisqué"));
   o.Back();
-  EXPECT_FALSE(o.Go_AcheterRisqué->shownSelf()) << "no working risky buy button under \"Choose an action\"";
+  EXPECT_FALSE(o.acheterRisqué->shownSelf()) << "no working risky buy button under \"Choose an action\"";
   EXPECT_FALSE(o.catalogue.Selected->shownSelf()) << "no old highlight";
   EXPECT_EQ(o.catalogue.titre->text, o.str_ChooseAction);
   o.RiquéPushed();
@@ -94,7 +94,7 @@ TEST_F(OceanTest, OpeningOrClosingTheActionPanelClearsTheWholeDetailArea) {
   o.Click(3);
   o.Back();
   o.Action();
-  EXPECT_FALSE(o.Go_AcheterRisqué->shownSelf());
+  EXPECT_FALSE(o.acheterRisqué->shownSelf());
   EXPECT_FALSE(o.catalogue.acheter->shownSelf());
   EXPECT_FALSE(o.catalogue.Selected->shownSelf());
   EXPECT_EQ(o.catalogue.titre->text, o.str_ChooseAction);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocean/ocean_model.h"
+#include "support/game_tables.h"
 
 #include "ocean/ocean_fixture.h"
+#include "platform/rounding.h"
 
 namespace bv::test {
 namespace {
@@ -33,7 +35,7 @@ TEST_F(OceanTest, TheSceneRunsTheModelsDays) {
       return o.state.Jour == 20;
     }, 2000)) << "day " << o.state.Jour;
     for (int day = 0; day < 20; ++day) {
-      OceanDay(model, draws, {2, 0});
+      OceanEvolution(model, draws, {test::SourceOceanTables().BonusJours(2), 0});
       OceanRecompute(model);
     }
     ExpectSameState(o.state, model);
@@ -41,13 +43,13 @@ TEST_F(OceanTest, TheSceneRunsTheModelsDays) {
 }
 
 TEST(OceanModel, ANewGameStartsFromItsDifficultysTableWithTheBonusOnTop) {
-  const OceanState normal = OceanStart(7);
+  const OceanState normal = OceanStart(test::SourceOceanTables(), 7);
   EXPECT_FLOAT_EQ(normal.FacteurDifficulté, 1);
   EXPECT_FLOAT_EQ(normal.Faune, 50);
   EXPECT_EQ(normal.Dollar, 12);
-  OceanState hard = OceanStart(2);
+  OceanState hard = OceanStart(test::SourceOceanTables(), 2);
   EXPECT_FLOAT_EQ(hard.EmissionDeCo2, 85);
-  ApplyStartBonus(hard, 7);
+  ApplyStartBonus(test::SourceOceanTables(), hard, 7);
   EXPECT_FLOAT_EQ(hard.FacteurHumain, 78 * 0.8f);
 }
 
@@ -74,6 +76,49 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"InfluenceAtTen", 10.05f, 10, 17.5f, OceanLoss::Influence},
                       LossCase{"WarmingAboveThree", 5, 5, 20.51f, OceanLoss::Warming}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// What follows every change of the gauges: the tutorial's dollar floor, the records that only
+// go down, the win at a full ocean and the loss the state stands at.
+struct SettleCase {
+  const char* name;
+  bool tutorial;
+  int dollar;
+  float faune;  // 105 fills the ocean state to 100 with no pollution left
+  float polution;
+  OceanRecords before;
+  int dollarAfter;
+  bool won;
+  OceanLoss loss;
+};
+
+TEST(OceanModel, SettlingAppliesTheFloorTheRecordsTheWinAndTheLoss) {
+  const SettleCase cases[] = {
+      {"tutorial lifts six dollars to seven", true, 6, 50, 65, {100, 100}, 7, false, OceanLoss::None},
+      {"tutorial leaves seven dollars", true, 7, 50, 65, {100, 100}, 7, false, OceanLoss::None},
+      {"no floor after the tutorial", false, 6, 50, 65, {100, 100}, 6, false, OceanLoss::None},
+      {"records already lower stay", false, 12, 50, 65, {1, 2}, 12, false, OceanLoss::None},
+      {"a full ocean wins", false, 12, 105, -5, {100, 100}, 12, true, OceanLoss::None},
+      {"an empty ocean stands lost", false, 12, 0, 200, {100, 100}, 12, false, OceanLoss::OceanState},
+  };
+  for (const SettleCase& c : cases) {
+    OceanState s = OceanStart(SourceOceanTables(), 1);
+    s.Dollar = c.dollar;
+    s.Faune = c.faune;
+    s.Polution = c.polution;
+    s.FacteurHumain = 0;
+    s.Pêche = 0;
+    s.PlastiqueEnMoins = 100;
+    OceanRecords records = c.before;
+    const OceanEvents events = OceanSettle(s, records, {.bonus = {}, .tutorial = c.tutorial});
+    EXPECT_EQ(s.Dollar, c.dollarAfter) << c.name;
+    EXPECT_EQ(events.won, c.won) << c.name;
+    EXPECT_EQ(events.loss, c.loss) << c.name;
+    EXPECT_EQ(events.loss, Loss(s)) << c.name;
+    EXPECT_FLOAT_EQ(records.pireOcéan, std::min(c.before.pireOcéan, RoundHalfEvenF(s.Océan * 10) / 10)) << c.name;
+    EXPECT_FLOAT_EQ(records.pireFaune, std::min(c.before.pireFaune, s.Faune)) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace bv::test

@@ -146,7 +146,7 @@ TEST_P(Journal, WithoutAStoreOnDiskOrADrawingThePanelSaysThePictureWasNotSaved) 
   Play();
   OpenJournal();
   ASSERT_TRUE(h.Press(Op("EnregistrerJournal")));
-  EXPECT_EQ(h.TextOf("txt_Journal_Message").rfind("L'image n'a pas pu être enregistrée\u00a0: ", 0), 0u)
+  EXPECT_EQ(h.TextOf("txt_Journal_Message").rfind("L’image n’a pas pu être enregistrée\u00a0: ", 0), 0u)
       << h.TextOf("txt_Journal_Message");
 }
 

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared/game_script.h"
+
+#include "platform/engine.h"
+#include "platform/preferences.h"
+#include "shared/number_words.h"
+#include "shared/side_scenes.h"
+#include "shared/stored_keys.h"
+#include "shared/ui_helpers.h"
+
+namespace bv {
+
+GameScript::GameScript(const GameScriptSetup& setup)
+    : vitesse(setup.normalSeconds, setup.fastSeconds),
+      historique(setup.mode, setup.historyKey),
+      journal(setup.figures, setup.journalKeys, setup.journalFile),
+      catalogue(setup.boughtLook),
+      argent(setup.money),
+      helpScene_(setup.helpScene) {}
+
+bool GameScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
+
+void GameScript::Pause() { vitesse.Pause(engine().clock()); }
+
+void GameScript::Vitesse1() {
+  timeCoroutineDate = vitesse.Normal(engine().clock());
+  rapide_ = false;
+}
+
+void GameScript::Vitesse2() {
+  timeCoroutineDate = vitesse.Fast(engine().clock());
+  rapide_ = true;
+}
+
+void GameScript::Informations(const std::string& refTitre, const std::string& refText) {
+  panneaux.information.Open(texts, refTitre, refText);
+  Pause();
+}
+
+void GameScript::CacherInformation() {
+  panneaux.information.Close();
+  Vitesse1();
+  Back();
+}
+
+void GameScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Text"); }
+
+void GameScript::AfficherMenu() { menuPause.Open(engine().clock()); }
+void GameScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
+void GameScript::GoHelp() { OpenSideSceneFromGame(engine(), helpScene_); }
+void GameScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
+void GameScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
+
+void GameScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
+void GameScript::CacherJournal() { journal.Close(); }
+void GameScript::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
+
+void GameScript::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
+
+void GameScript::CacherVeuxAcheterRisqué() { Show(veuxAcheterRisqué, false); }
+
+void GameScript::AcheterRisqué() {
+  Dollars() -= Prix;
+  engine().prefs().AddInt(keys::kDollarDépensés, Prix);
+  CalculRisqué(1);
+}
+
+Routine GameScript::Rewarding() { return argent.Rewarding(); }
+
+void GameScript::AfficherPlusArgent() {
+  argent.Open(engine().prefs());
+  Pause();
+}
+
+void GameScript::CacherPlusArgent() {
+  argent.Close();
+  Vitesse1();
+}
+
+void GameScript::EchangeOrContreDollar() { argent.Exchange(*this, Dollars(), TutoEnCours, [this] { Calcul(); }); }
+
+Routine GameScript::PasAssezOr() { return argent.PasAssezOr(); }
+
+Routine GameScript::Étoile(int Score) { return victoire.Étoile(Score); }
+
+std::string GameScript::Nombre(const std::string& number) const { return WrittenNumber(number, texts.currentLanguage); }
+
+bool GameScript::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
+
+void GameScript::ReadTexts() {
+  texts.Références = Références;
+  texts.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
+  texts.Reader(engine().prefs(), dictionary);
+  menuPause.FillTexts(texts);
+  journal.FillTexts(texts);
+}
+
+void GameScript::TitleActionButtons() {
+  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
+    texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
+}
+
+void GameScript::NoterAchat(const std::string& kind, const std::string& label) const {
+  historique.Purchase(engine().prefs(), Turn(), kind, label);
+}
+
+void GameScript::RetenirJauges() {
+  const std::array<float, 2> now = Gauges();
+  for (std::size_t i = 0; i < variations.size(); ++i) variations[i].Remember(now[i]);
+}
+
+// Said once the panel is out of the way, in real time, so it shows whatever the speed.
+void GameScript::MontrerVariations() {
+  const std::array<float, 2> now = Gauges();
+  for (std::size_t i = 0; i < variations.size(); ++i)
+    if (variations[i].Update(now[i], texts.currentLanguage)) StartRoutine(Notice(&variations[i].label->object(), WaitReal(2.5)));
+}
+
+Routine GameScript::PasAssezArgent() { return Notice(catalogue.pasAssez, WaitReal(2)); }
+
+void GameScript::ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton) {
+  Pause();
+  panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
+  journal.Show(journal.chart_Perdu, engine(), historique, texts);
+  historique.Finish(engine().prefs());
+}
+
+bool GameScript::BeginWin() {
+  if (gagné_) return false;
+  gagné_ = true;
+  historique.Finish(engine().prefs());
+  victoire.Show();
+  journal.Show(journal.chart_Gagné, engine(), historique, texts);
+  StopAllRoutines();
+  Vitesse1();
+  return true;
+}
+
+void GameScript::AnnounceScore(const char* bestKey) {
+  Preferences& p = engine().prefs();
+  StartRoutine(Étoile(Score));
+  victoire.RecordBest(texts, p, bestKey, Score);
+  p.SetString(keys::kCharger, keys::kFalse);
+  victoire.SetScore(texts, Score);
+  panneaux.information.Close();
+}
+
+}  // namespace bv
