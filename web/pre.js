@@ -19,6 +19,8 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // The game pauses in one place only (its frame loop); SDL's own short waits must not try to.
   ENV.SDL_EMSCRIPTEN_ASYNCIFY = "0";
+  // The page is the display: its canvas, through SDL's browser driver.
+  ENV.SDL_VIDEODRIVER = "emscripten";
   // The player's alone, as the game wants its data folder.
   FS.mkdirTree(Module.bvStoreDir, 0o700);
   FS.mount(IDBFS, {}, Module.bvStoreDir);
