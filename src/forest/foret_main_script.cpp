@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "scenery/foret_animation.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 #include "tutorial/foret_tuto.h"
@@ -15,8 +16,8 @@ int ForetMainScript::CoûtDe(int n) const {
   return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
 }
 
-void ForetMainScript::EtapeSuivante() {
-  if (TutoEnCours && ScriptTuto) ScriptTuto->EtapeSuivante();
+void ForetMainScript::Signaler(const TutorialEvent& e) {
+  if (TutoEnCours && ScriptTuto) ScriptTuto->Signaler(e);
 }
 
 void ForetMainScript::LireTables() {
@@ -36,6 +37,7 @@ void ForetMainScript::LireTables() {
 
 void ForetMainScript::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  if (ForetAnimation* vue = ScriptAnimation ? ScriptAnimation->Get<ForetAnimation>() : nullptr) vue->Watch(*this);
   LireTables();
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
@@ -98,6 +100,22 @@ void ForetMainScript::OnFirstFrame() {
   GénéralPushed();
 }
 
+namespace {
+
+bool IsSector(int sector) { return sector >= 0 && sector < kSecteurs; }
+
+}  // namespace
+
+int ForetMainScript::AdultTrees(int sector) const {
+  return IsSector(sector) ? forêt.nombreArbreAdult[static_cast<std::size_t>(sector)] : 0;
+}
+int ForetMainScript::Trees(int sector) const {
+  return IsSector(sector) ? forêt.nombreArbreSecteur[static_cast<std::size_t>(sector)] : 0;
+}
+float ForetMainScript::SectorFauna(int sector) const {
+  return IsSector(sector) ? forêt.FauneParSecteur[static_cast<std::size_t>(sector)] : 0;
+}
+
 void ForetMainScript::NewGame() {
   Preferences& p = engine().prefs();
   SetUpNewGame(tables, forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
@@ -135,8 +153,9 @@ void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;
   forêt.PourcentageArbreCoupé = RoundHalfEvenF(valeur * 1000) / 10;
   Put(txt_TitreArbreCoupé, str_RepondreA + Nombre(ShortestFloat(forêt.PourcentageArbreCoupé)) + str_DeLaDemande);
-  if (TutoEnCours && !SinceStart && !ValueDejaChangé) {
-    EtapeSuivante();
+  // Every move of the player is told: the step that asks for one takes the first it sees.
+  if (TutoEnCours && !SinceStart) {
+    Signaler({TutorialEventKind::Curseur});
     ValueDejaChangé = true;
   }
 }
