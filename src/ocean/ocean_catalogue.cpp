@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "platform/sound_effects.h"
 #include "shared/forecast.h"
 #include "shared/number_words.h"
 #include "shared/stored_keys.h"
@@ -159,6 +160,7 @@ void Ocean::Acheter() {
     p.AddInt(keys::kDollarDépensés, Prix);
     EffetsAction(state, Ref, Prix);
     p.SetString(Numbered("Action_", Ref), "Ok");
+    SoundEffects::Play("purchase");
     NoterAchat("simple", std::to_string(Ref));
     Calcul();
     Clean();

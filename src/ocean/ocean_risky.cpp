@@ -3,6 +3,7 @@
 #include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "platform/sound_effects.h"
 #include "shared/stored_keys.h"
 
 namespace bv {
@@ -13,6 +14,8 @@ void Ocean::CalculRisqué(int Coeff) {
   const int issue = OceanRiskyOutcome(*action, state, engine().random(), Coeff);
   Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
   static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
+  static const char* const kSounds[] = {"", "setback", "success", "jackpot"};
+  if (issue >= 1 && issue <= 3) SoundEffects::Play(kSounds[issue]);
   NoterAchat("risky", std::to_string(Ref) + kIssues[issue]);
   engine().prefs().SetString(Numbered("Action_", Ref), "Ok");
   Calcul();

@@ -3,6 +3,7 @@
 
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "platform/sound_effects.h"
 #include "shared/number_words.h"
 #include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
@@ -113,10 +114,14 @@ void GameScript::MontrerVariations() {
     if (variations[i].Update(now[i], texts.currentLanguage)) StartRoutine(Notice(&variations[i].label->object(), WaitReal(2.5)));
 }
 
-Routine GameScript::PasAssezArgent() { return Notice(catalogue.pasAssez, WaitReal(2)); }
+Routine GameScript::PasAssezArgent() {
+  SoundEffects::Play("refusal");
+  return Notice(catalogue.pasAssez, WaitReal(2));
+}
 
 void GameScript::ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton) {
   Pause();
+  SoundEffects::Play("loss");
   panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
   journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
@@ -125,6 +130,7 @@ void GameScript::ShowLoss(const std::string& refTitre, const std::string& refTex
 bool GameScript::BeginWin() {
   if (gagné_) return false;
   gagné_ = true;
+  SoundEffects::Play("win");
   historique.Finish(engine().prefs());
   victoire.Show();
   journal.Show(journal.chart_Gagné, engine(), historique, texts);
