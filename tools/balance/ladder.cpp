@@ -80,13 +80,17 @@ std::vector<GameOutcome> PlayAll(const std::vector<Job>& jobs, const PlayFn& pla
     pipes.push_back({fds[0], POLLIN, 0});
   }
   std::size_t received = 0;
+  std::vector<std::size_t> next(pipes.size());  // the job each worker plays now
+  for (std::size_t w = 0; w < next.size(); ++w) next[w] = w;
   for (std::size_t open = pipes.size(); open > 0;) {
     if (poll(pipes.data(), pipes.size(), -1) < 0) throw std::runtime_error("the ladder lost its workers");
-    for (pollfd& p : pipes) {
+    for (std::size_t w = 0; w < pipes.size(); ++w) {
+      pollfd& p = pipes[w];
       if (p.fd < 0 || !(p.revents & (POLLIN | POLLHUP))) continue;
       Sent sent;
       if (read(p.fd, &sent, sizeof sent) == static_cast<ssize_t>(sizeof sent) && sent.job < outcomes.size()) {
         outcomes[sent.job] = sent.outcome;
+        next[w] = sent.job + pipes.size();
         ++received;
         continue;
       }
@@ -95,13 +99,17 @@ std::vector<GameOutcome> PlayAll(const std::vector<Job>& jobs, const PlayFn& pla
       --open;
     }
   }
-  bool allWell = true;
-  for (pid_t pid : pids) {
+  std::string failed;
+  for (std::size_t w = 0; w < pids.size(); ++w) {
     int status = 0;
-    waitpid(pid, &status, 0);
-    allWell = allWell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    waitpid(pids[w], &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) continue;
+    const Job& j = jobs[std::min(next[w], jobs.size() - 1)];
+    failed += " player " + std::to_string(j.player) + " difficulty " + std::to_string(j.difficulty) + " seed " +
+              std::to_string(j.seed) + ";";
   }
-  if (!allWell || received != jobs.size()) throw std::runtime_error("a worker of the ladder failed before its last game");
+  if (!failed.empty() || received != jobs.size())
+    throw std::runtime_error("a worker of the ladder stopped in the middle of a game:" + failed);
   return outcomes;
 }
 
