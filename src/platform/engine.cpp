@@ -405,7 +405,18 @@ void Engine::Frame(double real_seconds) {
   ProcessRemovals();
   ProcessSceneLoads();
   if (presenter_) presenter_->Render(*this);
-  Flush();
+  if (CommitDue()) Flush();
+}
+
+// Each commit waits for the disk: a headless run playing a thousand frames a second would spend
+// nearly all its time there. A kill loses at most the spacing's worth of real time, as in a
+// window.
+bool Engine::CommitDue() {
+  if (!spaced_commits_) return true;
+  auto now = std::chrono::steady_clock::now();
+  if (now - last_commit_ < kCommitSpacing) return false;
+  last_commit_ = now;
+  return true;
 }
 
 void Engine::Flush() {
@@ -467,6 +478,7 @@ void Engine::ExpireNotice() {
 void Engine::Run(long max_frames, const std::function<void(long)>& before_frame) {
   using SteadyClock = std::chrono::steady_clock;
   auto last = SteadyClock::now();
+  spaced_commits_ = config_.headless;
   for (long frame = 0; !quit_ && (max_frames <= 0 || frame < max_frames); ++frame) {
     if (before_frame) before_frame(frame);
     auto now = SteadyClock::now();
@@ -477,6 +489,7 @@ void Engine::Run(long max_frames, const std::function<void(long)>& before_frame)
     auto frame_end = now + std::chrono::duration<double>(1.0 / clock_.targetFrameRate());
     std::this_thread::sleep_until(frame_end);
   }
+  spaced_commits_ = false;
   Flush();
 }
 

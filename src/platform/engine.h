@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -160,6 +161,8 @@ class Engine {
   void Frame(double real_seconds);
   // Runs frames until a quit is asked or `max_frames` have run (0: no limit), pacing real
   // frames at the target frame rate; `before_frame` runs first each frame (input scripts).
+  // Headless, where frames come far faster than in a window, the preferences are committed at
+  // most once every kCommitSpacing of real time, as in a window, and at the end.
   void Run(long max_frames, const std::function<void(long frame)>& before_frame);
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
@@ -167,6 +170,7 @@ class Engine {
   // writes for the next one; the player is told on screen when saving starts to fail and when
   // it works again, never every frame.
   void Flush();
+  static constexpr std::chrono::milliseconds kCommitSpacing{50};
 
   // A message over everything that the player must answer: its button quits the game or takes
   // the message away. The headline is in both languages; the details say what happened.
@@ -229,6 +233,9 @@ class Engine {
   double notice_until_ = 0;
   enum class SaveState { Saving, DiskFull, Failing };
   SaveState save_state_ = SaveState::Saving;
+  bool spaced_commits_ = false;
+  std::chrono::steady_clock::time_point last_commit_{};
+  bool CommitDue();
 };
 
 }  // namespace bv
