@@ -166,9 +166,9 @@ class Engine {
   void Run(long max_frames, const std::function<void(long frame)>& before_frame);
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
-  // Commits the preferences (also done at the end of every frame). A failed commit keeps the
-  // writes for the next one; the player is told on screen when saving starts to fail and when
-  // it works again, never every frame.
+  // Commits the preferences (also done at the end of every frame, spaced in headless runs as
+  // Run says). A failed commit keeps the writes for the next one; the player is told on screen
+  // when saving starts to fail and when it works again, never every frame.
   void Flush();
   static constexpr std::chrono::milliseconds kCommitSpacing{50};
 
