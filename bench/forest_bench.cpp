@@ -6,25 +6,26 @@
 #include "forest/forest_model.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "support/game_tables.h"
 
 namespace {
 
 void BM_ForestWeek(benchmark::State& st) {
   bv::ForestState s;
-  bv::SetUpNewGame(s, 1, -1);
+  bv::SetUpNewGame(bv::test::SourceForestTables(), s, 1, -1);
   s.arbresPlantésHebdo = 15000;
   bv::Random random(1);
   for (auto _ : st) {
     bv::WeekEvents e = bv::AvancerSemaine(s, random, {});
     benchmark::DoNotOptimize(e);
-    if (s.nombreArbreAdult[0] < 100000) bv::SetUpNewGame(s, 1, -1);
+    if (s.nombreArbreAdult[0] < 100000) bv::SetUpNewGame(bv::test::SourceForestTables(), s, 1, -1);
   }
 }
 BENCHMARK(BM_ForestWeek);
 
 void BM_ForestSave(benchmark::State& st) {
   bv::ForestState s;
-  bv::SetUpNewGame(s, 1, -1);
+  bv::SetUpNewGame(bv::test::SourceForestTables(), s, 1, -1);
   auto prefs = bv::Preferences::InMemory();
   for (auto _ : st) {
     bv::ForestRecord().Save(s, *prefs);
@@ -35,7 +36,7 @@ BENCHMARK(BM_ForestSave);
 
 void BM_ForestLoad(benchmark::State& st) {
   bv::ForestState s;
-  bv::SetUpNewGame(s, 1, -1);
+  bv::SetUpNewGame(bv::test::SourceForestTables(), s, 1, -1);
   auto prefs = bv::Preferences::InMemory();
   bv::ForestRecord().Save(s, *prefs);
   for (auto _ : st) {
@@ -49,7 +50,7 @@ BENCHMARK(BM_ForestLoad);
 // twenty seeded runs of eight weeks, with the action and without it. It must stay under 2 ms.
 void BM_ForestForecastLine(benchmark::State& st) {
   bv::ForestState s;
-  bv::SetUpNewGame(s, 1, -1);
+  bv::SetUpNewGame(bv::test::SourceForestTables(), s, 1, -1);
   bv::ForestState bought = s;
   bv::AppliquerAction(bought, {0, 2000, 200, 0});
   for (auto _ : st) {

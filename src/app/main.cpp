@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,6 +21,7 @@
 #include "platform/content_error.h"
 #include "platform/data_paths.h"
 #include "platform/engine.h"
+#include "platform/file_write.h"
 #include "platform/input_script.h"
 #include "platform/local_ads.h"
 #include "platform/log.h"
@@ -27,6 +30,7 @@
 #include "platform/scene_loader.h"
 #include "platform/history_csv.h"
 #include "platform/preferences.h"
+#include "platform/preferences_directory.h"
 #include "platform/window_presenter.h"
 #include "shared/display_settings.h"
 #include "shared/stored_keys.h"
@@ -35,19 +39,16 @@ namespace {
 
 using bv::app::Options;
 
-// Writes `what` to FILE, or to standard output for "-"; 1 when it cannot be written.
+// Writes `what` to FILE, or to standard output for "-"; 1, with a message, when it cannot be
+// written whole. An older FILE is kept as it was until the new one is complete.
 int WriteOut(const std::string& file, const char* what, const std::function<void(std::ostream&)>& write) {
-  if (file == "-") {
-    write(std::cout);
-    return 0;
-  }
-  std::ofstream out(file, std::ios::binary);
-  if (!out) {
-    std::fprintf(stderr, "bleu-vert: cannot write the %s to %s\n", what, file.c_str());
-    return 1;
-  }
-  write(out);
-  return out ? 0 : 1;
+  std::ostringstream text;
+  write(text);
+  std::string error;
+  const bool written = file == "-" ? bv::WriteStandardOutput(text.str(), error) : bv::ReplaceFile(file, text.str(), error);
+  if (written) return 0;
+  std::fprintf(stderr, "bleu-vert: cannot write the %s to %s: %s\n", what, file.c_str(), error.c_str());
+  return 1;
 }
 
 int Export(const bv::Preferences& prefs, const Options& o) {
@@ -61,33 +62,58 @@ int Export(const bv::Preferences& prefs, const Options& o) {
   return status;
 }
 
-bool ImportPreferences(bv::Preferences& prefs, const std::string& file) {
+// An export written over one of the store's own files would destroy the store it copies.
+std::optional<std::string> ExportOverTheStore(const Options& o, const std::filesystem::path& store_dir) {
+  for (const std::optional<std::string>& target : {o.exportPreferences, o.exportHistory}) {
+    if (!target || *target == "-") continue;
+    for (const char* name : bv::kStoreFileNames) {
+      std::error_code ec;
+      if (std::filesystem::equivalent(*target, store_dir / name, ec))
+        return "will not export to " + *target + ": it is a file of the preferences store itself";
+    }
+  }
+  return std::nullopt;
+}
+
+// Importing or exporting without anything asking to run the game works on the store and exits.
+bool OnlyStoreWork(const Options& o) {
+  return (o.exportPreferences || o.exportHistory || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot && !o.reportTexts &&
+         !o.headless;
+}
+
+// A message for the player: also in a window when the game was to open one, since a game
+// started from the desktop's menu has nobody reading standard error.
+void Tell(const Options& o, const bv::TwoLanguages& headline, const std::string& details) {
+  std::fprintf(stderr, "bleu-vert: %s\n", details.c_str());
+  if (!o.headless && !OnlyStoreWork(o))
+    bv::ShowSystemMessageBox("Bleu & Vert", bv::InBothLanguages(headline) + "\n\n" + details);
+}
+
+bool ImportPreferences(bv::Preferences& prefs, const std::string& file, const Options& o) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "bleu-vert: cannot read the preferences file %s\n", file.c_str());
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(file, ec)) {
+    Tell(o, bv::platform_texts::kImportFailed, "cannot read the preferences file " + file);
     return false;
   }
   try {
     prefs.Import(in);
     return true;
   } catch (const bv::PreferencesError& e) {
-    std::fprintf(stderr, "bleu-vert: %s: %s\n", file.c_str(), e.what());
+    Tell(o, bv::platform_texts::kImportFailed, file + ": " + e.what());
     return false;
   }
 }
 
-// Importing or exporting without anything asking to run the game works on the store and exits.
-bool OnlyStoreWork(const Options& o) {
-  return (o.exportPreferences || o.exportHistory || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot &&
-         !o.headless;
-}
-
-// Rasterised pictures are kept under $XDG_CACHE_HOME/bleu-vert (~/.cache/bleu-vert by default).
-std::filesystem::path PictureCacheDirectory() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  if (cache && *cache) return std::filesystem::path(cache) / "bleu-vert" / "pictures";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / ".cache" / "bleu-vert" / "pictures";
+// Without a display SDL would draw into memory and the game would run unseen for ever. A video
+// driver asked for by name (a console's, or the tests' dummy one) is the player's choice.
+std::optional<std::string> NoDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return std::nullopt;
+  }
+  return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set "
+         "(--headless runs without one)";
 }
 
 // The first scene as its file lays it out, so that the window can start on its pictures while
@@ -113,13 +139,8 @@ std::unique_ptr<bv::AdService> MakeAdService(const Options& o) {
 int Run(const Options& options) {
   std::optional<bv::InputScript> script;
   if (options.script) {
-    std::ifstream in(*options.script);
-    if (!in) {
-      std::fprintf(stderr, "bleu-vert: cannot read the input script %s\n", options.script->c_str());
-      return 1;
-    }
     try {
-      script = bv::InputScript::Parse(in, *options.script);
+      script = bv::InputScript::Load(*options.script);
     } catch (const std::runtime_error& e) {
       std::fprintf(stderr, "bleu-vert: %s\n", e.what());
       return 1;
@@ -138,22 +159,28 @@ int Run(const Options& options) {
     });
   } catch (const bv::PreferencesInUse& e) {
     // A second launch from the desktop would otherwise end without a word.
-    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
-    if (!options.headless) bv::ShowSystemMessageBox("Bleu & Vert", InBothLanguages(bv::platform_texts::kAnotherInstance) + "\n\n" + e.what());
+    Tell(options, bv::platform_texts::kAnotherInstance, e.what());
     return 1;
   } catch (const bv::PreferencesError& e) {
-    std::fprintf(stderr, "bleu-vert: %s\n", e.what());
+    Tell(options, bv::platform_texts::kStoreUnusable, e.what());
     return 1;
   }
-  if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences)) return 1;
+  if (std::optional<std::string> refused = ExportOverTheStore(options, prefs_dir)) {
+    std::fprintf(stderr, "bleu-vert: %s\n", refused->c_str());
+    return 1;
+  }
+  if (options.importPreferences && !ImportPreferences(*prefs, *options.importPreferences, options)) return 1;
   if (OnlyStoreWork(options)) return Export(*prefs, options);
+  if (!options.headless) {
+    if (std::optional<std::string> why = NoDisplay()) {
+      std::fprintf(stderr, "bleu-vert: %s\n", why->c_str());
+      return 1;
+    }
+  }
 
   bv::DataSearch found = bv::FindDataDirectory(bv::ExecutableDirectory(), bv::ConfiguredDataDirectory());
   if (found.directory.empty()) {
-    std::fprintf(stderr, "bleu-vert: %s\n", found.error.c_str());
-    // Started from the desktop's menu, nobody reads standard error.
-    if (!options.headless)
-      bv::ShowSystemMessageBox("Bleu & Vert", bv::InBothLanguages(bv::platform_texts::kContentError) + "\n\n" + found.error);
+    Tell(options, bv::platform_texts::kDataMissing, found.error);
     return 1;
   }
   bv::Log::Debug("Data folder: " + found.directory.string());
@@ -191,12 +218,12 @@ int Run(const Options& options) {
   bv::app::RegisterGameScenes(engine);
   std::string first = options.scene.value_or(bv::app::kFirstScene);
   if (!engine.HasScene(first)) {
-    std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\n", first.c_str());
-    return 1;
+    std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\nTry 'bleu-vert --help' for more information.\n", first.c_str());
+    return 2;
   }
   std::optional<bv::LoadedScene> first_scene;
   if (!options.headless) {
-    window.pictureCache = PictureCacheDirectory();
+    window.pictureCache = bv::PictureCacheDirectory();
     first_scene = ReadFirstScene(engine, first, data_dir);
   }
   std::unique_ptr<bv::WindowPresenter> presenter =
@@ -232,11 +259,24 @@ int Run(const Options& options) {
     if (script) script->RunFrame(engine, frame);
   });
   int status = 0;
+  if (script && script->failedShots() > 0) status = 1;
+  if (std::optional<std::string> unsaved = engine.unsavedReason()) {
+    // The last frame's commit failed too: what the player did since the trouble began is lost.
+    Tell(options, bv::platform_texts::kNotSaved, "the last changes could not be saved: " + *unsaved);
+    status = 1;
+  }
   if (options.screenshot) {
     std::string why = "drawing is not available in this build";
     if (!engine.presenter() || !engine.presenter()->SaveScreenshot(*options.screenshot, why)) {
       std::fprintf(stderr, "bleu-vert: cannot write the screenshot %s: %s\n", options.screenshot->c_str(),
                    why.c_str());
+      status = 1;
+    }
+  }
+  if (options.reportTexts) {
+    std::string why = "drawing is not available in this build";
+    if (!engine.presenter() || !engine.presenter()->SaveTextReport(*options.reportTexts, why)) {
+      std::fprintf(stderr, "bleu-vert: cannot write the text report %s: %s\n", options.reportTexts->c_str(), why.c_str());
       status = 1;
     }
   }

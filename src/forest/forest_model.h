@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forest/forest_state.h"
+#include "forest/forest_tables.h"
 #include "shared/forecast.h"
 
 namespace bv {
@@ -15,7 +16,7 @@ class Random;
 // What the week needs from outside the forest: the stored counters and flags it reads.
 struct WeekContext {
   int dollarDépensés = 0;
-  int bonus = -1;
+  ForestBonusWeeks bonus;  // what the bonus chosen for this game does during the weeks
   bool tutoEnCours = false;
 };
 
@@ -65,7 +66,7 @@ int TiragesIncendie(const ForestState& s);
 // True when a fire breaks out; it then draws its size and sector into the state.
 bool VérifierIncendie(ForestState& s, Random& random, bool tutoEnCours);
 void Faune(ForestState& s);
-void Température(ForestState& s, int bonus);
+void Température(ForestState& s, const ForestBonusWeeks& bonus);
 
 // Moves companies towards the player (positive) or away (negative), in whole cycles.
 void EvolutionInfluence(ForestState& s, int évolution);
@@ -82,7 +83,7 @@ float EtatForêt(const ForestState& s, int fauneMoyenne);
 // panel.
 ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks);
 // The odds that risky action `référence` succeeds.
-RiskyOdds ForestRiskyOdds(int référence);
+RiskyOdds ForestRiskyOdds(const ForestTables& tables, int référence);
 
 // The figures the logbook keeps of a week, by name.
 std::vector<std::pair<std::string, float>> ForestFigures(const ForestState& s);
@@ -92,18 +93,11 @@ bool ForêtGagnée(const ForestState& s);
 // Plants trees at once into the open sectors.
 void PlantArbre(ForestState& s, int nbrArbresPlantés);
 
-// The four changes an action of the catalogue makes when bought.
-struct ActionChanges {
-  int demande = 0;
-  int plantés = 0;
-  int entreprises = 0;
-  int risque = 0;
-};
 void AppliquerAction(ForestState& s, const ActionChanges& changes);
 
 // Draws and applies the outcome of risky action `référence` (`coeff` 1 plain, 2 after a
 // video); returns the key of the text that tells the outcome, empty when none is shown.
-std::string CalculRisqué(ForestState& s, Random& random, int référence, int coeff);
+std::string CalculRisqué(const ForestTables& tables, ForestState& s, Random& random, int référence, int coeff);
 
 // The trees a fire leaves in its sector: `diviseur` -400 when put out, -40 when left to burn.
 void PerteIncendie(ForestState& s, int diviseur);

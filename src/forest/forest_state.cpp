@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forest/forest_state.h"
 
+#include "forest/forest_tables.h"
 #include "shared/stored_keys.h"
 
 namespace bv {
@@ -15,49 +16,18 @@ void StartSectors(ForestState& s, int adultes, int arbres) {
   }
 }
 
-float FacteurDifficulté(int difficulty) { return difficulty == 2 ? 1.5f : difficulty == 0 ? 0.9f : 1.0f; }
-
-namespace {
-
-struct Départ {
-  int demande;
-  int risque;
-  int reproduction;
-  float co2;
-  int adultes;
-  int arbres;
-};
-
-const Départ& DépartDe(int difficulty) {
-  static const Départ kFacile{13000, 20, 30, 70, 482000, 500000};
-  static const Départ kNormal{20000, 10, 20, 80, 482000, 500000};
-  static const Départ kDifficile{30000, 7, 15, 90, 432000, 450000};
-  return difficulty == 0 ? kFacile : difficulty == 2 ? kDifficile : kNormal;
-}
-
-void AppliquerBonus(ForestState& s, int bonus) {
-  switch (bonus) {
-    case 0: s.arbresPlantésHebdo += 1000; break;
-    case 1: s.EntrepriseOk += 200; s.EntrepriseNeutre -= 200; break;
-    case 2: s.Dollar += 3; break;
-    case 3: s.demandeNormalHebdo = static_cast<int>(static_cast<float>(s.demandeNormalHebdo) * 0.8f); break;
-    case 4: s.facteurReproduction += 30; break;
-    case 6: s.RisqueIncendi += 40; break;
-    default: break;  // 5 and 7 act during the weeks
-  }
-}
-
-}  // namespace
-
-void SetUpNewGame(ForestState& s, int difficulty, int bonus) {
-  const Départ& d = DépartDe(difficulty);
-  s.demandeNormalHebdo = d.demande;
-  s.facteurDifficulté = FacteurDifficulté(difficulty);
-  s.RisqueIncendi = d.risque;
-  s.facteurReproduction = d.reproduction;
-  s.EmissionDeCo2 = d.co2;
+void SetUpNewGame(const ForestTables& tables, ForestState& s, int difficulty, int bonus) {
+  const ForestStart& d = tables.Départ(difficulty);
+  s.demandeNormalHebdo = d.demandeNormalHebdo;
+  s.facteurDifficulté = d.facteurDifficulté;
+  s.RisqueIncendi = d.RisqueIncendi;
+  s.facteurReproduction = d.facteurReproduction;
+  s.EmissionDeCo2 = d.EmissionDeCo2;
   StartSectors(s, d.adultes, d.arbres);
-  AppliquerBonus(s, bonus);
+  if (bonus < 0 || bonus >= static_cast<int>(tables.bonus.size())) return;
+  const ForestBonus& b = tables.bonus[static_cast<std::size_t>(bonus)];
+  for (const auto& [champ, ajout] : b.ajouts) s.*champ += ajout;
+  for (const auto& [champ, facteur] : b.facteurs) s.*champ = static_cast<int>(static_cast<float>(s.*champ) * facteur);
 }
 
 namespace {

@@ -51,11 +51,11 @@ struct ForestState {
 // Every sector as a game starts: sector 0 open, the others closed, `adultes` adult trees among
 // `arbres`, 500 young trees in each age slot, wildlife 50.
 void StartSectors(ForestState& s, int adultes = 482000, int arbres = kArbresMax);
-// The difficulty factor of a stored difficulty: 0.9 easy, 1.5 hard, 1 otherwise.
-float FacteurDifficulté(int difficulty);
+struct ForestTables;
 // Sets up a new game for a stored difficulty and a chosen bonus (0 to 7; another value has no
-// effect). Values the difficulty and the bonus do not name keep what the state held.
-void SetUpNewGame(ForestState& s, int difficulty, int bonus);
+// effect): the difficulty's start, then the bonus's additions and factors. Values the tables do
+// not name keep what the state held.
+void SetUpNewGame(const ForestTables& tables, ForestState& s, int difficulty, int bonus);
 
 // The saved game: 498 keys in the order they are written. The last four (the weeks since the
 // last fire and the fire waiting for an answer) came later: a save without them resumes as

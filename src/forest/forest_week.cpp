@@ -76,7 +76,8 @@ void Revenu(ForestState& s, Random& random, const WeekContext& context) {
   else
     gagne = Tirage(random, 2, f + 2) == 2 && s.Dollar <= 20;
   if (gagne) s.Dollar += 1;
-  if (context.bonus == 5 && Tirage(random, 0, 1) == 1) s.Dollar += 1;
+  const int unSur = context.bonus.dollarUnSur;
+  if (unSur > 0 && Tirage(random, 0, unSur - 1) == 1) s.Dollar += 1;
 }
 
 bool OuvrirSecteur(ForestState& s, Random& random) {
@@ -205,9 +206,8 @@ void Faune(ForestState& s) {
   }
 }
 
-void Température(ForestState& s, int bonus) {
-  const float d = bonus == 7 ? 25000.0f : 10000.0f;
-  s.température = std::max(15.0f, s.température + s.EmissionDeCo2 / d);
+void Température(ForestState& s, const ForestBonusWeeks& bonus) {
+  s.température = std::max(15.0f, s.température + s.EmissionDeCo2 / bonus.diviseurRéchauffement);
 }
 
 WeekEvents AvancerSemaine(ForestState& s, Random& random, const WeekContext& context) {

@@ -9,12 +9,6 @@
 namespace bv {
 namespace {
 
-// (action, what it needs): the action stays locked until the other one is bought.
-constexpr Prérequis kPrérequis[] = {
-    {1, 0},   {3, 2},   {5, 4},   {7, 6},   {8, 7},   {10, 9},  {12, 11}, {14, 13}, {16, 15}, {20, 19}, {22, 21},
-    {18, 17}, {27, 26}, {25, 24}, {24, 23}, {26, 23}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {37, 36}, {38, 5},
-};
-
 const Color kTuileChoisie{0.6698113f, 0.6698113f, 0.6698113f, 1};
 
 void Tint(SceneObject* o, const Color& c) {
@@ -49,7 +43,6 @@ ForetMainScript::ForetMainScript()
                   .journalKeys = {"Semaine"},
                   .journalFile = "journal-foret",
                   .money = MoneyPanel::kOpenDuringTutorial,
-                  .prerequisites = kPrérequis,
                   .boughtLook = Color{0, 0, 0, 0.2f},
                   .helpScene = "Forêt Aide"}) {
   NbrDAction = 38;
@@ -61,7 +54,7 @@ void ForetMainScript::Action() {
   engine().clock().SetTimeScale(0);
   CacherBoutonActionOk();
   RetenirJauges();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::OuvrirPanneau});
 }
 
 void ForetMainScript::Back() {
@@ -69,7 +62,7 @@ void ForetMainScript::Back() {
   Vitesse1();
   Calcul();
   MontrerVariations();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::FermerPanneau});
 }
 
 void ForetMainScript::ChooseTab(int catégorie) {
@@ -78,16 +71,23 @@ void ForetMainScript::ChooseTab(int catégorie) {
   Clean();
 }
 
-void ForetMainScript::GénéralPushed() { ChooseTab(0); }
+void ForetMainScript::MontrerOnglet(int onglet) {
+  if (Catégorie != onglet) ChooseTab(onglet);
+}
+
+void ForetMainScript::GénéralPushed() {
+  ChooseTab(0);
+  Signaler({TutorialEventKind::Onglet, 0});
+}
 
 void ForetMainScript::SimplePushed() {
   ChooseTab(1);
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Onglet, 1});
 }
 
 void ForetMainScript::RiquéPushed() {
   ChooseTab(2);
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Onglet, 2});
 }
 
 void ForetMainScript::Clean() {
@@ -110,13 +110,14 @@ void ForetMainScript::Click(int Reférence) {
     Affichage(LignePrévision(Reférence, Prix));
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
-    if (TutoEnCours) EtapeSuivante();
+    Signaler({TutorialEventKind::Choisir, Reférence});
   }
   Show(acheterRisqué, false);
 }
 
 void ForetMainScript::Affichage(const std::string& ligne) {
-  Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $",
+                     CoûtDe(RefAction), forêt.Dollar, texts);
   catalogue.ShowAction(texts, RefAction, texts.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
 }
 
@@ -147,12 +148,13 @@ std::string ForetMainScript::LignePrévision(int n, int prix) const {
 }
 
 std::string ForetMainScript::LigneChances(int n) const {
-  const RiskyOdds odds = ForestRiskyOdds(n);
+  const RiskyOdds odds = ForestRiskyOdds(tables, n);
   return std::to_string(odds.plain) + T("Chances_Réussite") + std::to_string(odds.afterVideo) + T("Chances_Vidéo");
 }
 
 void ForetMainScript::Acheter() {
   const int n = RefAction;
+  if (tables.EstRisquée(n)) return;  // a risky action is bought only through its draw
   if (forêt.Dollar < Prix) {
     StartRoutine(PasAssezArgentPanel());
     return;
@@ -169,7 +171,7 @@ void ForetMainScript::Acheter() {
   // The effects are saved with the price at once: a game that stops before the panel closes
   // keeps what it paid for.
   Save();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Acheter, n});
 }
 
 Routine ForetMainScript::PasAssezArgentPanel() { return PasAssezArgent(); }
@@ -196,27 +198,28 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
     {"EtatDeLaForêt", {0, 0.62f, 0.451f, 1}, ChartMarker::Circle, ChartDash::Solid},
     {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
     {"Durabilité", {0, 0.447f, 0.698f, 1}, ChartMarker::Triangle, ChartDash::Solid},
-    {"PrixArbre", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
-    {"Arbres", {0.42f, 0.306f, 0.086f, 1}, ChartMarker::Cross, ChartDash::Solid},
+    {"PrixArbre", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted, LogbookScale::Price},
+    {"Arbres", {0.42f, 0.306f, 0.086f, 1}, ChartMarker::Cross, ChartDash::Solid, LogbookScale::Count},
     {"Faune", {0.337f, 0.706f, 0.914f, 1}, ChartMarker::Bar, ChartDash::Dashed},
-    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted, LogbookScale::Warming, 15},
 };
 
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
-  if (Reférence == 28 && TutoEnCours) EtapeSuivante();
+  // Told even for an action already taken: the tutorial's step must not wait for the impossible.
+  Signaler({TutorialEventKind::Choisir, Reférence});
   if (Acheté(Reférence)) return;
   RefAction = Reférence;
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence));
   Show(acheterRisqué, true);
-  Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
+  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$", Prix, forêt.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
 void ForetMainScript::VeuxAcheterRisqué() {
-  EtapeSuivante();
+  Signaler({TutorialEventKind::VeuxAcheterRisqué});
   if (forêt.Dollar < Prix) {
     StartRoutine(PasAssezArgentPanel());
     return;
@@ -232,14 +235,14 @@ void ForetMainScript::PubRisqué() {
 
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
-  const std::string texte = bv::CalculRisqué(forêt, engine().random(), RefAction, Coeff);
+  const std::string texte = bv::CalculRisqué(tables, forêt, engine().random(), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");
   Calcul();
   Clean();
   CacherBoutonActionOk();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::AchatRisqué});
 }
 
 }  // namespace bv

@@ -9,10 +9,6 @@ BV_REGISTER_BEHAVIOUR(ForetMainScript, "ForetMainScript")
 void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
   DescribeKit(c);
   c.Field("arbresPlantésHebdo", &ForetMainScript::arbresPlantésHebdo)
-      .Field("ChangementDemandeArbre", &ForetMainScript::ChangementDemandeArbre)
-      .Field("ChangementArbrePlantés", &ForetMainScript::ChangementArbrePlantés)
-      .Field("ChangementEntreprise", &ForetMainScript::ChangementEntreprise)
-      .Field("ChangementRisqueIncendi", &ForetMainScript::ChangementRisqueIncendi)
       .Field("txt_Date", &ForetMainScript::txt_Date)
       .Field("txt_Dollar", &ForetMainScript::txt_Dollar)
       .Field("txt_Dollar_Panel", &ForetMainScript::txt_Dollar_Panel)

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "scenery/foret_animation.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 #include "tutorial/foret_tuto.h"
@@ -15,12 +16,29 @@ int ForetMainScript::CoûtDe(int n) const {
   return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
 }
 
-void ForetMainScript::EtapeSuivante() {
-  if (TutoEnCours && ScriptTuto) ScriptTuto->EtapeSuivante();
+void ForetMainScript::Signaler(const TutorialEvent& e) {
+  if (TutoEnCours && ScriptTuto) ScriptTuto->Signaler(e);
+}
+
+void ForetMainScript::LireTables() {
+  tables = ParseForestTables(engine().ReadDataFile(ForestTables::kFichier), (engine().dataDir() / ForestTables::kFichier).string());
+  NbrDAction = tables.NbrDAction();
+  for (std::vector<int>* table : {&Coût, &ChangementDemandeArbre, &ChangementArbrePlantés, &ChangementEntreprise, &ChangementRisqueIncendi})
+    table->clear();
+  for (const ForestAction& a : tables.actions) {
+    Coût.push_back(a.entrée.prix);
+    ChangementDemandeArbre.push_back(a.changements.demande);
+    ChangementArbrePlantés.push_back(a.changements.plantés);
+    ChangementEntreprise.push_back(a.changements.entreprises);
+    ChangementRisqueIncendi.push_back(a.changements.risque);
+  }
+  catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
 }
 
 void ForetMainScript::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  if (ForetAnimation* vue = ScriptAnimation ? ScriptAnimation->Get<ForetAnimation>() : nullptr) vue->Watch(*this);
+  LireTables();
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
   ReadTexts();
@@ -82,9 +100,25 @@ void ForetMainScript::OnFirstFrame() {
   GénéralPushed();
 }
 
+namespace {
+
+bool IsSector(int sector) { return sector >= 0 && sector < kSecteurs; }
+
+}  // namespace
+
+int ForetMainScript::AdultTrees(int sector) const {
+  return IsSector(sector) ? forêt.nombreArbreAdult[static_cast<std::size_t>(sector)] : 0;
+}
+int ForetMainScript::Trees(int sector) const {
+  return IsSector(sector) ? forêt.nombreArbreSecteur[static_cast<std::size_t>(sector)] : 0;
+}
+float ForetMainScript::SectorFauna(int sector) const {
+  return IsSector(sector) ? forêt.FauneParSecteur[static_cast<std::size_t>(sector)] : 0;
+}
+
 void ForetMainScript::NewGame() {
   Preferences& p = engine().prefs();
-  SetUpNewGame(forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  SetUpNewGame(tables, forêt, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   p.SetString(keys::kCharger, keys::kForêt);
   p.SetInt(keys::kDollarDépensés, 0);
   p.SetInt(keys::kPireEtatFaune, 100);
@@ -101,11 +135,11 @@ void ForetMainScript::LoadLastGame() {
   Preferences& p = engine().prefs();
   // A value the game cannot hold (a save edited by hand) reads as a new game holds it.
   ForestState départ = forêt;
-  SetUpNewGame(départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
+  SetUpNewGame(tables, départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   ForestRecord().Load(forêt, p, départ);
   historique.Resume(p);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
-  forêt.facteurDifficulté = FacteurDifficulté(p.GetInt(keys::kDificulté));
+  forêt.facteurDifficulté = tables.Départ(p.GetInt(keys::kDificulté)).facteurDifficulté;
 }
 
 void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }
@@ -119,8 +153,9 @@ void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;
   forêt.PourcentageArbreCoupé = RoundHalfEvenF(valeur * 1000) / 10;
   Put(txt_TitreArbreCoupé, str_RepondreA + Nombre(ShortestFloat(forêt.PourcentageArbreCoupé)) + str_DeLaDemande);
-  if (TutoEnCours && !SinceStart && !ValueDejaChangé) {
-    EtapeSuivante();
+  // Every move of the player is told: the step that asks for one takes the first it sees.
+  if (TutoEnCours && !SinceStart) {
+    Signaler({TutorialEventKind::Curseur});
     ValueDejaChangé = true;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "forest/forest_model.h"
 #include "forest/forest_state.h"
+#include "scenery/game_view.h"
 #include "shared/game_script.h"
 #include "shared/stored_keys.h"
 
@@ -17,7 +18,7 @@ class ForêtTuto;
 // resumed game through the week tick, the catalogue, risky actions and fires to the win. The
 // forest itself is a plain value (`forêt`) that the week model moves; this class shows it,
 // saves it and answers the player.
-class ForetMainScript : public GameScript {
+class ForetMainScript : public GameScript, public SectorsView {
   BV_BEHAVIOUR(ForetMainScript)
 
  public:
@@ -94,6 +95,10 @@ class ForetMainScript : public GameScript {
 
   // The forest and the game values.
   ForestState forêt;
+  // What the sector view shows of it.
+  int AdultTrees(int sector) const override;
+  int Trees(int sector) const override;
+  float SectorFauna(int sector) const override;
   // The chart of its logbook: a row a week and one for each purchase and each fire.
   static const LogbookFigure kFiguresJournal[7];
   // The weekly planting a game starts with (a new game's bonus 0 adds to it).
@@ -107,6 +112,10 @@ class ForetMainScript : public GameScript {
   int Secteur_Ref = 0;
 
   // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads, and the
+  // catalogue's tables from them, indexed by action number.
+  ForestTables tables;
+  void LireTables();
   std::vector<int> ChangementDemandeArbre;
   std::vector<int> ChangementArbrePlantés;
   std::vector<int> ChangementEntreprise;
@@ -182,7 +191,9 @@ class ForetMainScript : public GameScript {
   // A count grouped by thousands as the player's language writes it ("9 880", "9,880").
   std::string Compte(int n) const;
   int CoûtDe(int n) const;
-  void EtapeSuivante();
+  // Tells the tutorial what the player did, while it runs.
+  void Signaler(const TutorialEvent& e);
+  void MontrerOnglet(int onglet) override;
   void ChooseTab(int catégorie);
   // The records of the game, kept in the store.
   ForestRecords Records() const;

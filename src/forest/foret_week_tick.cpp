@@ -18,7 +18,7 @@ void SetSlider(Slider* slider, float value) {
 
 WeekContext ForetMainScript::Contexte() const {
   const Preferences& p = engine().prefs();
-  return {p.GetInt(keys::kDollarDépensés), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)), TutoEnCours};
+  return {p.GetInt(keys::kDollarDépensés), tables.BonusSemaines(BonusInEffect(p.GetInt(keys::kBonusForêtActuel))), TutoEnCours};
 }
 
 Routine ForetMainScript::Date() {

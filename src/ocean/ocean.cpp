@@ -6,17 +6,47 @@
 #include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/rounding.h"
 #include "platform/preferences.h"
+#include "scenery/animation_ocean.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-void Ocean::TutorialHook() {
-  if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
+void Ocean::Signaler(const TutorialEvent& e) {
+  if (TutoEnCours && ScriptTuto) ScriptTuto->Signaler(e);
+}
+
+// The catalogue's effects keep their tables by gauge, as the buy button and the forecast read them.
+void Ocean::LireTables() {
+  tables = ParseOceanTables(engine().ReadDataFile(OceanTables::kFichier), (engine().dataDir() / OceanTables::kFichier).string());
+  NbrDAction = tables.NbrDAction();
+  const std::pair<std::vector<int>*, float OceanState::*> effets[] = {
+      {&ActionFaune, &OceanState::Faune},
+      {&ActionFacteurHumainPlastiqe, &OceanState::FacteurHumain},
+      {&ActionPêche, &OceanState::Pêche},
+      {&ActionPlastiqueEnMoins, &OceanState::PlastiqueEnMoins},
+      {&ActionPlastiquePrésent, &OceanState::Polution},
+      {&ActionInfluenceONG, &OceanState::ONG},
+      {&ActionInfluenceEntreprises, &OceanState::Entreprise},
+      {&ActionInfluenceCivil, &OceanState::OpinionPublic},
+  };
+  Coût.clear();
+  for (auto& [table, jauge] : effets) table->assign(tables.actions.size(), 0);
+  for (const OceanAction& a : tables.actions) {
+    Coût.push_back(a.entrée.prix);
+    for (const auto& [champ, valeur] : a.effets.jauges)
+      for (auto& [table, jauge] : effets)
+        if (jauge == champ) (*table)[static_cast<std::size_t>(a.entrée.n)] = static_cast<int>(valeur);
+  }
+  catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
 }
 
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  // The sea floor loads after this script and shows the game this load sets up.
+  if (AnimationOcean* sea = engine().FindBehaviour<AnimationOcean>()) sea->Watch(*this);
+  LireTables();
   Clean();
   ReadTexts();
 
@@ -73,7 +103,7 @@ void Ocean::NewGame() {
   p.SetString(keys::kCharger, keys::kOcéan);
 
   // The day and the dollars keep the scene's starting values, as the table leaves them.
-  state = OceanStart(p.GetInt(keys::kDificulté));
+  state = OceanStart(tables, p.GetInt(keys::kDificulté));
 
   for (int n = 0; n <= NbrDAction; ++n) p.SetString(Numbered("Action_", n), "No");
   Calcul();
@@ -83,7 +113,7 @@ void Ocean::NewGame() {
   p.SetFloat(keys::kPireEtatOcéan, 100);
   p.SetFloat(keys::kPireEtatFaune, 100);
 
-  ApplyStartBonus(state, p.GetInt(keys::kBonusOcéanActuel));
+  ApplyStartBonus(tables, state, p.GetInt(keys::kBonusOcéanActuel));
   historique.Start(p);
 }
 
@@ -91,10 +121,18 @@ void Ocean::LoadLastGame() {
   Preferences& p = engine().prefs();
   historique.Resume(p);
   // A value the game cannot hold reads as a new game holds it.
-  OceanState départ = OceanStart(p.GetInt(keys::kDificulté));
-  ApplyStartBonus(départ, p.GetInt(keys::kBonusOcéanActuel));
+  OceanState départ = OceanStart(tables, p.GetInt(keys::kDificulté));
+  ApplyStartBonus(tables, départ, p.GetInt(keys::kBonusOcéanActuel));
   OceanRecord().Load(state, p, départ);
   state.FacteurDifficulté = p.GetFloat(kFacteurDifficultéKey);
+  // Every difficulty multiplies the losses by 0.8 to 1.3; a factor far beyond would make them
+  // infinite.
+  if (!(state.FacteurDifficulté >= 0 && state.FacteurDifficulté <= 10)) {
+    Log::Warning("The saved game's \"" + std::string(kFacteurDifficultéKey) + "\" holds " +
+                 ShortestFloat(state.FacteurDifficulté) + ", a number the game cannot hold: it reads " +
+                 ShortestFloat(départ.FacteurDifficulté) + " instead.");
+    state.FacteurDifficulté = départ.FacteurDifficulté;
+  }
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
@@ -124,8 +162,8 @@ const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
     {"Faune", {0, 0.62f, 0.451f, 1}, ChartMarker::Triangle, ChartDash::Solid},
     {"Polution", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
-    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed},
-    {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed, LogbookScale::Warming, 17.5f, 3},
+    {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted, LogbookScale::Dollars},
 };
 
 }  // namespace bv

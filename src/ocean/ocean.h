@@ -6,7 +6,9 @@
 
 #include "ocean/ocean_model.h"
 #include "ocean/ocean_state.h"
+#include "ocean/ocean_tables.h"
 #include "shared/forecast.h"
+#include "scenery/game_view.h"
 #include "shared/game_script.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
@@ -17,7 +19,7 @@ class Tutoriel;
 
 // The main script of the ocean game scene: the whole running game, from the new or resumed
 // game through the day tick, the catalogue, risky actions and initiatives to the win.
-class Ocean : public GameScript {
+class Ocean : public GameScript, public SeaView {
   BV_BEHAVIOUR(Ocean)
 
  public:
@@ -87,6 +89,12 @@ class Ocean : public GameScript {
 
   // The running game: the gauges, the day and the dollars.
   OceanState state;
+  // What the sea floor shows of it.
+  float Fauna() const override { return state.Faune; }
+  float Pollution() const override { return state.Polution; }
+  float HumanPressure() const override { return state.FacteurHumain; }
+  float PlasticRemoved() const override { return state.PlastiqueEnMoins; }
+  bool Bought(int action) const override { return Acheté(action); }
   // The chart of its logbook.
   static const LogbookFigure kFiguresJournal[6];
 
@@ -98,7 +106,11 @@ class Ocean : public GameScript {
   int DernièreInitiative = 0;
   int nbr_deBack = 0;
 
-  // The catalogue, set in the scene, indexed by action number.
+  // The numbers a designer tunes, read from the game's data file when the scene loads.
+  OceanTables tables;
+  bool EstRisquée(int n) const { return tables.EstRisquée(n); }
+  void LireTables();
+  // The catalogue's effects from those tables, indexed by action number.
   std::vector<int> ActionFacteurHumainPlastiqe;
   std::vector<int> ActionPêche;
   std::vector<int> ActionFaune;
@@ -150,7 +162,10 @@ class Ocean : public GameScript {
  private:
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
-  void TutorialHook();
+  // Tells the tutorial what the player did, while it runs.
+  void Signaler(const TutorialEvent& e);
+  void MontrerOnglet(int onglet) override;
+  std::size_t onglet_ = 0;  // the tab on show
   // The records of the game, kept in the store.
   OceanRecords Records() const;
   void Keep(const OceanRecords& records);
@@ -160,7 +175,6 @@ class Ocean : public GameScript {
   void ShowRisky(int Reférence);
   // Shows the selected action again the way its kind is shown (after a reward changed the dollars).
   void MontrerDeNouveau();
-  static bool EstRisquée(int n);
   int& Dollars() override { return state.Dollar; }
   int Turn() const override { return state.Jour; }
   std::array<float, 2> Gauges() const override { return {state.Océan, state.Influence}; }

@@ -13,12 +13,6 @@
 namespace bv {
 namespace {
 
-// The action stays locked until its prerequisite is bought.
-constexpr Prérequis kPrérequis[] = {
-    {7, 0},   {4, 3},   {6, 5},   {10, 9},  {11, 1},  {14, 13}, {17, 16}, {19, 18}, {21, 20}, {22, 21}, {23, 20},
-    {24, 23}, {25, 20}, {26, 25}, {27, 12}, {29, 28}, {31, 30}, {33, 32}, {35, 34}, {15, 2},  {37, 36},
-};
-
 int At(const std::vector<int>& table, int n) {
   return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
 }
@@ -36,7 +30,6 @@ Ocean::Ocean()
                   .journalKeys = {"Jour"},
                   .journalFile = "journal-ocean",
                   .money = MoneyPanel::kClosedDuringTutorial,
-                  .prerequisites = kPrérequis,
                   .boughtLook = CatalogueView::kVerrouillé,
                   .helpScene = "Ocean Aide"}) {}
 
@@ -51,7 +44,7 @@ void Ocean::Action() {
   Show(catalogue.pasAssez, false);
   Clean();
   RetenirJauges();
-  TutorialHook();
+  Signaler({TutorialEventKind::OuvrirPanneau});
 }
 
 void Ocean::Back() {
@@ -62,7 +55,7 @@ void Ocean::Back() {
   // Nothing of the action last shown outlives the panel: no buy button, no highlight.
   Clean();
   MontrerVariations();
-  if (nbr_deBack >= 2) TutorialHook();
+  if (nbr_deBack >= 2) Signaler({TutorialEventKind::FermerPanneau});
 }
 
 void Ocean::Clean() {
@@ -75,9 +68,17 @@ void Ocean::Clean() {
 
 // The tabs in the order of the catalogue: simple, risky, influence.
 void Ocean::ChooseTab(std::size_t tab) {
+  onglet_ = tab;
   catalogue.ChooseTab(tab);
   Clean();
-  if (tab != 0) TutorialHook();
+  Signaler({TutorialEventKind::Onglet, static_cast<int>(tab)});
+}
+
+void Ocean::MontrerOnglet(int onglet) {
+  if (onglet < 0 || static_cast<std::size_t>(onglet) == onglet_) return;
+  onglet_ = static_cast<std::size_t>(onglet);
+  catalogue.ChooseTab(onglet_);
+  Clean();
 }
 
 void Ocean::SimplePushed() { ChooseTab(0); }
@@ -106,7 +107,7 @@ void Ocean::Affichage() {
   std::string effet = texts.Lookup(Numbered("Act_Effet_", Ref));
   if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, texts.currentLanguage);
   catalogue.ShowAction(texts, Ref, effet + "\n" + (EstRisquée(Ref) ? LigneChances(Ref) : LignePrévision(Ref, Prix)));
-  Put(catalogue.prix, T("Buy") + EnDollars(Prix));
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
 }
 
 // The effects are scaled by the difficulty: the harder the game, the less an action does.
@@ -143,7 +144,7 @@ std::string Ocean::LignePrévision(int n, int prix) const {
 }
 
 std::string Ocean::LigneChances(int n) const {
-  const RiskyOdds odds = OceanRiskyOdds(n);
+  const RiskyOdds odds = OceanRiskyOdds(tables, n);
   return Nombre(std::to_string(odds.plain)) + T("Chances_Réussite") + Nombre(std::to_string(odds.afterVideo)) +
          T("Chances_Vidéo");
 }
@@ -160,7 +161,7 @@ void Ocean::Acheter() {
     NoterAchat("simple", std::to_string(Ref));
     Calcul();
     Clean();
-    TutorialHook();
+    Signaler({TutorialEventKind::Acheter, Ref});
   }
   CacherBoutonActionOk();
 }
@@ -184,7 +185,7 @@ void Ocean::ShowRisky(int Reférence) {
   Prix = At(Coût, Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
   Show(acheterRisqué, true);
-  Put(TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix));
+  catalogue.LabelBuy(acheterRisqué, TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
@@ -193,7 +194,7 @@ void Ocean::VeuxAcheterRisqué() {
     StartRoutine(Detruire());
   else
     Show(veuxAcheterRisqué, true);
-  TutorialHook();
+  Signaler({TutorialEventKind::VeuxAcheterRisqué});
 }
 
 void Ocean::PubRisqué() {

@@ -13,7 +13,7 @@ namespace bv {
 
 OceanDayContext Ocean::Contexte() const {
   const Preferences& p = engine().prefs();
-  return {p.GetInt(keys::kBonusOcéanActuel), p.GetInt(keys::kDollarDépensés), TutoEnCours};
+  return {tables.BonusJours(p.GetInt(keys::kBonusOcéanActuel)), p.GetInt(keys::kDollarDépensés), TutoEnCours};
 }
 
 OceanRecords Ocean::Records() const {

@@ -8,15 +8,7 @@ BV_REGISTER_BEHAVIOUR(Ocean, "Ocean")
 
 void Ocean::Describe(ClassBuilder<Ocean>& c) {
   DescribeKit(c);
-  c.Field("ActionFacteurHumainPlastiqe", &Ocean::ActionFacteurHumainPlastiqe)
-      .Field("ActionPêche", &Ocean::ActionPêche)
-      .Field("ActionFaune", &Ocean::ActionFaune)
-      .Field("ActionPlastiqueEnMoins", &Ocean::ActionPlastiqueEnMoins)
-      .Field("ActionPlastiquePrésent", &Ocean::ActionPlastiquePrésent)
-      .Field("ActionInfluenceCivil", &Ocean::ActionInfluenceCivil)
-      .Field("ActionInfluenceONG", &Ocean::ActionInfluenceONG)
-      .Field("ActionInfluenceEntreprises", &Ocean::ActionInfluenceEntreprises)
-      .Field("Slide_Influence", &Ocean::Slide_Influence)
+  c.Field("Slide_Influence", &Ocean::Slide_Influence)
       .Field("Slide_Océan", &Ocean::Slide_Océan)
       .Field("txt_Influence", &Ocean::txt_Influence)
       .Field("txt_Océan", &Ocean::txt_Océan)

@@ -9,7 +9,7 @@
 namespace bv {
 namespace {
 
-void Fauna(OceanState& s, int bonus) {
+void Fauna(OceanState& s, const OceanBonusDays& bonus) {
   if (s.Faune < 8) s.Faune = 8;
   if (s.Polution < 10 && s.Faune < 40) s.Faune += 3;
   const float F = s.Faune;
@@ -21,8 +21,7 @@ void Fauna(OceanState& s, int bonus) {
   if (F < 30) {
     L = (F / 28.0f) * (P / 40.0f) + (F * -10.0f) / 100.0f + FD * ((F / 30.0f) * (s.Pêche / 28.0f));
   } else {
-    const float k = bonus == 0 ? 0.8f : 1.0f;
-    L = (F / 28.0f) * (P / 45.0f) + (F * -10.0f) / 100.0f + (s.Pêche / 28.0f) * FD * k;
+    L = (F / 28.0f) * (P / 45.0f) + (F * -10.0f) / 100.0f + (s.Pêche / 28.0f) * FD * bonus.pêche;
   }
   s.Faune -= L;
   const float W = s.Faune * (s.température - 17.7f) * 0.0625f - 0.3f;
@@ -42,44 +41,43 @@ void Income(OceanState& s, Random& random, const OceanDayContext& context) {
   } else {
     if (random.Range(2, e + 3) == 2 && s.Dollar <= 20) s.Dollar += 1;
   }
-  if (context.bonus == 2 && random.Range(0, 2) == 1) s.Dollar += 1;
+  const int unSur = context.bonus.dollarUnSur;
+  if (unSur > 0 && random.Range(0, unSur) == 1) s.Dollar += 1;
 }
 
 }  // namespace
 
-OceanState OceanStart(int difficulty) {
-  struct Start {
-    float facteur, opinion, ong, entreprise, faune, polution, humain, plastique, co2;
-  };
-  static const Start kEasy{0.8f, 50, 60, 20, 60, 65, 75, 10, 70};
-  static const Start kNormal{1.0f, 30, 60, 1, 50, 65, 75, 5, 75};
-  static const Start kHard{1.3f, 20, 50, 0, 45, 70, 78, 2, 85};
-  const Start& start = difficulty == 0 ? kEasy : difficulty == 2 ? kHard : kNormal;
-  OceanState s;
-  s.FacteurDifficulté = start.facteur;
-  s.OpinionPublic = start.opinion;
-  s.ONG = start.ong;
-  s.Entreprise = start.entreprise;
-  s.Faune = start.faune;
-  s.Polution = start.polution;
-  s.FacteurHumain = start.humain;
-  s.PlastiqueEnMoins = start.plastique;
-  s.EmissionDeCo2 = start.co2;
+OceanState OceanStart(const OceanTables& tables, int difficulty) {
+  OceanState s = tables.Départ(difficulty);
   s.DernièreAction = 0;
-  s.Pêche = 75;
   s.température = 17.5f;
   return s;
 }
 
-void ApplyStartBonus(OceanState& s, int bonus) {
-  if (bonus == 1) s.Entreprise += 70;
-  if (bonus == 3) s.Pêche *= 0.5f;
-  if (bonus == 5) {
-    s.OpinionPublic += 3;
-    s.ONG += 3;
-    s.Entreprise += 3;
+void ApplyStartBonus(const OceanTables& tables, OceanState& s, int bonus) {
+  if (bonus < 0 || bonus >= static_cast<int>(tables.bonus.size())) return;
+  const OceanBonus& b = tables.bonus[static_cast<std::size_t>(bonus)];
+  b.ajout.Appliquer(s);
+  for (const auto& [jauge, facteur] : b.facteurs) s.*jauge *= facteur;
+}
+
+RiskyOdds OceanRiskyOdds(const OceanTables& tables, int action) {
+  const OceanAction* a = tables.Action(action);
+  return a && a->entrée.risquée ? a->tirage.Chances() : RiskyOdds{};
+}
+
+// The first draw decides failure or success; after a success a second one may bring the best.
+int OceanRiskyOutcome(const OceanAction& action, OceanState& s, Random& random, int coeff) {
+  if (action.tirage.Tire() && action.tirage.Échoue(random.Range(0, 10 * coeff))) {
+    action.échec.Appliquer(s);
+    return 1;
   }
-  if (bonus == 6 || bonus == 7) s.FacteurHumain *= 0.8f;
+  if (action.meilleur && random.Range(0, 10 / coeff) == 1) {
+    action.meilleur->Appliquer(s);
+    return 3;
+  }
+  action.succès.Appliquer(s);
+  return 2;
 }
 
 void OceanEvolution(OceanState& s, Random& random, const OceanDayContext& context) {
@@ -87,7 +85,7 @@ void OceanEvolution(OceanState& s, Random& random, const OceanDayContext& contex
   Fauna(s, context.bonus);
   s.Polution += (s.FacteurHumain / 100.0f + s.PlastiqueEnMoins / -180.0f) - 0.5f;
   float warming = (s.EmissionDeCo2 / 7000.0f) * s.FacteurDifficulté;
-  if (context.bonus == 4 || context.bonus == 7) warming *= 0.8f;
+  warming *= context.bonus.réchauffement;
   s.température += warming;
   if (s.DernièreAction <= 7) s.DernièreAction += 1;
   if (s.Jour > 5) {

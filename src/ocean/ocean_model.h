@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ocean/ocean_state.h"
+#include "ocean/ocean_tables.h"
 #include "shared/forecast.h"
 
 namespace bv {
@@ -14,7 +15,7 @@ class Random;
 
 // What a day needs besides the state: both come from the store, read by the caller.
 struct OceanDayContext {
-  int bonus = -1;         // the bonus chosen for this game ("Bonus_Océan_Actuel")
+  OceanBonusDays bonus;   // what the bonus chosen for this game does during the days
   int dollarsSpent = 0;   // "DollarDépensés"
   bool tutorial = false;  // the tutorial runs: it keeps the player able to buy
 };
@@ -38,10 +39,10 @@ struct OceanEvents {
 // tool and the tests run the same days.
 //
 // The state a new game starts from on a stored difficulty (0 easy, 2 hard, any other normal);
-// what the table does not set keeps the scene's starting value.
-OceanState OceanStart(int difficulty);
-// The chosen bonus's effect at the start of a game (bonuses 1, 3, 5, 6 and 7).
-void ApplyStartBonus(OceanState& state, int bonus);
+// what the tables do not set keeps the scene's starting value.
+OceanState OceanStart(const OceanTables& tables, int difficulty);
+// The chosen bonus's effect at the start of a game: its additions, then its factors.
+void ApplyStartBonus(const OceanTables& tables, OceanState& state, int bonus);
 
 // One whole day: its evolution, then the settling below. The scene, the forecast and the
 // balance tool all run their days through it.
@@ -61,7 +62,10 @@ void OceanRecompute(OceanState& state);
 // from `random`: the forecast of the action panel.
 float OceanAfter(OceanState state, Random& random, const OceanDayContext& context, int days);
 // The odds that risky action `action` succeeds.
-RiskyOdds OceanRiskyOdds(int action);
+RiskyOdds OceanRiskyOdds(const OceanTables& tables, int action);
+// Draws the outcome of a risky action (`coeff` 1 plain, 2 after a video) and adds it to the
+// state: 1 the failure, 2 the success, 3 the best outcome (the last figure of its text key).
+int OceanRiskyOutcome(const OceanAction& action, OceanState& state, Random& random, int coeff);
 
 // The figures the logbook keeps of a day, by name.
 std::vector<std::pair<std::string, float>> OceanFigures(const OceanState& state);

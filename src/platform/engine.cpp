@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/scene_loader.h"
+#include "platform/trouble.h"
 
 namespace bv {
 
@@ -402,6 +403,7 @@ void Engine::Frame(double real_seconds) {
   });
   routines_.RunDue(clock_.gameTime(), clock_.realTime());
   ExpireNotice();
+  ShowTroubles();
   ProcessRemovals();
   ProcessSceneLoads();
   if (presenter_) presenter_->Render(*this);
@@ -431,6 +433,7 @@ void Engine::Flush() {
     state = SaveState::Failing;
     why = e.what();
   }
+  save_error_ = why;
   if (state == save_state_) return;
   save_state_ = state;
   if (state == SaveState::Saving) {
@@ -467,6 +470,14 @@ void Engine::ShowAbove(std::unique_ptr<SceneObject> root) {
   SceneObject& placed = *root;
   kept_.push_back(std::move(root));
   AttachSubtree(placed);
+}
+
+void Engine::ShowTroubles() {
+  for (const TroubleReport& t : TakeTroubles()) {
+    const TwoLanguages& headline = t.kind == Trouble::Music ? platform_texts::kMusicUnreadable
+                                                              : platform_texts::kPicturesUnreadable;
+    ShowNotice(InBothLanguages(headline) + "\n" + t.details, true);
+  }
 }
 
 void Engine::ExpireNotice() {

@@ -43,6 +43,12 @@ class Presenter {
   virtual void Render(Engine& engine) = 0;
   // Writes a PNG of the window as last drawn; false with a reason when it cannot.
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+  // Writes the report of the texts of the last frame (text_report.h); false with a reason when
+  // it cannot.
+  virtual bool SaveTextReport(const std::string& /*path*/, std::string& error) {
+    error = "nothing is drawn in this run";
+    return false;
+  }
   // Writes a PNG of a chart alone, the whole picture its box; false with a reason when it
   // cannot (without drawing, nothing can be).
   virtual bool SaveChart(const Chart& /*chart*/, int /*width*/, int /*height*/, const std::string& /*path*/,
@@ -171,6 +177,11 @@ class Engine {
   // when saving starts to fail and when it works again, never every frame.
   void Flush();
   static constexpr std::chrono::milliseconds kCommitSpacing{50};
+  // Why the latest commit failed, while saving fails; empty once it works.
+  std::optional<std::string> unsavedReason() const {
+    if (save_state_ == SaveState::Saving) return std::nullopt;
+    return save_error_;
+  }
 
   // A message over everything that the player must answer: its button quits the game or takes
   // the message away. The headline is in both languages; the details say what happened.
@@ -196,6 +207,8 @@ class Engine {
   void CompactBehaviours();
   void ShowAbove(std::unique_ptr<SceneObject> root);
   void ExpireNotice();
+  // Puts the troubles found in the game's files since the last frame on screen.
+  void ShowTroubles();
 
   EngineConfig config_;
   Clock clock_;
@@ -233,6 +246,7 @@ class Engine {
   double notice_until_ = 0;
   enum class SaveState { Saving, DiskFull, Failing };
   SaveState save_state_ = SaveState::Saving;
+  std::string save_error_;  // why the last commit failed, while it fails
   bool spaced_commits_ = false;
   std::chrono::steady_clock::time_point last_commit_{};
   bool CommitDue();

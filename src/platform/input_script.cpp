@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -133,9 +134,40 @@ bool ChooseBinding(Engine& engine, const std::string& binding, int index, std::s
   return true;
 }
 
-InputScript InputScript::Parse(std::istream& in, const std::string& name) {
+namespace {
+
+// The whole text, refused past `most` bytes without reading further.
+std::string ReadAtMost(std::istream& in, std::size_t most, const std::string& name) {
+  std::string all;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    all.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (all.size() > most) throw std::runtime_error(name + ": the script is longer than " + std::to_string(most) + " bytes");
+  }
+  if (in.bad()) throw std::runtime_error(name + ": the script cannot be read");
+  return all;
+}
+
+std::string Quoted(const std::string& line, std::size_t most) {
+  if (line.size() <= most) return "\"" + line + "\"";
+  return "\"" + line.substr(0, most) + "\"... (" + std::to_string(line.size()) + " bytes)";
+}
+
+}  // namespace
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw std::runtime_error("the input script " + file.string() + " is a folder, not a file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the input script " + file.string());
+  return Parse(in, file.string());
+}
+
+InputScript InputScript::Parse(std::istream& raw, const std::string& name) {
   InputScript script;
   script.name_ = name;
+  std::istringstream in(ReadAtMost(raw, kMostBytes, name));
   static const std::map<std::string, std::pair<std::size_t, std::size_t>> kArity = {
       {"press", {1, 1}}, {"slide", {2, 2}}, {"choose", {2, 2}}, {"click", {2, 2}}, {"key", {1, 1}},
       {"shot", {1, 1}},  {"ad", {1, 1}},    {"wheel", {3, 3}},  {"quit", {0, 0}},
@@ -148,7 +180,7 @@ InputScript InputScript::Parse(std::istream& in, const std::string& name) {
     std::string first;
     if (!(words >> first) || first[0] == '#') continue;
     auto fail = [&](const std::string& what) {
-      throw std::runtime_error(name + ":" + std::to_string(line) + ": " + what + ": \"" + text + "\"");
+      throw std::runtime_error(name + ":" + std::to_string(line) + ": " + what + ": " + Quoted(text, kMostQuoted));
     };
     Command c;
     c.line = line;
@@ -238,6 +270,7 @@ void InputScript::Run(Engine& engine, const Command& c) {
   } else if (c.verb == "shot") {
     ok = engine.presenter() && engine.presenter()->SaveScreenshot(a[0], why);
     if (!engine.presenter()) why = "drawing is not available";
+    if (!ok) ++failed_shots_;
   } else if (c.verb == "ad") {
     ok = engine.ads().EndShowing(c.result);
     if (!ok) why = "no video is showing";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <map>
 #include <string>
@@ -61,19 +62,33 @@ class InputScript {
     AdResult result = AdResult::Finished;
   };
 
-  // Throws std::runtime_error naming the line on a malformed one.
+  // A script is a text a person writes: one far larger is a mistake, or a device that never
+  // ends (/dev/zero), and is refused before it fills the memory.
+  static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+  // A faulty line is quoted in the error up to this many bytes.
+  static constexpr std::size_t kMostQuoted = 120;
+
+  // Throws std::runtime_error naming the line on a malformed one, or when the text runs past
+  // kMostBytes.
   static InputScript Parse(std::istream& in, const std::string& name);
+  // Reads the script FILE; a folder, a file that cannot be read and the faults of Parse throw
+  // std::runtime_error naming FILE.
+  static InputScript Load(const std::filesystem::path& file);
   // Runs the commands due at this frame. Problems (a hidden button, a failed screenshot) are
   // reported on stderr and the run goes on.
   void RunFrame(Engine& engine, long frame);
   long LastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
   const std::vector<Command>& commands() const { return commands_; }
+  // Screenshots that could not be written: a run that was asked for pictures and lacks some
+  // has failed.
+  int failedShots() const { return failed_shots_; }
 
  private:
   void Run(Engine& engine, const Command& c);
   std::string name_;
   std::vector<Command> commands_;
   std::size_t next_ = 0;
+  int failed_shots_ = 0;
 };
 
 }  // namespace bv

@@ -26,6 +26,16 @@ inline constexpr TwoLanguages kSavedAgain{"La partie est de nouveau enregistrée
 inline constexpr TwoLanguages kContentError{"Un fichier du jeu est abîmé.", "A file of the game is damaged."};
 inline constexpr TwoLanguages kStoreNotice{"Le jeu a dû réparer ses réglages et sa partie enregistrés.",
                                            "The game had to repair its saved settings and game."};
+inline constexpr TwoLanguages kDataMissing{"Les données du jeu sont absentes ou incomplètes.",
+                                           "The game's data is missing or incomplete."};
+inline constexpr TwoLanguages kStoreUnusable{"Les réglages et la partie enregistrés ne peuvent pas être ouverts.",
+                                             "The saved settings and game cannot be opened."};
+inline constexpr TwoLanguages kImportFailed{"Le fichier de réglages à importer n'a pas pu être lu.",
+                                            "The preferences file to import could not be read."};
+inline constexpr TwoLanguages kPicturesUnreadable{"Des images du jeu sont abîmées et ne s'affichent pas.",
+                                                  "Some of the game's pictures are damaged and are not shown."};
+inline constexpr TwoLanguages kMusicUnreadable{"La musique du jeu est abîmée et ne joue pas.",
+                                               "The game's music is damaged and does not play."};
 inline constexpr TwoLanguages kAnotherInstance{"Le jeu est déjà ouvert.", "The game is already running."};
 inline constexpr TwoLanguages kQuit{"Quitter", "Quit"};
 inline constexpr TwoLanguages kGoOn{"Continuer", "Go on"};

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/trouble.h"
 
 namespace bv {
 
@@ -60,6 +61,7 @@ void MusicOutput::Play(const std::string& clip, float volume, bool loop) {
     music_ = Mix_LoadMUS(file.string().c_str());
     if (!music_) {
       Log::Error("Cannot play the music \"" + clip + "\": " + Mix_GetError());
+      ReportTrouble(Trouble::Music, clip + ": " + Mix_GetError());
       return;
     }
     clip_ = clip;

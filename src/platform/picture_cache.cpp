@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/trouble.h"
 
 namespace bv {
 
@@ -353,7 +354,10 @@ PictureCache::Source& PictureCache::Load(const std::string& path) {
   source.vector = IsVector(path);
   source.failed = !file.error.empty();
   source.bytes = std::move(file.bytes);
-  if (source.failed) Log::Error("Cannot draw the picture \"" + path + "\": " + file.error);
+  if (source.failed) {
+    Log::Error("Cannot draw the picture \"" + path + "\": " + file.error);
+    ReportTrouble(Trouble::Pictures, path + ": " + file.error);
+  }
   return source;
 }
 
@@ -364,6 +368,7 @@ PictureCache::Raster* PictureCache::Rasterise(const std::string& path, Source& s
 PictureCache::Raster* PictureCache::Adopt(const std::string& path, Source& source, int w, int h, Made made) {
   if (!made.surface) {
     Log::Error("Cannot draw the picture \"" + path + "\": " + made.error);
+    ReportTrouble(Trouble::Pictures, path + ": " + made.error);
     source.failed = true;
     source.bytes.clear();
     return nullptr;

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/preferences.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <utility>
 
+#include "platform/log.h"
 #include "platform/preferences_database.h"
 #include "platform/preferences_directory.h"
 #include "platform/preferences_text.h"
@@ -59,15 +57,6 @@ Loaded LoadOrMoveAside(const fs::path& file, const std::function<void(const std:
   }
 }
 
-fs::path HomeDirectory() {
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-    return entry->pw_dir;
-  }
-  throw PreferencesError("No home directory is known to hold the preferences; set HOME or XDG_DATA_HOME.");
-}
-
 }  // namespace
 
 Preferences::Preferences(Passkey, std::unique_ptr<Storage> storage,
@@ -88,9 +77,13 @@ std::optional<fs::path> Preferences::directory() const {
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& dir,
                                                std::function<void(const std::string&)> warn) {
   EnsureDataDirectory(dir);
-  TightenToOwnerOnly(dir, warn);
+  // The folder may be one the player named (a home, a shared folder with its sticky bit): its
+  // mode is left as it is. The files the game makes in it are the player's alone.
+  if (OthersMayEnter(dir))
+    Log::Warning("The data directory \"" + dir.string() +
+                 "\" can be entered by other users; the game's files in it are the player's alone.");
   DirectoryLock lock = DirectoryLock::Acquire(dir);
-  for (const char* name : {"preferences.lock", "preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"})
+  for (const char* name : kStoreFileNames)
     TightenToOwnerOnly(dir / name, warn);
   Loaded loaded = LoadOrMoveAside(dir / "preferences.sqlite3", warn);
   WarnOfSetAside(dir / "preferences.sqlite3", loaded.setAside, warn);
@@ -105,7 +98,9 @@ fs::path Preferences::DefaultDirectory() {
   if (data_home != nullptr && fs::path(data_home).is_absolute()) {
     return fs::path(data_home) / "bleu-vert";
   }
-  return HomeDirectory() / ".local" / "share" / "bleu-vert";
+  const fs::path home = HomeDirectory();
+  if (home.empty()) throw PreferencesError("No home directory is known to hold the preferences; set HOME or XDG_DATA_HOME.");
+  return home / ".local" / "share" / "bleu-vert";
 }
 
 std::int32_t Preferences::GetInt(const std::string& key) const {

@@ -2,11 +2,13 @@
 #include "platform/preferences_directory.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -86,16 +88,36 @@ fs::path MoveCorruptFileAside(const fs::path& file) {
 
 void TightenToOwnerOnly(const fs::path& path, const std::function<void(const std::string&)>& warn) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return;
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
   const mode_t loose = info.st_mode & 077;
   if (loose == 0) return;
-  const mode_t wanted = S_ISDIR(info.st_mode) ? 0700 : (info.st_mode & 0600);
+  const mode_t wanted = info.st_mode & 0600;
   if (::chmod(path.c_str(), wanted) != 0) {
-    if (warn) warn("The data path " + Quoted(path) + " can be read by other users and cannot be made private (" +
+    if (warn) warn("The data file " + Quoted(path) + " can be read by other users and cannot be made private (" +
                    Reason(errno) + ").");
     return;
   }
-  if (warn) warn("The data path " + Quoted(path) + " could be read by other users; it is now the player's alone.");
+  if (warn) warn("The data file " + Quoted(path) + " could be read by other users; it is now the player's alone.");
+}
+
+fs::path HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+  return {};
+}
+
+std::optional<fs::path> PictureCacheDirectory() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && fs::path(cache).is_absolute()) return fs::path(cache) / "bleu-vert" / "pictures";
+  const fs::path home = HomeDirectory();
+  if (home.empty()) return std::nullopt;
+  return home / ".cache" / "bleu-vert" / "pictures";
+}
+
+bool OthersMayEnter(const fs::path& dir) {
+  struct stat info {};
+  return ::stat(dir.c_str(), &info) == 0 && (info.st_mode & 077) != 0;
 }
 
 DirectoryLock DirectoryLock::Acquire(const fs::path& dir) {
@@ -106,7 +128,11 @@ DirectoryLock DirectoryLock::Acquire(const fs::path& dir) {
                            Reason(errno) + ").");
   }
   DirectoryLock lock(fd);
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
+  int locked = 0;
+  // A signal arriving meanwhile interrupts the call; it says nothing about the lock.
+  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (locked != 0 && errno == EINTR);
+  if (locked == 0) return lock;
   if (errno == EWOULDBLOCK) {
     throw PreferencesInUse("Another running instance of the game is already using the data directory " +
                            Quoted(dir) + "; close it first or choose another directory.");

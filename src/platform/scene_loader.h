@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene_object.h"
+#include "platform/xml_document.h"
 
 namespace bv {
 
@@ -19,12 +20,9 @@ struct LoadedScene {
   std::vector<std::unique_ptr<SceneObject>> templates;
 };
 
-// Objects may nest this many levels deep in a scene file, the outermost counting as one.
-inline constexpr int kMostNesting = 32;
-
 // Reads a scene file. Any fault (malformed XML, an unknown element, class, field or operation,
 // a name that does not resolve, a wrong value, a missing picture, objects nested deeper than
-// kMostNesting) throws a ContentError whose message names the file, the line and the name.
+// kMostNesting objects) throws a ContentError whose message names the file, the line and the name.
 LoadedScene LoadSceneFile(const std::filesystem::path& file, const std::string& scene_name,
                           const std::filesystem::path& data_dir);
 

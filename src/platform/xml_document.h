@@ -6,6 +6,10 @@
 
 namespace bv {
 
+// Elements may nest this many levels deep in the game's XML files (scene files count their
+// objects the same way), the outermost counting as one. The game's files nest five deep.
+inline constexpr int kMostNesting = 32;
+
 // One child node of an element: an element (with its name and inner text) or anything else
 // (character data, a comment), which has no name.
 struct XmlChild {
@@ -23,7 +27,8 @@ struct XmlElement {
 // A parsed XML text, for game code that reads its own data files (dictionaries, settings).
 class XmlDocument {
  public:
-  // Throws a ContentError "SOURCE:LINE: what" when the text is not well-formed XML.
+  // Throws a ContentError "SOURCE:LINE: what" when the text is not well-formed XML or nests
+  // deeper than kMostNesting.
   static XmlDocument Parse(const std::string& text, const std::string& source);
 
   // Every element of that name, wherever it stands, in document order.

@@ -35,7 +35,6 @@ struct GameScriptSetup {
   LogbookKeys journalKeys;
   std::string journalFile;
   MoneyPanel::TutorialRule money;
-  std::span<const Prérequis> prerequisites;
   Color boughtLook;
   std::string helpScene;
 };
@@ -77,6 +76,8 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   virtual void Click(int Reférence) = 0;
   virtual void Acheter() = 0;
   void CacherBoutonActionOk();
+  // The tutorial's hand on the list: the button of action n scrolled into view.
+  void MontrerAction(int n) override { catalogue.MontrerBouton(n); }
 
   // Risky actions: shown, confirmed, paid and drawn.
   virtual void AfficherRisqué(int Reférence) = 0;
@@ -97,7 +98,8 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   Routine PasAssezOr();
   Routine Étoile(int Score);
 
-  // Set in the scene: the catalogue's size and prices, the dictionary and its reference keys.
+  // The catalogue's size and prices, from the game's data file; the dictionary and its
+  // reference keys, set in the scene.
   int NbrDAction = 0;
   std::vector<int> Coût;
   TextAsset dictionary;
@@ -186,9 +188,7 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
 
 template <class Script>
 void GameScript::DescribeKit(ClassBuilder<Script>& c) {
-  c.Field("NbrDAction", &GameScript::NbrDAction)
-      .Field("Coût", &GameScript::Coût)
-      .Field("dictionary", &GameScript::dictionary)
+  c.Field("dictionary", &GameScript::dictionary)
       .Field("LanguageName", &GameScript::LanguageName)
       .Field("Références", &GameScript::Références)
       .Field("txt_Help", &GameScript::txt_Help)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -103,12 +104,22 @@ class SaveRecord {
   template <class At, class Write, class Read>
   SaveRecord& Add(std::string key, PrefType type, At at, Write write, Read read, StoredRange range = {}) {
     Entry e{key, type, {}, {}};
-    e.save = [at, write, key](const State& s, Preferences& p) { write(p, key, at(s)); };
+    e.save = [at, write, key](const State& s, Preferences& p) {
+      // A NaN or an infinity would make every later resume start from it: the key keeps the
+      // last value that was a number.
+      if constexpr (std::is_floating_point_v<std::decay_t<decltype(at(s))>>) {
+        if (!std::isfinite(at(s))) {
+          Log::Warning("The game's \"" + key + "\" became " + Written(at(s)) + "; the save keeps its last number.");
+          return;
+        }
+      }
+      write(p, key, at(s));
+    };
     e.load = [at, read, key, range](State& s, const Preferences& p, const State* fallback) {
       auto value = read(p, key);
       if constexpr (std::is_arithmetic_v<decltype(value)>) {
         const auto v = static_cast<double>(value);
-        if (fallback && (v < range.low || v > range.high)) {
+        if (fallback && !(v >= range.low && v <= range.high)) {
           at(s) = at(*fallback);
           Log::Warning("The saved game's \"" + key + "\" holds " + Written(value) +
                        ", a number the game cannot hold: it reads " + Written(at(s)) + " instead.");

@@ -88,10 +88,11 @@ struct Install : ::testing::Test {
 
 TEST_F(Install, PutsEveryFileWhereADesktopLooks) {
   EXPECT_TRUE(fs::is_regular_file(binary));
-  for (const char* file : {"scenes/menu.xml", "lang/menu.xml", "settings.xml", "audio/theme.ogg"})
+  for (const char* file : {"scenes/menu.xml", "lang/menu.xml", "settings.xml", "audio/theme.ogg", "games/ocean.xml", "games/forest.xml"})
     EXPECT_TRUE(fs::is_regular_file(data / file)) << file;
   for (const char* file : {"share/applications/bleu-vert.desktop", "share/icons/hicolor/scalable/apps/bleu-vert.svg",
-                           "share/metainfo/org.example.bleu_vert.metainfo.xml", "share/man/man6/bleu-vert.6"})
+                           "share/metainfo/bleu_vert.metainfo.xml", "share/man/man6/bleu-vert.6",
+                           "share/doc/bleu-vert/README.md"})
     EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
   for (int size : {48, 64, 128, 256}) {
     std::string dir = std::to_string(size) + "x" + std::to_string(size);
@@ -103,13 +104,28 @@ TEST_F(Install, PutsEveryFileWhereADesktopLooks) {
 
   std::string entry = Slurp(root / "share/applications/bleu-vert.desktop");
   for (const char* line : {"\nName=Bleu & Vert\n", "\nExec=bleu-vert\n", "\nIcon=bleu-vert\n",
-                           "\nStartupWMClass=bleu-vert\n", "\nSingleMainWindow=true\n", "\nKeywords[fr]="})
+                           "\nStartupWMClass=bleu-vert\n", "\nKeywords[fr]="})
     EXPECT_NE(entry.find(line), std::string::npos) << line;
+}
+
+// The menus of the desktops the game is packaged for read the entry as their validator does.
+TEST_F(Install, TheDesktopEntryIsValid) {
+  EXPECT_EQ(Spawn({"desktop-file-validate", (root / "share/applications/bleu-vert.desktop").string()}, log), 0)
+      << Slurp(log);
+  EXPECT_EQ(Slurp(log), "");
+}
+
+// The game has no web site and no bug tracker: its desktop files and documents point to no
+// made-up address.
+TEST_F(Install, NoDesktopFileOrDocumentNamesAMadeUpAddress) {
+  for (const char* file : {"share/applications/bleu-vert.desktop", "share/metainfo/bleu_vert.metainfo.xml",
+                           "share/man/man6/bleu-vert.6", "share/doc/bleu-vert/README.md"})
+    EXPECT_EQ(Slurp(root / file).find("example."), std::string::npos) << file;
 }
 
 TEST_F(Install, TheSoftwareCentreMetadataIsValid) {
   EXPECT_EQ(Spawn({"appstream-util", "validate-relax", "--nonet",
-                   (root / "share/metainfo/org.example.bleu_vert.metainfo.xml").string()},
+                   (root / "share/metainfo/bleu_vert.metainfo.xml").string()},
                   log),
             0)
       << Slurp(log);
@@ -157,7 +173,7 @@ std::string Between(const std::string& text, const std::string& after, const std
 TEST(PackagingFiles, NameTheVersionBeingBuilt) {
   std::string version = bv::GameVersion();
   fs::path source = BV_SOURCE_DIR;
-  std::string metainfo = Slurp(source / "packaging/org.example.bleu_vert.metainfo.xml");
+  std::string metainfo = Slurp(source / "packaging/bleu_vert.metainfo.xml");
   EXPECT_EQ(Between(metainfo, "<release version=\"", "\""), version) << "the newest release of the metainfo";
   std::string manual = Slurp(source / "packaging/bleu-vert.6");
   EXPECT_EQ(Between(manual.substr(0, manual.find('\n')), "\"bleu-vert ", "\""), version) << "the manual's header";

@@ -6,6 +6,7 @@
 
 #include "forest/forest_model.h"
 #include "platform/random.h"
+#include "support/game_tables.h"
 #include "platform/rounding.h"
 
 namespace bv {
@@ -13,7 +14,7 @@ namespace {
 
 ForestState NouvellePartie(int difficulté = 1, int bonus = -1) {
   ForestState s;
-  SetUpNewGame(s, difficulté, bonus);
+  SetUpNewGame(test::SourceForestTables(), s, difficulté, bonus);
   return s;
 }
 
@@ -220,10 +221,10 @@ TEST(ForestWildlife, AFullSectorGainsFourPercentAndAnEmptyOneFallsToOne) {
 TEST(ForestTemperature, NeverFallsBelowFifteenAndRisesSlowerUnderBonusSeven) {
   ForestState s;
   s.EmissionDeCo2 = -500;
-  Température(s, -1);
+  Température(s, test::SourceForestTables().BonusSemaines(-1));
   EXPECT_FLOAT_EQ(s.température, 15);
   s.EmissionDeCo2 = 100;
-  Température(s, 7);
+  Température(s, test::SourceForestTables().BonusSemaines(7));
   EXPECT_FLOAT_EQ(s.température, 15.004f);
 }
 

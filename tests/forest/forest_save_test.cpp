@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "forest_fixture.h"
+#include "support/game_tables.h"
 
 namespace bv::test {
 namespace {
@@ -32,7 +33,7 @@ TEST(ForestRecord, HoldsTheKeysInTheOrderTheyAreWritten) {
 
 TEST(ForestRecord, ASavedStateReadsBackWhole) {
   ForestState s;
-  SetUpNewGame(s, 2, 3);
+  SetUpNewGame(test::SourceForestTables(), s, 2, 3);
   s.Semaine = 77;
   s.PrixArbre = 4.12f;
   s.Entamé[9] = true;

@@ -34,7 +34,8 @@ TEST_F(OceanTest, TheForecastIsTheMedianOfTheRealDaysWithAndWithoutTheAction) {
   o.state.Jour = 12;
   o.state.Dollar = 9;
   h.prefs().SetInt("DollarDépensés", 120);
-  const OceanDayContext context{h.prefs().GetInt("Bonus_Océan_Actuel"), 120};
+  const OceanDayContext context = o.Contexte();
+  ASSERT_EQ(context.dollarsSpent, 120);
   OceanState bought = o.state;
   o.EffetsAction(bought, 0, 3);
 

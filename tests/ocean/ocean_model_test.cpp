@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocean/ocean_model.h"
+#include "support/game_tables.h"
 
 #include "ocean/ocean_fixture.h"
 #include "platform/rounding.h"
@@ -34,7 +35,7 @@ TEST_F(OceanTest, TheSceneRunsTheModelsDays) {
       return o.state.Jour == 20;
     }, 2000)) << "day " << o.state.Jour;
     for (int day = 0; day < 20; ++day) {
-      OceanEvolution(model, draws, {2, 0});
+      OceanEvolution(model, draws, {test::SourceOceanTables().BonusJours(2), 0});
       OceanRecompute(model);
     }
     ExpectSameState(o.state, model);
@@ -42,13 +43,13 @@ TEST_F(OceanTest, TheSceneRunsTheModelsDays) {
 }
 
 TEST(OceanModel, ANewGameStartsFromItsDifficultysTableWithTheBonusOnTop) {
-  const OceanState normal = OceanStart(7);
+  const OceanState normal = OceanStart(test::SourceOceanTables(), 7);
   EXPECT_FLOAT_EQ(normal.FacteurDifficulté, 1);
   EXPECT_FLOAT_EQ(normal.Faune, 50);
   EXPECT_EQ(normal.Dollar, 12);
-  OceanState hard = OceanStart(2);
+  OceanState hard = OceanStart(test::SourceOceanTables(), 2);
   EXPECT_FLOAT_EQ(hard.EmissionDeCo2, 85);
-  ApplyStartBonus(hard, 7);
+  ApplyStartBonus(test::SourceOceanTables(), hard, 7);
   EXPECT_FLOAT_EQ(hard.FacteurHumain, 78 * 0.8f);
 }
 
@@ -101,7 +102,7 @@ TEST(OceanModel, SettlingAppliesTheFloorTheRecordsTheWinAndTheLoss) {
       {"an empty ocean stands lost", false, 12, 0, 200, {100, 100}, 12, false, OceanLoss::OceanState},
   };
   for (const SettleCase& c : cases) {
-    OceanState s = OceanStart(1);
+    OceanState s = OceanStart(SourceOceanTables(), 1);
     s.Dollar = c.dollar;
     s.Faune = c.faune;
     s.Polution = c.polution;
@@ -109,7 +110,7 @@ TEST(OceanModel, SettlingAppliesTheFloorTheRecordsTheWinAndTheLoss) {
     s.Pêche = 0;
     s.PlastiqueEnMoins = 100;
     OceanRecords records = c.before;
-    const OceanEvents events = OceanSettle(s, records, {.tutorial = c.tutorial});
+    const OceanEvents events = OceanSettle(s, records, {.bonus = {}, .tutorial = c.tutorial});
     EXPECT_EQ(s.Dollar, c.dollarAfter) << c.name;
     EXPECT_EQ(events.won, c.won) << c.name;
     EXPECT_EQ(events.loss, c.loss) << c.name;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -175,6 +176,75 @@ TEST_F(OceanTest, AResumedGameAtTheIntegerLimitsRunsOnWithoutWrapping) {
   r.Acheter();
   EXPECT_LT(r.state.Dollar, before) << "bought";
   EXPECT_EQ(Int("DollarDépensés"), std::numeric_limits<std::int32_t>::max());
+}
+
+struct StoredGauge {
+  const char* name;
+  const char* key;
+  float stored;
+  float expected;  // a new normal game's value when the stored one cannot be held
+};
+
+class OceanStoredGauges : public OceanTest, public ::testing::WithParamInterface<StoredGauge> {};
+
+// A save edited by hand may hold any float. One the game cannot hold reads as a new game holds
+// it, with a warning naming the key; one it can hold stays. The days then run on with the sea
+// floor drawing, and nothing but numbers reaches the store.
+TEST_P(OceanStoredGauges, AGaugeTheGameCannotHoldReadsAsANewGameAndTheDaysStayFinite) {
+  const StoredGauge& c = GetParam();
+  Play();
+  h.prefs().SetFloat(c.key, c.stored);
+  h.log().Clear();
+  Ocean& r = Resume();
+  const bool tenu = c.expected == c.stored;
+  EXPECT_EQ(h.log().Contains(LogLevel::Warning, "\"" + std::string(c.key) + "\""), !tenu);
+  if (std::string(c.key) == "FacteurDifficulté") {
+    EXPECT_FLOAT_EQ(r.state.FacteurDifficulté, c.expected);
+  }
+  ASSERT_TRUE(h.Press("Ocean.Vitesse2"));
+  h.GameSeconds(3);
+  EXPECT_GE(r.state.Jour, 3);
+  for (const auto& [key, value] : h.prefs().All()) {
+    if (value.type == PrefType::Float) {
+      EXPECT_TRUE(std::isfinite(value.f)) << key;
+    }
+  }
+  EXPECT_TRUE(std::isfinite(r.state.Océan));
+}
+
+constexpr float kHuge = 3.4e38f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ocean, OceanStoredGauges,
+    ::testing::Values(StoredGauge{"FaunaAtTheFloatLimit", "Faune", kHuge, 50},
+                      StoredGauge{"FaunaAtItsTop", "Faune", 105, 105},
+                      StoredGauge{"PollutionAtTheFloatLimit", "Polution", kHuge, 65},
+                      StoredGauge{"PollutionAtItsFloor", "Polution", -5, -5},
+                      StoredGauge{"PollutionBelowItsFloor", "Polution", -6, 65},
+                      StoredGauge{"OpinionAboveTheTop", "OpinionPublique", 100.5f, 30},
+                      StoredGauge{"CompaniesFarUp", "Entreprise", kHuge, 1},
+                      StoredGauge{"CompaniesHigh", "Entreprise", 5000, 5000},
+                      StoredGauge{"HumanPressureFarUp", "FacteurHumain", kHuge, 75},
+                      StoredGauge{"FishingFarDown", "Pêche", -kHuge, 75},
+                      StoredGauge{"PlasticFarUp", "PlastiqueEnMoins", kHuge, 5},
+                      StoredGauge{"TemperatureFarDown", "Température", -kHuge, 17.5f},
+                      StoredGauge{"EmissionsFarUp", "EmissionDeCo2", kHuge, 75},
+                      StoredGauge{"DifficultyFarUp", "FacteurDifficulté", kHuge, 1},
+                      StoredGauge{"DifficultyHard", "FacteurDifficulté", 1.3f, 1.3f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Both gauges the sea floor counts from, at the float limit in one save: the first days used to
+// turn them into NaN, write it to the store and crash the scenery.
+TEST_F(OceanTest, FaunaAndPollutionAtTheFloatLimitResumeWithoutANaN) {
+  Play();
+  h.prefs().SetFloat("Faune", kHuge);
+  h.prefs().SetFloat("Polution", kHuge);
+  Ocean& r = Resume();
+  ASSERT_TRUE(h.Press("Ocean.Vitesse2"));
+  h.GameSeconds(5);
+  EXPECT_FLOAT_EQ(Flt("Faune"), r.state.Faune);
+  EXPECT_TRUE(std::isfinite(Flt("Polution")));
+  EXPECT_LE(r.state.Faune, 105);
 }
 
 }  // namespace

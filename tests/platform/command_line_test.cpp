@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"EmptyAttachedValue", {"--seed="}, "--seed needs a whole number of 0 or more, not \"\""},
         RefusedLine{"BadAttachedWindow", {"--window=800"}, "--window needs WIDTHxHEIGHT, such as 1280x720, not \"800\""},
         RefusedLine{"NotANumberShare", {"--ad-failures", "nan"},
-                    "--ad-failures needs a share from 0 to 1, such as 0.25, not \"nan\""}),
+                    "--ad-failures needs a share from 0 to 1, such as 0.25, not \"nan\""},
+        RefusedLine{"UnknownScene", {"--headless", "--quiet", "--scene", "Nowhere"}, "unknown scene \"Nowhere\""}),
     [](const ::testing::TestParamInfo<RefusedLine>& info) { return std::string(info.param.name); });
 
 struct SpellingCase {
@@ -126,13 +127,17 @@ TEST(CommandLineOutput, HelpOrVersionThatCannotBeWrittenFails) {
   }
 }
 
-TEST(CommandLineOutput, HelpEndsWithWhereToReportBugs) {
+// The game has no web site and no bug tracker: the help points to no address at all, least of
+// all a made-up one, and ends with what the exit statuses mean.
+TEST(CommandLineOutput, HelpNamesNoAddressAndEndsWithTheExitStatuses) {
   RunResult r = RunGame({"--help"});
   EXPECT_EQ(r.status, 0);
-  std::size_t report = r.out.find("\nReport bugs to: <https://");
-  ASSERT_NE(report, std::string::npos) << r.out;
-  // Only the home page may follow.
-  EXPECT_EQ(std::count(r.out.begin() + static_cast<long>(report) + 1, r.out.end(), '\n'), 2) << r.out;
+  EXPECT_EQ(r.out.find("://"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("example."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n  -h, --help "), std::string::npos) << r.out;
+  std::size_t statuses = r.out.find("\nExit status: ");
+  ASSERT_NE(statuses, std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin() + static_cast<long>(statuses) + 1, r.out.end(), '\n'), 2) << r.out;
 }
 
 TEST(CommandLineOutput, VersionGivesTheVersionTheAuthorsAndTheLicences) {
@@ -149,7 +154,7 @@ TEST_F(CommandLineTest, HelpDocumentsEveryOption) {
   RunResult r = RunGame({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--data-dir", "--scene", "--seed", "--system-language", "--headless", "--frames",
-                             "--script", "--screenshot", "--window", "--fullscreen", "--version",
+                             "--script", "--screenshot", "--report-texts", "--window", "--fullscreen", "--version",
                              "--export-preferences", "--export-history", "--import-preferences"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
@@ -234,6 +239,88 @@ TEST_F(CommandLineTest, AMalformedScriptLineIsNamed) {
   RunResult r = RunGame({"--data-dir", Store(), "--headless", "--script", script});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("s.txt:3"), std::string::npos) << r.err;
+}
+
+struct FailedRun {
+  const char* name;
+  std::vector<std::string> args;  // "{dir}" stands for the test's folder
+  const char* script;             // written to {dir}/script.txt and played when not null
+  const char* says;               // part of what standard error tells
+};
+
+class RunThatCannotDoItsWork : public CommandLineTest, public ::testing::WithParamInterface<FailedRun> {};
+
+// A run asked to write a file that cannot be written whole, or to play a script that is not
+// one, says what failed and does not exit 0.
+TEST_P(RunThatCannotDoItsWork, SaysWhatFailedAndExitsOne) {
+  const FailedRun& c = GetParam();
+  std::vector<std::string> args = {"--data-dir", Store()};
+  AddImport(args, dir / "keys.tsv", {"Or\tint\t4"});  // something to export
+  for (std::string a : c.args) {
+    if (std::size_t at = a.find("{dir}"); at != std::string::npos) a.replace(at, 5, dir.string());
+    args.push_back(a);
+  }
+  if (c.script) {
+    args.push_back("--script");
+    args.push_back(Write("script.txt", c.script));
+  }
+  RunResult r = RunGame(args);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunThatCannotDoItsWork,
+    ::testing::Values(
+        FailedRun{"PreferencesToAFullDisk", {"--export-preferences", "/dev/full"}, nullptr,
+                  "cannot write the preferences to /dev/full: No space left on device"},
+        FailedRun{"HistoryToAFullDisk", {"--export-history", "/dev/full"}, nullptr,
+                  "cannot write the history to /dev/full: No space left on device"},
+        FailedRun{"PreferencesIntoAMissingFolder", {"--export-preferences", "{dir}/none/keys.txt"}, nullptr,
+                  "cannot write the preferences to "},
+        FailedRun{"ScreenshotToAFullDisk", {"--headless", "--frames", "2", "--screenshot", "/dev/full"}, nullptr,
+                  "cannot write the screenshot /dev/full: No space left on device"},
+        FailedRun{"ScriptShotToAFullDisk", {"--headless"}, "1 shot /dev/full\n", "shot /dev/full"},
+        FailedRun{"ScriptThatIsAFolder", {"--headless", "--script", "{dir}"}, nullptr, "is a folder, not a file"},
+        FailedRun{"ScriptThatNeverEnds", {"--headless", "--script", "/dev/zero"}, nullptr, "the script is longer than"},
+        FailedRun{"PreferencesOverTheLiveStore", {"--export-preferences", "{dir}/store/preferences.sqlite3"}, nullptr,
+                  "it is a file of the preferences store itself"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An export aimed at the store's own database is refused before anything is written: the keys
+// are all there at the next start.
+TEST_F(CommandLineTest, AnExportOverTheLiveStoreLeavesTheStoreWhole) {
+  std::vector<std::string> import = {"--data-dir", Store()};
+  AddImport(import, dir / "keys.tsv", {"Or\tint\t7"});
+  ASSERT_EQ(RunGame(import).status, 0);
+  RunResult refused = RunGame({"--data-dir", Store(), "--export-preferences", Store() + "/preferences.sqlite3"});
+  EXPECT_EQ(refused.status, 1);
+  RunResult exported = RunGame({"--data-dir", Store(), "--export-preferences", "-"});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_NE(exported.out.find("Or\tint\t7\n"), std::string::npos) << exported.out;
+}
+
+// A failed export leaves the earlier file of that name as it was, never a part of the new one.
+TEST_F(CommandLineTest, AnExportReplacesItsFileWholeAndLeavesNoPartBehind) {
+  const std::string file = Write("keys.txt", "earlier\n");
+  std::vector<std::string> import = {"--data-dir", Store()};
+  AddImport(import, dir / "in.tsv", {"Or\tint\t3"});
+  ASSERT_EQ(RunGame(import).status, 0);
+  RunResult r = RunGame({"--data-dir", Store(), "--export-preferences", file});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "Or\tint\t3\n");
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".keys.txt"), std::string::npos) << e.path();
+}
+
+// Without --headless the game needs somewhere to show its window; with none it would draw into
+// memory and run unseen for ever.
+TEST_F(CommandLineTest, WithoutADisplayTheGameRefusesToStartAndNamesTheDisplay) {
+  RunResult r = RunGame({"--data-dir", Store(), "--frames", "1"}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << r.err;
 }
 
 }  // namespace

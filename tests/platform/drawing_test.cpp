@@ -137,6 +137,24 @@ TEST_F(DrawingTest, APictureThatCannotBeDrawnIsLoggedOnceAndDrawsNothing) {
   EXPECT_EQ(count("Cannot draw the picture \"test/gone.svg\": no such file"), 1);
 }
 
+// A damaged picture is told on screen, not only in the log, so a player who sees a black scene
+// knows why; one band for the pictures, however many of them are damaged.
+TEST_F(DrawingTest, APictureThatCannotBeDrawnIsToldOnScreenOnceARun) {
+  Take();  // the pictures are made when drawn
+  h.Frames(1);
+  ASSERT_TRUE(h.Exists("Notice"));
+  const std::string told = h.TextOf("Notice/Text");
+  EXPECT_NE(told.find("Some of the game's pictures are damaged"), std::string::npos) << told;
+  EXPECT_NE(told.find("Des images du jeu sont abîmées"), std::string::npos) << told;
+  EXPECT_NE(told.find("test/broken.svg"), std::string::npos) << told;
+  h.RealSeconds(10);
+  EXPECT_FALSE(h.Exists("Notice"));
+  h.Object("RedStar").Get<Sprite>()->picture.path = "test/gone.svg";
+  Take();
+  h.Frames(1);
+  EXPECT_FALSE(h.Exists("Notice")) << "told once";
+}
+
 TEST_F(DrawingTest, ALitAnimatorPopsAndGlowsForItsTransition) {
   // The star's top, found down its middle; and a point between its lower arms, dark unless lit.
   auto star_top = [](const Shot& shot) {

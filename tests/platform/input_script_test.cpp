@@ -102,5 +102,33 @@ TEST(InputScript, FrameNumbersMustNotGoDown) {
   EXPECT_THROW(InputScript::Parse(in, "s"), std::runtime_error);
 }
 
+// A bad line of 50 MB is quoted by its start and its length, not echoed whole.
+TEST(InputScript, AHugeBadLineIsQuotedByItsStartOnly) {
+  std::istringstream in("1 key A\n2 click " + std::string(50'000'000, '9') + " 3\n");
+  try {
+    InputScript::Parse(in, "big.txt");
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    const std::string m = e.what();
+    EXPECT_LT(m.size(), 2 * InputScript::kMostQuoted + 200) << m.substr(0, 300);
+    EXPECT_NE(m.find("big.txt:2: "), std::string::npos);
+    EXPECT_NE(m.find("\"2 click 999"), std::string::npos);
+    EXPECT_NE(m.find("(50000010 bytes)"), std::string::npos);
+  }
+}
+
+// A text past the limit is refused as a whole, however its lines look.
+TEST(InputScript, AScriptPastItsLimitIsRefusedBeforeItIsParsed) {
+  std::string text;
+  while (text.size() <= InputScript::kMostBytes) text += "1 key A\n";
+  std::istringstream in(text);
+  try {
+    InputScript::Parse(in, "long.txt");
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "long.txt: the script is longer than " + std::to_string(InputScript::kMostBytes) + " bytes");
+  }
+}
+
 }  // namespace
 }  // namespace bv

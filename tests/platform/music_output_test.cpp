@@ -4,6 +4,7 @@
 
 #include "platform/components.h"
 #include "platform/music_output.h"
+#include "platform/trouble.h"
 #include "support/harness.h"
 
 namespace bv::test {
@@ -42,6 +43,11 @@ TEST_F(MusicOutputTest, AClipThatCannotBeReadIsLoggedAndThePlayerKeepsItsState) 
   EXPECT_TRUE(player.IsPlaying());
   EXPECT_FALSE(music.Playing());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot play the music \"audio/none.ogg\""));
+  // The engine puts it on screen: the player hears nothing and should know why.
+  const std::vector<TroubleReport> told = TakeTroubles();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].kind, Trouble::Music);
+  EXPECT_EQ(told[0].details.rfind("audio/none.ogg: ", 0), 0u) << told[0].details;
 }
 
 TEST_F(MusicOutputTest, WithoutASoundDeviceTheGameGoesOnSilently) {

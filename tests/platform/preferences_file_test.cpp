@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -17,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/preferences_directory.h"
 #include "platform/preferences_test_support.h"
 
 namespace bv {
@@ -183,9 +186,10 @@ TEST(PreferencesFile, DirectoriesAndFilesAreCreatedForTheOwnerOnly) {
   }
 }
 
-// A directory or file that others may read (made by hand, or by a copy that kept loose modes)
-// is made the player's alone, and that is said once.
-TEST(PreferencesFile, LooseDirectoriesAndFilesAreMadeOwnerOnlyAndThatIsSaidOnce) {
+// A file of the store that others may read (made by hand, or by a copy that kept loose modes)
+// is made the player's alone, and that is said once. The directory is the player's to set: it
+// keeps its mode and is only pointed out, at every opening.
+TEST(PreferencesFile, LooseFilesAreMadeOwnerOnlyAndThatIsSaidOnceWhileTheDirectoryKeepsItsMode) {
   const TempDir dir;
   const fs::path data = dir.path() / "bleu-vert";
   {
@@ -198,21 +202,56 @@ TEST(PreferencesFile, LooseDirectoriesAndFilesAreMadeOwnerOnlyAndThatIsSaidOnce)
   ASSERT_EQ(::chmod((data / "preferences.lock").c_str(), 0604), 0);
   std::vector<std::string> warnings;
   const auto warn = [&](const std::string& w) { warnings.push_back(w); };
+  Log::Capture log;
   {
     const auto store = Preferences::Open(data, warn);
     EXPECT_EQ(store->GetInt("Or"), 1);
   }
-  EXPECT_EQ(Mode(data), 0700u);
+  EXPECT_EQ(Mode(data), 0755u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"" + data.string() + "\" can be entered by other users"));
   EXPECT_EQ(Mode(data / "preferences.sqlite3"), 0600u);
   EXPECT_EQ(Mode(data / "preferences.lock"), 0600u);
-  ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_THAT(warnings[0], HasSubstr("\"" + data.string() + "\""));
-  EXPECT_THAT(warnings[1], HasSubstr("preferences.lock"));
-  EXPECT_THAT(warnings[2], HasSubstr("preferences.sqlite3"));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_THAT(warnings[0], HasSubstr("preferences.lock"));
+  EXPECT_THAT(warnings[1], HasSubstr("preferences.sqlite3"));
   warnings.clear();
   Preferences::Open(data, warn);
   EXPECT_TRUE(warnings.empty()) << "said once";
 }
+
+struct FolderMode {
+  const char* name;
+  mode_t mode;
+  bool pointedOut;
+};
+
+class ExistingDataFolder : public ::testing::TestWithParam<FolderMode> {};
+
+// An existing folder named as the data directory (a shared folder with its sticky bit, a home)
+// keeps its whole mode, sticky bit included.
+TEST_P(ExistingDataFolder, KeepsItsModeAndIsPointedOutWhenOthersMayEnter) {
+  const FolderMode& c = GetParam();
+  const TempDir dir;
+  const fs::path data = dir.path() / "shared";
+  ASSERT_EQ(::mkdir(data.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(data.c_str(), c.mode), 0);
+  Log::Capture log;
+  {
+    const auto store = Preferences::Open(data, nullptr);
+    store->SetInt("Or", 2);
+    store->Commit();
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(data.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, c.mode);
+  EXPECT_EQ(log.Contains(LogLevel::Warning, "can be entered by other users"), c.pointedOut);
+  EXPECT_EQ(Mode(data / "preferences.sqlite3"), 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ExistingDataFolder,
+                         ::testing::Values(FolderMode{"StickyForEveryone", 01777, true}, FolderMode{"Home", 0755, true},
+                                           FolderMode{"GroupOnly", 0750, true}, FolderMode{"OwnerOnly", 0700, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Another program holding the database's write lock makes a commit fail.
 TEST(PreferencesFile, FailedCommitKeepsTheWritesPendingForTheNextOne) {
@@ -608,6 +647,58 @@ TEST(PreferencesFile, DefaultDirectoryFollowsXdgDataHomeThenHome) {
     EXPECT_EQ(Preferences::DefaultDirectory(), fs::path(c.expected)) << (c.data_home ? c.data_home : "unset");
   }
 }
+
+// Sets an environment variable (or unsets it, for null) for the test's lifetime.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~Environment() {
+    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+    else ::unsetenv(name_.c_str());
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+struct CacheCase {
+  const char* name;
+  const char* cacheHome;  // null: unset
+  const char* home;       // null: unset
+  const char* expected;   // "{passwd}" stands for the home the password database gives
+};
+
+class PictureCacheFolder : public ::testing::TestWithParam<CacheCase> {};
+
+// A relative XDG_CACHE_HOME is not valid and is passed over; without HOME, the home the system
+// knows for the player is used, never the folder the game was started from.
+TEST_P(PictureCacheFolder, FollowsTheValidSettingsOnly) {
+  const CacheCase& c = GetParam();
+  const Environment cache("XDG_CACHE_HOME", c.cacheHome);
+  const Environment home("HOME", c.home);
+  std::string expected = c.expected;
+  if (expected.rfind("{passwd}", 0) == 0) expected.replace(0, 8, ::getpwuid(::getuid())->pw_dir);
+  const std::optional<fs::path> folder = PictureCacheDirectory();
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_EQ(folder->string(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PictureCacheFolder,
+    ::testing::Values(CacheCase{"CacheHomeSet", "/srv/cache", "/home/p", "/srv/cache/bleu-vert/pictures"},
+                      CacheCase{"CacheHomeRelative", "cache", "/home/p", "/home/p/.cache/bleu-vert/pictures"},
+                      CacheCase{"CacheHomeEmpty", "", "/home/p", "/home/p/.cache/bleu-vert/pictures"},
+                      CacheCase{"OnlyHome", nullptr, "/home/p", "/home/p/.cache/bleu-vert/pictures"},
+                      CacheCase{"NoHome", nullptr, nullptr, "{passwd}/.cache/bleu-vert/pictures"},
+                      CacheCase{"EmptyHome", "cache", "", "{passwd}/.cache/bleu-vert/pictures"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bv

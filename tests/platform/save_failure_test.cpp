@@ -112,5 +112,19 @@ TEST_F(SavingGame, WritesMadeWhileTheDiskWasFullAreSavedOnceThereIsRoom) {
   EXPECT_EQ(reopened->GetString("Charger"), "Océan");
 }
 
+// The last commit, when the game ends, failing too: the run must be able to tell the player that
+// the latest changes are lost, and to tell nothing once saving works again.
+TEST_F(SavingGame, AtTheEndTheEngineSaysWhetherTheLastChangesAreUnsaved) {
+  EXPECT_EQ(h.engine().unsavedReason(), std::nullopt);
+  disk.SetFull(true);
+  h.prefs().SetInt("Jour", 7);
+  h.engine().Run(2, {});
+  ASSERT_TRUE(h.engine().unsavedReason().has_value());
+  EXPECT_THAT(*h.engine().unsavedReason(), HasSubstr("full"));
+  disk.SetFull(false);
+  h.engine().Flush();
+  EXPECT_EQ(h.engine().unsavedReason(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace bv

@@ -50,5 +50,16 @@ TEST(FirstWindowOnAScreen, OpensAtTheScreensSizeUnlessTheCommandLineGivesOne) {
   std::filesystem::remove_all(store);
 }
 
+// A test's run of the windowed game keeps its rasterised pictures in the run's own folder,
+// never in the home of whoever runs the suite.
+TEST(FirstWindowOnAScreen, ATestsWindowedRunLeavesNothingInTheHome) {
+  ScratchFolder home("bv-home");
+  ScratchFolder store("bv-store");
+  RunResult r = RunGame({"--frames", "2", "--data-dir", store.path().string()},
+                        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "HOME=" + home.path().string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the run wrote into its HOME";
+}
+
 }  // namespace
 }  // namespace bv::test

@@ -9,13 +9,13 @@
 namespace bv::test {
 namespace {
 
-constexpr Prérequis kChaîne[] = {{1, 0}, {2, 1}};
 const Color kAcheté{0, 0, 0, 0.2f};
 
 struct CatalogueViewTest : ::testing::Test {
   Harness h{1, std::nullopt, FixtureDataDir()};
-  CatalogueView view{kChaîne, kAcheté};
+  CatalogueView view{kAcheté};
   void SetUp() override {
+    view.SetPrérequis({{1, 0}, {2, 1}});
     h.LoadFixture("catalogue.xml");
     for (const char* name : {"Action0", "Action1", "Action2"}) view.BoutonsActions.push_back(&h.Object(name));
     view.DéjaAchetéModèle = h.engine().templates().front().get();

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,18 @@ std::string Slurp(const std::filesystem::path& p) {
   s << in.rdbuf();
   return s.str();
 }
+// One entry a name, the last given, in the order the names first came.
+std::vector<std::string> LastOfEachName(const std::vector<std::string>& entries) {
+  std::vector<std::string> kept;
+  for (const std::string& entry : entries) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    auto same = std::find_if(kept.begin(), kept.end(), [&](const std::string& k) { return k.rfind(name, 0) == 0; });
+    if (same != kept.end()) *same = entry;
+    else kept.push_back(entry);
+  }
+  return kept;
+}
+
 }  // namespace
 
 RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
@@ -41,9 +54,14 @@ RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::s
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // The run keeps to the folder of its own: its picture cache and, without --data-dir, its
+  // store go there rather than into the real home. The caller's settings come last and win.
   std::vector<std::string> envs;
   for (char** e = environ; *e; ++e) envs.emplace_back(*e);
+  envs.push_back("XDG_CACHE_HOME=" + (dir / "cache").string());
+  envs.push_back("XDG_DATA_HOME=" + (dir / "data").string());
   envs.insert(envs.end(), env.begin(), env.end());
+  envs = LastOfEachName(envs);
   std::vector<char*> envp;
   for (auto& e : envs) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -17,7 +17,8 @@ struct RunResult {
 // Runs the game's binary with these arguments (no shell), waits for it and returns what it wrote.
 // It runs in `workDir` when one is given (where a script's screenshots land). BV_TEST_BINARY,
 // when set, names another binary to run instead of the one built here: an older build, to see
-// the end-to-end checks fail on it.
+// the end-to-end checks fail on it. Its picture cache and its default store are in a folder of
+// its own (XDG_CACHE_HOME, XDG_DATA_HOME), unless `env` sets them.
 RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                   const std::filesystem::path& workDir = {});
 
