@@ -104,7 +104,12 @@ void ForetMainScript::Clean() {
   Show(catalogue.Selected, false);
 }
 
+// A row's button calls either operation: the data file says which kind of action it shows.
 void ForetMainScript::Click(int Reférence) {
+  if (tables.EstRisquée(Reférence)) {
+    AfficherRisqué(Reférence);
+    return;
+  }
   if (TutoEnCours && Reférence != 0) return;
   if (!Acheté(Reférence)) {
     RefAction = Reférence;
@@ -210,6 +215,10 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
+  if (!tables.EstRisquée(Reférence)) {
+    Click(Reférence);
+    return;
+  }
   // Told even for an action already taken: the tutorial's step must not wait for the impossible.
   Signaler({TutorialEventKind::Choisir, Reférence});
   if (Acheté(Reférence)) return;
@@ -239,7 +248,7 @@ void ForetMainScript::PubRisqué() {
 
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
-  const std::string texte = bv::CalculRisqué(tables, forêt, engine().random(), RefAction, Coeff);
+  const std::string texte = bv::CalculRisqué(tables, forêt, Tirages(DrawFor::kGamble), RefAction, Coeff);
   if (const ForestAction* a = tables.Action(RefAction))
     SoundEffects::Play(texte == a->échec.texte ? "setback" : a->meilleur && texte == a->meilleur->texte ? "jackpot" : "success");
   if (!texte.empty()) Informations("", texte);

@@ -47,7 +47,7 @@ void ForetMainScript::Keep(const ForestRecords& records) {
 // it: a loss for want of trees, the new price, a fire, the top bar, a loss of influence.
 bool ForetMainScript::PremièreMoitié() {
   ForestRecords records = Records();
-  const WeekEvents semaine = ForestWeek(forêt, records, engine().random(), Contexte());
+  const WeekEvents semaine = ForestWeek(forêt, records, Tirages(DrawFor::kTurn), Contexte());
   Keep(records);
   Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
   bool DisQuelqueChose = false;

@@ -37,7 +37,7 @@ void Ocean::ShowEvents(const OceanEvents& events) {
 
 Routine Ocean::Date() {
   Preferences& p = engine().prefs();
-  Random& random = engine().random();
+  Random& random = Tirages(DrawFor::kTurn);
   bool SaySomething = false;
 
   // Part A: the day, run by the model.
