@@ -119,13 +119,13 @@ ActionChanges ForetMainScript::ChangementsDe(int n) const {
 }
 
 ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const {
-  const WeekContext sans = Contexte();
-  WeekContext avec = sans;
-  avec.dollarDépensés = SpentWith(sans.dollarDépensés, prix);
+  const ForestContext sans = Contexte();
+  ForestContext avec = sans;
+  avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   ForestState achetée = forêt;
   achetée.Dollar -= prix;
   AppliquerAction(achetée, ChangementsDe(n));
-  const auto median = [](const ForestState& s, const WeekContext& c, float ForestState::*jauge) {
+  const auto median = [](const ForestState& s, const ForestContext& c, float ForestState::*jauge) {
     return MedianOfRuns([&](Random& random) { return ForestAfter(s, random, c, kSemainesPrévues).*jauge; });
   };
   return {{median(achetée, avec, &ForestState::EtatDeLaForêt), median(forêt, sans, &ForestState::EtatDeLaForêt)},

@@ -67,7 +67,7 @@ class ForetMainScript : public GameScript, public SectorsView {
   std::string LignePrévision(int n, int prix) const;
   std::string LigneChances(int n) const;
   // What the week reads from the store.
-  WeekContext Contexte() const;
+  ForestContext Contexte() const;
   void Acheter() override;
   Routine PasAssezArgentPanel();
   void PlantArbre(int nbrArbresPlantés);

@@ -118,12 +118,12 @@ void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
 }
 
 Forecast Ocean::Prévision(int n, int prix) const {
-  const OceanDayContext sans = Contexte();
-  OceanDayContext avec = sans;
+  const OceanContext sans = Contexte();
+  OceanContext avec = sans;
   avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   OceanState achetée = state;
   EffetsAction(achetée, n, prix);
-  const auto runs = [](const OceanState& s, const OceanDayContext& c) {
+  const auto runs = [](const OceanState& s, const OceanContext& c) {
     return MedianOfRuns([&](Random& random) { return OceanAfter(s, random, c, kJoursPrévus); });
   };
   return {runs(achetée, avec), runs(state, sans)};
@@ -195,6 +195,19 @@ void Ocean::PubRisqué() {
   CalculRisqué(2);
   Preferences& p = engine().prefs();
   p.AddInt(keys::kDollarDépensés, Prix);
+}
+
+void Ocean::CalculRisqué(int Coeff) {
+  const OceanAction* action = tables.EstRisquée(Ref) ? tables.Action(Ref) : nullptr;
+  if (!action) return;
+  const int issue = OceanRiskyOutcome(*action, state, engine().random(), Coeff);
+  Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
+  static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
+  NoterAchat("risky", std::to_string(Ref) + kIssues[issue]);
+  engine().prefs().SetString(Numbered("Action_", Ref), "Ok");
+  Calcul();
+  Clean();
+  CacherBoutonActionOk();
 }
 
 }  // namespace bv
