@@ -54,7 +54,7 @@ void ForetMainScript::Action() {
   engine().clock().SetTimeScale(0);
   CacherBoutonActionOk();
   RetenirJauges();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::OuvrirPanneau});
 }
 
 void ForetMainScript::Back() {
@@ -62,7 +62,7 @@ void ForetMainScript::Back() {
   Vitesse1();
   Calcul();
   MontrerVariations();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::FermerPanneau});
 }
 
 void ForetMainScript::ChooseTab(int catégorie) {
@@ -71,16 +71,23 @@ void ForetMainScript::ChooseTab(int catégorie) {
   Clean();
 }
 
-void ForetMainScript::GénéralPushed() { ChooseTab(0); }
+void ForetMainScript::MontrerOnglet(int onglet) {
+  if (Catégorie != onglet) ChooseTab(onglet);
+}
+
+void ForetMainScript::GénéralPushed() {
+  ChooseTab(0);
+  Signaler({TutorialEventKind::Onglet, 0});
+}
 
 void ForetMainScript::SimplePushed() {
   ChooseTab(1);
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Onglet, 1});
 }
 
 void ForetMainScript::RiquéPushed() {
   ChooseTab(2);
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Onglet, 2});
 }
 
 void ForetMainScript::Clean() {
@@ -103,13 +110,14 @@ void ForetMainScript::Click(int Reférence) {
     Affichage(LignePrévision(Reférence, Prix));
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
-    if (TutoEnCours) EtapeSuivante();
+    Signaler({TutorialEventKind::Choisir, Reférence});
   }
   Show(acheterRisqué, false);
 }
 
 void ForetMainScript::Affichage(const std::string& ligne) {
-  Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $",
+                     CoûtDe(RefAction), forêt.Dollar, texts);
   catalogue.ShowAction(texts, RefAction, texts.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
 }
 
@@ -146,6 +154,7 @@ std::string ForetMainScript::LigneChances(int n) const {
 
 void ForetMainScript::Acheter() {
   const int n = RefAction;
+  if (tables.EstRisquée(n)) return;  // a risky action is bought only through its draw
   if (forêt.Dollar < Prix) {
     StartRoutine(PasAssezArgentPanel());
     return;
@@ -162,7 +171,7 @@ void ForetMainScript::Acheter() {
   // The effects are saved with the price at once: a game that stops before the panel closes
   // keeps what it paid for.
   Save();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Acheter, n});
 }
 
 Routine ForetMainScript::PasAssezArgentPanel() { return PasAssezArgent(); }
@@ -198,18 +207,19 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
-  if (Reférence == 28 && TutoEnCours) EtapeSuivante();
+  // Told even for an action already taken: the tutorial's step must not wait for the impossible.
+  Signaler({TutorialEventKind::Choisir, Reférence});
   if (Acheté(Reférence)) return;
   RefAction = Reférence;
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence));
   Show(acheterRisqué, true);
-  Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
+  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$", Prix, forêt.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
 void ForetMainScript::VeuxAcheterRisqué() {
-  EtapeSuivante();
+  Signaler({TutorialEventKind::VeuxAcheterRisqué});
   if (forêt.Dollar < Prix) {
     StartRoutine(PasAssezArgentPanel());
     return;
@@ -232,7 +242,7 @@ void ForetMainScript::CalculRisqué(int Coeff) {
   Calcul();
   Clean();
   CacherBoutonActionOk();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::AchatRisqué});
 }
 
 }  // namespace bv

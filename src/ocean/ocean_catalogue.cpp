@@ -44,7 +44,7 @@ void Ocean::Action() {
   Show(catalogue.pasAssez, false);
   Clean();
   RetenirJauges();
-  TutorialHook();
+  Signaler({TutorialEventKind::OuvrirPanneau});
 }
 
 void Ocean::Back() {
@@ -55,7 +55,7 @@ void Ocean::Back() {
   // Nothing of the action last shown outlives the panel: no buy button, no highlight.
   Clean();
   MontrerVariations();
-  if (nbr_deBack >= 2) TutorialHook();
+  if (nbr_deBack >= 2) Signaler({TutorialEventKind::FermerPanneau});
 }
 
 void Ocean::Clean() {
@@ -68,9 +68,17 @@ void Ocean::Clean() {
 
 // The tabs in the order of the catalogue: simple, risky, influence.
 void Ocean::ChooseTab(std::size_t tab) {
+  onglet_ = tab;
   catalogue.ChooseTab(tab);
   Clean();
-  if (tab != 0) TutorialHook();
+  Signaler({TutorialEventKind::Onglet, static_cast<int>(tab)});
+}
+
+void Ocean::MontrerOnglet(int onglet) {
+  if (onglet < 0 || static_cast<std::size_t>(onglet) == onglet_) return;
+  onglet_ = static_cast<std::size_t>(onglet);
+  catalogue.ChooseTab(onglet_);
+  Clean();
 }
 
 void Ocean::SimplePushed() { ChooseTab(0); }
@@ -99,7 +107,7 @@ void Ocean::Affichage() {
   std::string effet = texts.Lookup(Numbered("Act_Effet_", Ref));
   if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, texts.currentLanguage);
   catalogue.ShowAction(texts, Ref, effet + "\n" + (EstRisquée(Ref) ? LigneChances(Ref) : LignePrévision(Ref, Prix)));
-  Put(catalogue.prix, T("Buy") + EnDollars(Prix));
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
 }
 
 // The effects are scaled by the difficulty: the harder the game, the less an action does.
@@ -153,7 +161,7 @@ void Ocean::Acheter() {
     NoterAchat("simple", std::to_string(Ref));
     Calcul();
     Clean();
-    TutorialHook();
+    Signaler({TutorialEventKind::Acheter, Ref});
   }
   CacherBoutonActionOk();
 }
@@ -177,7 +185,7 @@ void Ocean::ShowRisky(int Reférence) {
   Prix = At(Coût, Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
   Show(acheterRisqué, true);
-  Put(TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix));
+  catalogue.LabelBuy(acheterRisqué, TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
@@ -186,7 +194,7 @@ void Ocean::VeuxAcheterRisqué() {
     StartRoutine(Detruire());
   else
     Show(veuxAcheterRisqué, true);
-  TutorialHook();
+  Signaler({TutorialEventKind::VeuxAcheterRisqué});
 }
 
 void Ocean::PubRisqué() {
