@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -34,6 +35,7 @@ void ForetMainScript::EteindreIncendi() {
     return;
   }
   NoterAchat("fire-out", std::to_string(forêt.SecteurIncendi));
+  BilanIncendie(true);
   PerteIncendie(forêt, -400);
   forêt.Dollar -= forêt.TailleIncendi;
   Preferences& p = engine().prefs();
@@ -43,6 +45,7 @@ void ForetMainScript::EteindreIncendi() {
 
 void ForetMainScript::NePasEteindreIncendi() {
   NoterAchat("fire-left", std::to_string(forêt.SecteurIncendi));
+  BilanIncendie(false);
   PerteIncendie(forêt, -40);
   FinIncendie();
 }
@@ -56,6 +59,26 @@ void ForetMainScript::FinIncendie() {
 }
 
 Routine ForetMainScript::SpawnAndDestroy(SceneObject* go) { return Notice(go, WaitReal(2)); }
+
+// Says, before the losses are taken, what the answer costs the sector in trees and what putting
+// the fire out saves (or would have saved) against letting it burn.
+void ForetMainScript::BilanIncendie(bool éteint) {
+  auto perte = [this](int diviseur) {
+    ForestState après = forêt;
+    PerteIncendie(après, diviseur);
+    const auto s = static_cast<std::size_t>(forêt.SecteurIncendi);
+    return forêt.nombreArbreSecteur[s] - après.nombreArbreSecteur[s];
+  };
+  const int éteinte = perte(-400);
+  const int laissée = perte(-40);
+  const int langue = texts.currentLanguage;
+  auto nombre = [langue](int n) { return GroupedNumber(std::to_string(n), langue); };
+  const std::string tête = T("Secteur") + std::to_string(forêt.SecteurIncendi + 1) + (langue == 0 ? "\u00a0: " : ": ");
+  const std::string bilan = éteint ? tête + nombre(éteinte) + T("Bilan_Éteint_1") + nombre(laissée - éteinte) + T("Bilan_Éteint_2")
+                                   : tête + nombre(laissée) + T("Bilan_Laissé_1") + nombre(laissée - éteinte) + T("Bilan_Laissé_2");
+  Put(TextOn(go_BilanIncendi, "Text"), bilan);
+  StartRoutine(Notice(go_BilanIncendi, WaitReal(6)));
+}
 
 // End of game.
 
