@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "scenery/foret_animation.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -24,10 +25,6 @@ void Choisir(SceneObject* tuile, bool choisie) {
 
 SceneObject* At(const std::vector<SceneObject*>& objects, int n) {
   return n >= 0 && n < static_cast<int>(objects.size()) ? objects[static_cast<std::size_t>(n)] : nullptr;
-}
-
-int At(const std::vector<int>& table, int n) {
-  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
 }
 
 }  // namespace
@@ -116,14 +113,14 @@ void ForetMainScript::Click(int Reférence) {
 }
 
 void ForetMainScript::Affichage(const std::string& ligne) {
-  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $",
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + bv::Dollars(CoûtDe(RefAction), texts.currentLanguage),
                      CoûtDe(RefAction), forêt.Dollar, texts);
   catalogue.ShowAction(texts, RefAction, texts.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
 }
 
 ActionChanges ForetMainScript::ChangementsDe(int n) const {
-  return {At(ChangementDemandeArbre, n), At(ChangementArbrePlantés, n), At(ChangementEntreprise, n),
-          At(ChangementRisqueIncendi, n)};
+  return {Entry(ChangementDemandeArbre, n), Entry(ChangementArbrePlantés, n), Entry(ChangementEntreprise, n),
+          Entry(ChangementRisqueIncendi, n)};
 }
 
 ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const {
@@ -142,7 +139,7 @@ ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const 
 
 std::string ForetMainScript::LignePrévision(int n, int prix) const {
   const Prévisions p = Prévision(n, prix);
-  const auto pourcent = [](float v) { return std::to_string(WholePercent(v)) + "\u00a0%"; };
+  const auto pourcent = [this](float v) { return bv::Pourcent(std::to_string(WholePercent(v)), texts.currentLanguage); };
   return T("Prévision_Dans") + pourcent(p.forêt.with) + T("Prévision_Influence") + pourcent(p.influence.with) +
          T("Prévision_Sans") + pourcent(p.forêt.without) + ", " + pourcent(p.influence.without) + ")";
 }
@@ -214,7 +211,8 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence));
   Show(acheterRisqué, true);
-  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$", Prix, forêt.Dollar, texts);
+  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + bv::Dollars(Prix, texts.currentLanguage), Prix,
+                     forêt.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 
@@ -235,7 +233,7 @@ void ForetMainScript::PubRisqué() {
 
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
-  const std::string texte = bv::CalculRisqué(tables, forêt, engine().random(), RefAction, Coeff);
+  const std::string texte = bv::CalculRisqué(tables, forêt, Tirages(DrawFor::kGamble), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");

@@ -194,7 +194,6 @@ class ForetMainScript : public GameScript, public SectorsView {
  private:
   // A count grouped by thousands as the player's language writes it ("9 880", "9,880").
   std::string Compte(int n) const;
-  int CoûtDe(int n) const;
   // Tells the tutorial what the player did, while it runs.
   void Signaler(const TutorialEvent& e);
   void MontrerOnglet(int onglet) override;

@@ -13,10 +13,6 @@
 namespace bv {
 namespace {
 
-int At(const std::vector<int>& table, int n) {
-  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
-}
-
 }  // namespace
 
 // A day lasts 1 s at normal speed and 0.2 s when fast; the more-dollars exchange is closed
@@ -88,7 +84,7 @@ void Ocean::InfluPushed() { ChooseTab(2); }
 void Ocean::Click(int Reférence) {
   if (!Acheté(Reférence)) {
     Ref = Reférence;
-    Prix = At(Coût, Reférence);
+    Prix = CoûtDe(Reférence);
     Affichage();
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
@@ -115,14 +111,14 @@ void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
   s.Dollar -= prix;
   s.DernièreAction = 0;
   const float b = 2.0f - s.FacteurDifficulté;
-  s.Faune += b * static_cast<float>(At(ActionFaune, n));
-  s.FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, n));
-  s.Pêche += b * static_cast<float>(At(ActionPêche, n));
-  s.PlastiqueEnMoins += b * static_cast<float>(At(ActionPlastiqueEnMoins, n));
-  s.Polution += b * static_cast<float>(At(ActionPlastiquePrésent, n));
-  s.ONG += b * static_cast<float>(At(ActionInfluenceONG, n));
-  s.Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, n));
-  s.OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, n));
+  s.Faune += b * static_cast<float>(Entry(ActionFaune, n));
+  s.FacteurHumain += b * static_cast<float>(Entry(ActionFacteurHumainPlastiqe, n));
+  s.Pêche += b * static_cast<float>(Entry(ActionPêche, n));
+  s.PlastiqueEnMoins += b * static_cast<float>(Entry(ActionPlastiqueEnMoins, n));
+  s.Polution += b * static_cast<float>(Entry(ActionPlastiquePrésent, n));
+  s.ONG += b * static_cast<float>(Entry(ActionInfluenceONG, n));
+  s.Entreprise += b * static_cast<float>(Entry(ActionInfluenceEntreprises, n));
+  s.OpinionPublic += b * static_cast<float>(Entry(ActionInfluenceCivil, n));
 }
 
 Forecast Ocean::Prévision(int n, int prix) const {
@@ -139,8 +135,9 @@ Forecast Ocean::Prévision(int n, int prix) const {
 
 std::string Ocean::LignePrévision(int n, int prix) const {
   const Forecast f = Prévision(n, prix);
-  return T("Prévision_Dans") + Nombre(std::to_string(WholePercent(f.with))) + "\u00a0%" + T("Prévision_Sans") +
-         Nombre(std::to_string(WholePercent(f.without))) + "\u00a0%)";
+  const int language = texts.currentLanguage;
+  return T("Prévision_Dans") + bv::Pourcent(std::to_string(WholePercent(f.with)), language) + T("Prévision_Sans") +
+         bv::Pourcent(std::to_string(WholePercent(f.without)), language) + ")";
 }
 
 std::string Ocean::LigneChances(int n) const {
@@ -182,7 +179,7 @@ void Ocean::AfficherRisqué(int Reférence) {
 
 void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
-  Prix = At(Coût, Reférence);
+  Prix = CoûtDe(Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
   Show(acheterRisqué, true);
   catalogue.LabelBuy(acheterRisqué, TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
@@ -208,7 +205,7 @@ void Ocean::PubRisqué() {
 void Ocean::CalculRisqué(int Coeff) {
   const OceanAction* action = tables.EstRisquée(Ref) ? tables.Action(Ref) : nullptr;
   if (!action) return;
-  const int issue = OceanRiskyOutcome(*action, state, engine().random(), Coeff);
+  const int issue = OceanRiskyOutcome(*action, state, Tirages(DrawFor::kGamble), Coeff);
   Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
   static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
   NoterAchat("risky", std::to_string(Ref) + kIssues[issue]);
