@@ -178,10 +178,16 @@ test("the page shows the game's first frame and its log reaches the console", as
 let bought;
 
 test("an ocean game started with the mouse buys an action", async () => {
-  // The consent gate of the first launch.
+  // The consent gate of the first launch, answered in a tab made square meanwhile: the game
+  // follows the tab's size and letterboxes itself in it.
+  await page.setViewport({ width: 700, height: 700 });
+  await new Promise((r) => setTimeout(r, 1000));
   await press("menu.xml", "AgeTest.PushAge");
   await press("menu.xml", "AgeTest.PushConfidentialité");
+  await shot("consent-square");
   await press("menu.xml", "AgeTest.Jai16Ans");
+  await page.setViewport({ width: kWidth, height: kHeight });
+  await new Promise((r) => setTimeout(r, 1000));
   await pressInto("menu.xml", "Menu.ChangeScene", "Choix Mode");
   await newGame("Océan");
   await press("ocean.xml", "Tutoriel.PasDeTutoriel");
