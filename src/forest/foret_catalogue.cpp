@@ -99,7 +99,12 @@ void ForetMainScript::Clean() {
   Show(catalogue.Selected, false);
 }
 
+// A row's button calls either operation: the data file says which kind of action it shows.
 void ForetMainScript::Click(int Reférence) {
+  if (tables.EstRisquée(Reférence)) {
+    AfficherRisqué(Reférence);
+    return;
+  }
   if (TutoEnCours && Reférence != 0) return;
   if (!Acheté(Reférence)) {
     RefAction = Reférence;
@@ -204,6 +209,10 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
+  if (!tables.EstRisquée(Reférence)) {
+    Click(Reférence);
+    return;
+  }
   // Told even for an action already taken: the tutorial's step must not wait for the impossible.
   Signaler({TutorialEventKind::Choisir, Reférence});
   if (Acheté(Reférence)) return;

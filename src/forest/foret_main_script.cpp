@@ -29,6 +29,7 @@ void ForetMainScript::LireTables() {
     ChangementRisqueIncendi.push_back(a.changements.risque);
   }
   catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+  RangerCatalogue(catalogue, engine(), tables.Entrées());
 }
 
 void ForetMainScript::OnLoad() {

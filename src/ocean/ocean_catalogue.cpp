@@ -81,7 +81,12 @@ void Ocean::SimplePushed() { ChooseTab(0); }
 void Ocean::RiquéPushed() { ChooseTab(1); }
 void Ocean::InfluPushed() { ChooseTab(2); }
 
+// A row's button calls either operation: the data file says which kind of action it shows.
 void Ocean::Click(int Reférence) {
+  if (EstRisquée(Reférence)) {
+    AfficherRisqué(Reférence);
+    return;
+  }
   if (!Acheté(Reférence)) {
     Ref = Reférence;
     Prix = CoûtDe(Reférence);
@@ -164,6 +169,10 @@ void Ocean::Acheter() {
 }
 
 void Ocean::AfficherRisqué(int Reférence) {
+  if (!EstRisquée(Reférence)) {
+    Click(Reférence);
+    return;
+  }
   if (Acheté(Reférence)) return;
   if (TutoEnCours) {
     // The tutorial walks the player through one risky action, and makes sure it is affordable.
