@@ -28,10 +28,6 @@ SceneObject* At(const std::vector<SceneObject*>& objects, int n) {
   return n >= 0 && n < static_cast<int>(objects.size()) ? objects[static_cast<std::size_t>(n)] : nullptr;
 }
 
-int At(const std::vector<int>& table, int n) {
-  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
-}
-
 }  // namespace
 
 // A week lasts 1 s at normal speed and 0.3 s when fast; the more-dollars exchange stays open
@@ -129,18 +125,18 @@ void ForetMainScript::Affichage(const std::string& ligne) {
 }
 
 ActionChanges ForetMainScript::ChangementsDe(int n) const {
-  return {At(ChangementDemandeArbre, n), At(ChangementArbrePlantés, n), At(ChangementEntreprise, n),
-          At(ChangementRisqueIncendi, n)};
+  return {Entry(ChangementDemandeArbre, n), Entry(ChangementArbrePlantés, n), Entry(ChangementEntreprise, n),
+          Entry(ChangementRisqueIncendi, n)};
 }
 
 ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const {
-  const WeekContext sans = Contexte();
-  WeekContext avec = sans;
-  avec.dollarDépensés = SpentWith(sans.dollarDépensés, prix);
+  const ForestContext sans = Contexte();
+  ForestContext avec = sans;
+  avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   ForestState achetée = forêt;
   achetée.Dollar -= prix;
   AppliquerAction(achetée, ChangementsDe(n));
-  const auto median = [](const ForestState& s, const WeekContext& c, float ForestState::*jauge) {
+  const auto median = [](const ForestState& s, const ForestContext& c, float ForestState::*jauge) {
     return MedianOfRuns([&](Random& random) { return ForestAfter(s, random, c, kSemainesPrévues).*jauge; });
   };
   return {{median(achetée, avec, &ForestState::EtatDeLaForêt), median(forêt, sans, &ForestState::EtatDeLaForêt)},

@@ -14,10 +14,6 @@
 namespace bv {
 namespace {
 
-int At(const std::vector<int>& table, int n) {
-  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
-}
-
 }  // namespace
 
 // A day lasts 1 s at normal speed and 0.2 s when fast; the more-dollars exchange is closed
@@ -94,7 +90,7 @@ void Ocean::Click(int Reférence) {
   }
   if (!Acheté(Reférence)) {
     Ref = Reférence;
-    Prix = At(Coût, Reférence);
+    Prix = CoûtDe(Reférence);
     Affichage();
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
@@ -121,23 +117,23 @@ void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
   s.Dollar -= prix;
   s.DernièreAction = 0;
   const float b = 2.0f - s.FacteurDifficulté;
-  s.Faune += b * static_cast<float>(At(ActionFaune, n));
-  s.FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, n));
-  s.Pêche += b * static_cast<float>(At(ActionPêche, n));
-  s.PlastiqueEnMoins += b * static_cast<float>(At(ActionPlastiqueEnMoins, n));
-  s.Polution += b * static_cast<float>(At(ActionPlastiquePrésent, n));
-  s.ONG += b * static_cast<float>(At(ActionInfluenceONG, n));
-  s.Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, n));
-  s.OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, n));
+  s.Faune += b * static_cast<float>(Entry(ActionFaune, n));
+  s.FacteurHumain += b * static_cast<float>(Entry(ActionFacteurHumainPlastiqe, n));
+  s.Pêche += b * static_cast<float>(Entry(ActionPêche, n));
+  s.PlastiqueEnMoins += b * static_cast<float>(Entry(ActionPlastiqueEnMoins, n));
+  s.Polution += b * static_cast<float>(Entry(ActionPlastiquePrésent, n));
+  s.ONG += b * static_cast<float>(Entry(ActionInfluenceONG, n));
+  s.Entreprise += b * static_cast<float>(Entry(ActionInfluenceEntreprises, n));
+  s.OpinionPublic += b * static_cast<float>(Entry(ActionInfluenceCivil, n));
 }
 
 Forecast Ocean::Prévision(int n, int prix) const {
-  const OceanDayContext sans = Contexte();
-  OceanDayContext avec = sans;
+  const OceanContext sans = Contexte();
+  OceanContext avec = sans;
   avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   OceanState achetée = state;
   EffetsAction(achetée, n, prix);
-  const auto runs = [](const OceanState& s, const OceanDayContext& c) {
+  const auto runs = [](const OceanState& s, const OceanContext& c) {
     return MedianOfRuns([&](Random& random) { return OceanAfter(s, random, c, kJoursPrévus); });
   };
   return {runs(achetée, avec), runs(state, sans)};
@@ -194,7 +190,7 @@ void Ocean::AfficherRisqué(int Reférence) {
 
 void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
-  Prix = At(Coût, Reférence);
+  Prix = CoûtDe(Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
   Show(acheterRisqué, true);
   catalogue.LabelBuy(acheterRisqué, TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
@@ -215,6 +211,21 @@ void Ocean::PubRisqué() {
   CalculRisqué(2);
   Preferences& p = engine().prefs();
   p.AddInt(keys::kDollarDépensés, Prix);
+}
+
+void Ocean::CalculRisqué(int Coeff) {
+  const OceanAction* action = tables.EstRisquée(Ref) ? tables.Action(Ref) : nullptr;
+  if (!action) return;
+  const int issue = OceanRiskyOutcome(*action, state, Tirages(DrawFor::kGamble), Coeff);
+  Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
+  static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
+  static const char* const kSounds[] = {"", "setback", "success", "jackpot"};
+  if (issue >= 1 && issue <= 3) SoundEffects::Play(kSounds[issue]);
+  NoterAchat("risky", std::to_string(Ref) + kIssues[issue]);
+  engine().prefs().SetString(Numbered("Action_", Ref), "Ok");
+  Calcul();
+  Clean();
+  CacherBoutonActionOk();
 }
 
 }  // namespace bv
