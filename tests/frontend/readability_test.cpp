@@ -13,7 +13,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -191,13 +190,22 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
 // What a player reads wrongly: French writes a space that does not break before "$" and "%",
 // English writes "24%" and "$4"; a negative number takes the minus sign, not the hyphen.
 std::string FormatFaults(const bv::ReportLine& line, int language) {
-  static const std::regex french_glued("[0-9][$%]");
-  static const std::regex english_spaced("( |\u00a0|\u202f)%");
-  static const std::regex hyphen_minus("-[0-9]");
+  // Plain searches rather than <regex>, whose inlined code GCC 12 wrongly warns about in the
+  // sanitizer builds, where warnings are errors.
+  const std::string& t = line.text;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  bool glued = false;
+  bool hyphen = false;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    glued = glued || (digit(t[i]) && (t[i + 1] == '$' || t[i + 1] == '%'));
+    hyphen = hyphen || (t[i] == '-' && digit(t[i + 1]));
+  }
+  const bool spaced = t.find(" %") != std::string::npos || t.find("\u00a0%") != std::string::npos ||
+                      t.find("\u202f%") != std::string::npos;
   std::string faults;
-  if (language == 0 && std::regex_search(line.text, french_glued)) faults += " a digit glued to its unit;";
-  if (language == 1 && std::regex_search(line.text, english_spaced)) faults += " a space before %;";
-  if (std::regex_search(line.text, hyphen_minus)) faults += " a hyphen for a minus;";
+  if (language == 0 && glued) faults += " a digit glued to its unit;";
+  if (language == 1 && spaced) faults += " a space before %;";
+  if (hyphen) faults += " a hyphen for a minus;";
   return faults;
 }
 
