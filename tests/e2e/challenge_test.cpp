@@ -107,7 +107,7 @@ TEST_P(ClassChallenge, TheSameCodeGivesEveryPupilTheSameGameAndAnotherCodeAnothe
   const std::vector<std::string> first = Play("pupil-a", code, 1);
   const std::vector<std::string> second = Play("pupil-b", code, 7, true);
   const std::vector<std::string> third = Play("pupil-c", other, 1);
-  ASSERT_GT(first.size(), 40u) << "the game did not play";
+  ASSERT_GT(first.size(), 20u) << "the game did not play";  // a hard game may be lost within forty days
   EXPECT_EQ(first, second);
   EXPECT_NE(first, third);
   EXPECT_NE(first.front().find(",challenge," + code + ","), std::string::npos) << "the history names the challenge";
