@@ -149,6 +149,7 @@ std::string ForetMainScript::LignePrévision(int n, int prix) const {
 
 std::string ForetMainScript::LigneChances(int n) const {
   const RiskyOdds odds = ForestRiskyOdds(tables, n);
+  if (SansTirage(odds)) return T("Chances_Sûr");
   return std::to_string(odds.plain) + T("Chances_Réussite") + std::to_string(odds.afterVideo) + T("Chances_Vidéo");
 }
 
@@ -224,7 +225,7 @@ void ForetMainScript::VeuxAcheterRisqué() {
     StartRoutine(PasAssezArgentPanel());
     return;
   }
-  Show(veuxAcheterRisqué, true);
+  OuvrirConfirmation(SansTirage(ForestRiskyOdds(tables, RefAction)));
 }
 
 void ForetMainScript::PubRisqué() {

@@ -145,6 +145,7 @@ std::string Ocean::LignePrévision(int n, int prix) const {
 
 std::string Ocean::LigneChances(int n) const {
   const RiskyOdds odds = OceanRiskyOdds(tables, n);
+  if (SansTirage(odds)) return T("Chances_Sûr");
   return Nombre(std::to_string(odds.plain)) + T("Chances_Réussite") + Nombre(std::to_string(odds.afterVideo)) +
          T("Chances_Vidéo");
 }
@@ -193,7 +194,7 @@ void Ocean::VeuxAcheterRisqué() {
   if (state.Dollar < Prix)
     StartRoutine(Detruire());
   else
-    Show(veuxAcheterRisqué, true);
+    OuvrirConfirmation(SansTirage(OceanRiskyOdds(tables, Ref)));
   Signaler({TutorialEventKind::VeuxAcheterRisqué});
 }
 

@@ -95,6 +95,13 @@ void GameScript::ReadTexts() {
   journal.FillTexts(texts);
 }
 
+// Nothing drawn, nothing for a video to make safer: its button stays out of the way.
+void GameScript::OuvrirConfirmation(bool sansTirage) {
+  texts.ChangerText(sansTirage ? "RisquéCorpsSûr" : "RisquéCorps", txt_RisquéCorps);
+  if (txt_RisquéPub && txt_RisquéPub->attached()) Show(txt_RisquéPub->object().parent(), !sansTirage);
+  Show(veuxAcheterRisqué, true);
+}
+
 void GameScript::TitleActionButtons() { catalogue.LabelRows(texts, Coût); }
 
 void GameScript::NoterAchat(const std::string& kind, const std::string& label) const {

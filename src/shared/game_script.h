@@ -156,6 +156,8 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   void ReadTexts();
   // Puts each action's title on its catalogue button.
   void TitleActionButtons();
+  // The risky purchase's confirmation, its text saying whether the outcome is drawn.
+  void OuvrirConfirmation(bool sansTirage);
 
   // The dollars of the running game, and its day or week.
   virtual int& Dollars() = 0;
