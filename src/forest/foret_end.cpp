@@ -26,7 +26,7 @@ void ForetMainScript::MontrerIncendi() {
   Put(txt_Incendi, T("Incendi_1") + std::to_string(forêt.SecteurIncendi + 1) + T("Incendi_2") +
                        std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
   Show(go_PasAssezArgentIncendi, false);
-  Put(txt_CoûtIncendie, std::to_string(forêt.TailleIncendi) + "$");
+  Put(txt_CoûtIncendie, bv::Dollars(forêt.TailleIncendi, texts.currentLanguage));
 }
 
 void ForetMainScript::EteindreIncendi() {
@@ -90,7 +90,7 @@ std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
       T("Gagné_Influence") + Nombre(OneDecimal(forêt.Influence)) + "\u00a0%",
       T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)),
       T("Gagné_PireEtat") + Nombre(ShortestFloat(p.GetFloat(keys::kGagnéPireEtat))) + "\u00a0%",
-      T("Gagné_Réchauffement") + Nombre(TwoDecimals(forêt.température - 15)) + "\u00a0°C",
+      T("Gagné_Réchauffement") + bv::Degrees(TwoDecimals(forêt.température - 15), texts.currentLanguage),
       T("Gagné_PireFaune") + std::to_string(espèces),
       T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)),
   };

@@ -128,6 +128,8 @@ void ForetMainScript::NewGame() {
   p.AddInt(keys::kNombrePartieJouéForêt, 1);
   if (p.GetInt(keys::kNombrePartieJouéForêt) >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
   historique.Start(p);
+  // A challenge game is the same for every pupil: none of them plays it under the tutorial.
+  if (TakeChallenge(true) && ScriptTuto) ScriptTuto->PasTuto();
 }
 
 void ForetMainScript::LoadLastGame() {
@@ -138,6 +140,7 @@ void ForetMainScript::LoadLastGame() {
   SetUpNewGame(tables, départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   ForestRecord().Load(forêt, p, départ);
   historique.Resume(p);
+  TakeChallenge(false);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
   forêt.facteurDifficulté = tables.Départ(p.GetInt(keys::kDificulté)).facteurDifficulté;
 }

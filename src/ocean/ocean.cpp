@@ -115,6 +115,11 @@ void Ocean::NewGame() {
 
   ApplyStartBonus(tables, state, p.GetInt(keys::kBonusOcéanActuel));
   historique.Start(p);
+  // A challenge game is the same for every pupil: none of them plays it under the tutorial.
+  if (TakeChallenge(true)) {
+    TutoEnCours = false;
+    if (ScriptTuto) ScriptTuto->PasDeTutoriel();
+  }
 }
 
 void Ocean::LoadLastGame() {
@@ -133,6 +138,7 @@ void Ocean::LoadLastGame() {
                  ShortestFloat(départ.FacteurDifficulté) + " instead.");
     state.FacteurDifficulté = départ.FacteurDifficulté;
   }
+  TakeChallenge(false);
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();

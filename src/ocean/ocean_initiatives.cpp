@@ -17,8 +17,9 @@ void Ocean::Initiative() {
   }
   Pause();
   RetenirJauges();
-  int n = engine().random().Range(0, 5);
-  while (offered(n)) n = engine().random().Range(0, 5);
+  Random& random = Tirages(DrawFor::kOffer);
+  int n = random.Range(0, 5);
+  while (offered(n)) n = random.Range(0, 5);
   NuméroInitiative = n;
   texts.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
   texts.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);

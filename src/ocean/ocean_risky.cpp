@@ -10,7 +10,7 @@ namespace bv {
 void Ocean::CalculRisqué(int Coeff) {
   const OceanAction* action = tables.EstRisquée(Ref) ? tables.Action(Ref) : nullptr;
   if (!action) return;
-  const int issue = OceanRiskyOutcome(*action, state, engine().random(), Coeff);
+  const int issue = OceanRiskyOutcome(*action, state, Tirages(DrawFor::kGamble), Coeff);
   Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
   static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
   NoterAchat("risky", std::to_string(Ref) + kIssues[issue]);

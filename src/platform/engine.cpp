@@ -5,11 +5,11 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "platform/behaviour.h"
 #include "platform/components.h"
 #include "platform/content_error.h"
+#include "platform/host.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/scene_loader.h"
@@ -173,6 +173,8 @@ void Engine::SwitchTo(LoadedScene loaded) {
   std::vector<SceneObject*> fresh;
   for (std::size_t i = first; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
   for (SceneObject* root : fresh) CallOnLoad(*root);
+  // Tells whoever reads the log (a technician, the browser tests) where the player is.
+  Log::Debug("Scene \"" + scene_name_ + "\" loaded");
 }
 
 // ---- objects ------------------------------------------------------------------------------
@@ -407,7 +409,18 @@ void Engine::Frame(double real_seconds) {
   ProcessRemovals();
   ProcessSceneLoads();
   if (presenter_) presenter_->Render(*this);
-  Flush();
+  if (CommitDue()) Flush();
+}
+
+// Each commit waits for the disk: a headless run playing a thousand frames a second would spend
+// nearly all its time there. A kill loses at most the spacing's worth of real time, as in a
+// window.
+bool Engine::CommitDue() {
+  if (!spaced_commits_) return true;
+  auto now = std::chrono::steady_clock::now();
+  if (now - last_commit_ < kCommitSpacing) return false;
+  last_commit_ = now;
+  return true;
 }
 
 void Engine::Flush() {
@@ -478,6 +491,7 @@ void Engine::ExpireNotice() {
 void Engine::Run(long max_frames, const std::function<void(long)>& before_frame) {
   using SteadyClock = std::chrono::steady_clock;
   auto last = SteadyClock::now();
+  spaced_commits_ = config_.headless;
   for (long frame = 0; !quit_ && (max_frames <= 0 || frame < max_frames); ++frame) {
     if (before_frame) before_frame(frame);
     auto now = SteadyClock::now();
@@ -486,8 +500,9 @@ void Engine::Run(long max_frames, const std::function<void(long)>& before_frame)
     Frame(elapsed);
     if (config_.headless || clock_.targetFrameRate() <= 0) continue;
     auto frame_end = now + std::chrono::duration<double>(1.0 / clock_.targetFrameRate());
-    std::this_thread::sleep_until(frame_end);
+    WaitUntil(std::chrono::time_point_cast<SteadyClock::duration>(frame_end));
   }
+  spaced_commits_ = false;
   Flush();
 }
 
