@@ -239,7 +239,7 @@ void ForetMainScript::PubRisqué() {
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
   const std::string texte = bv::CalculRisqué(tables, forêt, Tirages(DrawFor::kGamble), RefAction, Coeff);
-  if (!texte.empty()) Informations("", texte);
+  if (!texte.empty()) Informations(TitreIssue(texte), texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");
   Calcul();

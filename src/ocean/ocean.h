@@ -162,6 +162,7 @@ class Ocean : public GameScript, public SeaView {
  private:
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
+  std::string EffetsÉcrits(const OceanChanges& changes) const;
   // Tells the tutorial what the player did, while it runs.
   void Signaler(const TutorialEvent& e);
   void MontrerOnglet(int onglet) override;

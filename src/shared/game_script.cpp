@@ -98,6 +98,12 @@ void GameScript::ReadTexts() {
   journal.FillTexts(texts);
 }
 
+std::string GameScript::TitreIssue(const std::string& cléTexte) {
+  if (cléTexte.ends_with("_1")) return "Issue_Revers";
+  if (cléTexte.ends_with("_3")) return "Issue_Succès";
+  return "Issue_Réussite";
+}
+
 // Nothing drawn, nothing for a video to make safer: its button stays out of the way.
 void GameScript::OuvrirConfirmation(bool sansTirage) {
   texts.ChangerText(sansTirage ? "RisquéCorpsSûr" : "RisquéCorps", txt_RisquéCorps);

@@ -176,6 +176,9 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   void ReadTexts();
   // Puts each action's title on its catalogue button.
   void TitleActionButtons();
+  // The heading of a risky outcome's panel, from its text's key: "_1" a setback, "_2" a success,
+  // "_3" the best outcome.
+  static std::string TitreIssue(const std::string& cléTexte);
   // The risky purchase's confirmation, its text saying whether the outcome is drawn.
   void OuvrirConfirmation(bool sansTirage);
 

@@ -258,7 +258,7 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   EXPECT_FALSE(h.Shown("go_VeuxAcheterRisqué"));
   EXPECT_TRUE(h.Shown("Infos"));
   EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1"));
-  EXPECT_EQ(h.TextOf("InfosTitre"), "");
+  EXPECT_EQ(h.TextOf("InfosTitre"), "✖ Revers") << "a setback is headed as one";
   EXPECT_EQ(f.forêt.Dollar, -3);
   EXPECT_EQ(h.TextOf("txt_Dollar"), "-3");
   EXPECT_FLOAT_EQ(f.forêt.PrixArbre, 2.2f);
