@@ -12,10 +12,6 @@
 
 namespace bv {
 
-int ForetMainScript::CoûtDe(int n) const {
-  return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
-}
-
 void ForetMainScript::Signaler(const TutorialEvent& e) {
   if (TutoEnCours && ScriptTuto) ScriptTuto->Signaler(e);
 }
@@ -33,6 +29,7 @@ void ForetMainScript::LireTables() {
     ChangementRisqueIncendi.push_back(a.changements.risque);
   }
   catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+  RangerCatalogue(catalogue, engine(), tables.Entrées());
 }
 
 void ForetMainScript::OnLoad() {

@@ -16,9 +16,9 @@ void SetSlider(Slider* slider, float value) {
 
 }  // namespace
 
-WeekContext ForetMainScript::Contexte() const {
+ForestContext ForetMainScript::Contexte() const {
   const Preferences& p = engine().prefs();
-  return {p.GetInt(keys::kDollarDépensés), tables.BonusSemaines(BonusInEffect(p.GetInt(keys::kBonusForêtActuel))), TutoEnCours};
+  return {tables.BonusSemaines(BonusInEffect(p.GetInt(keys::kBonusForêtActuel))), p.GetInt(keys::kDollarDépensés), TutoEnCours};
 }
 
 Routine ForetMainScript::Date() {

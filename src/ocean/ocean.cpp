@@ -40,6 +40,7 @@ void Ocean::LireTables() {
         if (jauge == champ) (*table)[static_cast<std::size_t>(a.entrée.n)] = static_cast<int>(valeur);
   }
   catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+  RangerCatalogue(catalogue, engine(), tables.Entrées());
 }
 
 void Ocean::OnLoad() {

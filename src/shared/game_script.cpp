@@ -88,6 +88,10 @@ std::string GameScript::Nombre(const std::string& number) const { return Written
 
 bool GameScript::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
 
+int GameScript::Entry(const std::vector<int>& table, int n) {
+  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
+}
+
 void GameScript::ReadTexts() {
   texts.Références = Références;
   // The class challenge's lines on the end panels.

@@ -170,6 +170,9 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   // A number as the player's language writes it: a decimal comma in French.
   std::string Nombre(const std::string& number) const;
   bool Acheté(int n) const;
+  // Entry n of a catalogue table set in the scene, 0 beyond it; the price of action n.
+  static int Entry(const std::vector<int>& table, int n);
+  int CoûtDe(int n) const { return Entry(Coût, n); }
 
   // Reads the dictionary in the stored language (French when it has no such language), with
   // the catalogue's titles, descriptions and effects, and fills the texts of the kit.
