@@ -52,7 +52,10 @@ class ForetMainScript : public GameScript {
   void RiquéPushed();
   void Clean() override;
   void Click(int Reférence) override;
-  void Affichage(const std::string& ligne);
+  // The detail area: the price, then the title, description and `effet` of the action shown,
+  // followed by `ligne`.
+  void Affichage(const std::string& ligne, const std::string& effet);
+  std::string EffetÀLaDifficulté(int n) const;
   // The changes action n makes when bought.
   ActionChanges ChangementsDe(int n) const;
   // Where the forest state and the influence would be in kSemainesPrévues weeks with action n
