@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The logbook of a long game (500 days, six lines, 60 purchases): filling its chart from the
-// history, laying it out (done at every pointer move), drawing a frame of it in software at
-// 1280x720, and drawing the 1920x1080 picture the Journal saves.
+// The logbook of a game of 400 or 60 000 days (six lines, a purchase every eight days): filling
+// its chart from the history, laying it out (done when its data or the pointer's mark changes),
+// drawing a frame of the Journal in software at 1280x720 (which lays out nothing while the
+// chart stays as it is), and drawing the 1920x1080 picture the Journal saves. A frame of the
+// longer game should cost about what one of the shorter costs.
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +21,10 @@
 namespace {
 
 const std::filesystem::path kData = std::filesystem::path(BV_SOURCE_DIR) / "data";
-constexpr int kDays = 500;
-
-bv::History LongGame(int& game) {
+bv::History LongGame(int& game, int days) {
   bv::History history;
   game = history.NewGame("Océan");
-  for (int day = 1; day <= kDays; ++day) {
+  for (int day = 1; day <= days; ++day) {
     const auto t = static_cast<float>(day);
     history.Append({game, day, "tick", "",
                     {{"Océan", 40 + t / 10 + 5 * std::sin(t / 9)},
@@ -50,9 +50,9 @@ bv::LanguageReader Texts() {
   return texts;
 }
 
-bv::Chart FilledChart() {
+bv::Chart FilledChart(int days) {
   int game = 0;
-  bv::History history = LongGame(game);
+  bv::History history = LongGame(game, days);
   bv::Chart chart;
   bv::FillLogbookChart(chart, history, game, bv::Ocean::kFiguresJournal, Texts(), {"Jour"});
   return chart;
@@ -60,7 +60,7 @@ bv::Chart FilledChart() {
 
 void BM_FillFromHistory(benchmark::State& state) {
   int game = 0;
-  bv::History history = LongGame(game);
+  bv::History history = LongGame(game, static_cast<int>(state.range(0)));
   bv::LanguageReader texts = Texts();
   bv::Chart chart;
   for (auto _ : state) {
@@ -68,13 +68,13 @@ void BM_FillFromHistory(benchmark::State& state) {
     benchmark::DoNotOptimize(chart.times.data());
   }
 }
-BENCHMARK(BM_FillFromHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillFromHistory)->Arg(400)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
 void BM_LayOut(benchmark::State& state) {
-  bv::Chart chart = FilledChart();
+  bv::Chart chart = FilledChart(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(bv::LayOutChart(chart, {120, 150, 1680, 720}, 1).lines.data());
 }
-BENCHMARK(BM_LayOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayOut)->Arg(400)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfTheJournal(benchmark::State& state) {
   bv::Log::Capture quiet;
@@ -86,16 +86,16 @@ void BM_FrameOfTheJournal(benchmark::State& state) {
   if (!drawing.valid()) return state.SkipWithError("no offscreen drawing");
   bv::SceneObject object("Journal");
   object.size = {1680, 720};
-  object.Add<bv::Chart>(FilledChart());
+  object.Add<bv::Chart>(FilledChart(static_cast<int>(state.range(0))));
   engine.Instantiate(object, bv::Vec2{960, 510});
   drawing.Draw(engine);
   for (auto _ : state) drawing.Draw(engine);
 }
-BENCHMARK(BM_FrameOfTheJournal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfTheJournal)->Arg(400)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 void BM_SavedPicture(benchmark::State& state) {
   bv::Log::Capture quiet;
-  bv::Chart chart = FilledChart();
+  bv::Chart chart = FilledChart(static_cast<int>(state.range(0)));
   chart.listsMarks = true;
   std::string error;
   for (auto _ : state) {
@@ -103,7 +103,7 @@ void BM_SavedPicture(benchmark::State& state) {
     if (!picture) return state.SkipWithError(error.c_str());
   }
 }
-BENCHMARK(BM_SavedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavedPicture)->Arg(400)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -77,7 +77,7 @@ std::optional<std::string> ExportOverTheStore(const Options& o, const std::files
 
 // Importing or exporting without anything asking to run the game works on the store and exits.
 bool OnlyStoreWork(const Options& o) {
-  return (o.exportPreferences || o.exportHistory || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot &&
+  return (o.exportPreferences || o.exportHistory || o.importPreferences) && !o.scene && !o.script && !o.frames && !o.screenshot && !o.reportTexts &&
          !o.headless;
 }
 
@@ -270,6 +270,13 @@ int Run(const Options& options) {
     if (!engine.presenter() || !engine.presenter()->SaveScreenshot(*options.screenshot, why)) {
       std::fprintf(stderr, "bleu-vert: cannot write the screenshot %s: %s\n", options.screenshot->c_str(),
                    why.c_str());
+      status = 1;
+    }
+  }
+  if (options.reportTexts) {
+    std::string why = "drawing is not available in this build";
+    if (!engine.presenter() || !engine.presenter()->SaveTextReport(*options.reportTexts, why)) {
+      std::fprintf(stderr, "bleu-vert: cannot write the text report %s: %s\n", options.reportTexts->c_str(), why.c_str());
       status = 1;
     }
   }

@@ -22,6 +22,9 @@ An option's value follows it as the next argument or after '=' (--seed=7).
   --frames N                stop after N frames
   --script FILE             play the input script FILE (one command a line, at a frame number)
   --screenshot FILE         write a PNG of the last frame to FILE
+  --report-texts FILE       write the texts of the last frame to FILE, one a line: the scene,
+                            the object, the size set and asked in pixels, whether it was
+                            shrunk, clipped or wrapped, and the text
   --window WxH              open a window of W by H pixels (default: about two thirds of the
                             screen; 1280x720 with --headless)
   --fullscreen              open full screen
@@ -123,6 +126,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--system-language", SetText<&Options::systemLanguage>},
     {"--script", SetText<&Options::script>},
     {"--screenshot", SetText<&Options::screenshot>},
+    {"--report-texts", SetText<&Options::reportTexts>},
     {"--export-preferences", SetText<&Options::exportPreferences>},
     {"--export-history", SetText<&Options::exportHistory>},
     {"--import-preferences", SetText<&Options::importPreferences>},

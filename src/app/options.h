@@ -16,6 +16,7 @@ struct Options {
   long frames = 0;
   std::optional<std::string> script;
   std::optional<std::string> screenshot;
+  std::optional<std::string> reportTexts;
   int windowWidth = 0;  // 0: no --window, the size comes from the screen
   int windowHeight = 0;
   bool fullscreen = false;

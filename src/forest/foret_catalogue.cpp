@@ -169,8 +169,10 @@ void ForetMainScript::Click(int Reférence) {
 }
 
 void ForetMainScript::Affichage(const std::string& ligne, const std::string& effet) {
-  Put(catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $");
-  catalogue.ShowAction(texts, RefAction, effet + "\n" + ligne);
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $",
+                     CoûtDe(RefAction), forêt.Dollar, texts);
+  catalogue.ShowAction(texts, RefAction, effet + "
+" + ligne);
 }
 
 ActionChanges ForetMainScript::ChangementsDe(int n) const {
@@ -249,10 +251,10 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
     {"EtatDeLaForêt", {0, 0.62f, 0.451f, 1}, ChartMarker::Circle, ChartDash::Solid},
     {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
     {"Durabilité", {0, 0.447f, 0.698f, 1}, ChartMarker::Triangle, ChartDash::Solid},
-    {"PrixArbre", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
-    {"Arbres", {0.42f, 0.306f, 0.086f, 1}, ChartMarker::Cross, ChartDash::Solid},
+    {"PrixArbre", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted, LogbookScale::Price},
+    {"Arbres", {0.42f, 0.306f, 0.086f, 1}, ChartMarker::Cross, ChartDash::Solid, LogbookScale::Count},
     {"Faune", {0.337f, 0.706f, 0.914f, 1}, ChartMarker::Bar, ChartDash::Dashed},
-    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dotted, LogbookScale::Warming, 15},
 };
 
 // Risky actions.
@@ -264,7 +266,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence), texts.Lookup(Numbered("Act_Effet_", Reférence)));
   Show(acheterRisqué, true);
-  Put(txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$");
+  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$", Prix, forêt.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 

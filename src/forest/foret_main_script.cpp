@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "scenery/foret_animation.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 #include "tutorial/foret_tuto.h"
@@ -36,6 +37,7 @@ void ForetMainScript::LireTables() {
 
 void ForetMainScript::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  if (ForetAnimation* vue = ScriptAnimation ? ScriptAnimation->Get<ForetAnimation>() : nullptr) vue->Watch(*this);
   LireTables();
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
@@ -96,6 +98,22 @@ void ForetMainScript::OnFirstFrame() {
   TitleActionButtons();
   Clean();
   GénéralPushed();
+}
+
+namespace {
+
+bool IsSector(int sector) { return sector >= 0 && sector < kSecteurs; }
+
+}  // namespace
+
+int ForetMainScript::AdultTrees(int sector) const {
+  return IsSector(sector) ? forêt.nombreArbreAdult[static_cast<std::size_t>(sector)] : 0;
+}
+int ForetMainScript::Trees(int sector) const {
+  return IsSector(sector) ? forêt.nombreArbreSecteur[static_cast<std::size_t>(sector)] : 0;
+}
+float ForetMainScript::SectorFauna(int sector) const {
+  return IsSector(sector) ? forêt.FauneParSecteur[static_cast<std::size_t>(sector)] : 0;
 }
 
 void ForetMainScript::NewGame() {

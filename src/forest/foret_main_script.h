@@ -6,6 +6,7 @@
 
 #include "forest/forest_model.h"
 #include "forest/forest_state.h"
+#include "scenery/game_view.h"
 #include "shared/game_script.h"
 #include "shared/stored_keys.h"
 
@@ -17,7 +18,7 @@ class ForêtTuto;
 // resumed game through the week tick, the catalogue, risky actions and fires to the win. The
 // forest itself is a plain value (`forêt`) that the week model moves; this class shows it,
 // saves it and answers the player.
-class ForetMainScript : public GameScript {
+class ForetMainScript : public GameScript, public SectorsView {
   BV_BEHAVIOUR(ForetMainScript)
 
  public:
@@ -97,6 +98,10 @@ class ForetMainScript : public GameScript {
 
   // The forest and the game values.
   ForestState forêt;
+  // What the sector view shows of it.
+  int AdultTrees(int sector) const override;
+  int Trees(int sector) const override;
+  float SectorFauna(int sector) const override;
   // The chart of its logbook: a row a week and one for each purchase and each fire.
   static const LogbookFigure kFiguresJournal[7];
   // The weekly planting a game starts with (a new game's bonus 0 adds to it).

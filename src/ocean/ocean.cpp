@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/rounding.h"
 #include "platform/preferences.h"
+#include "scenery/animation_ocean.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
@@ -43,6 +44,8 @@ void Ocean::LireTables() {
 
 void Ocean::OnLoad() {
   engine().clock().SetTargetFrameRate(20);
+  // The sea floor loads after this script and shows the game this load sets up.
+  if (AnimationOcean* sea = engine().FindBehaviour<AnimationOcean>()) sea->Watch(*this);
   LireTables();
   Clean();
   ReadTexts();
@@ -159,8 +162,8 @@ const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
     {"Faune", {0, 0.62f, 0.451f, 1}, ChartMarker::Triangle, ChartDash::Solid},
     {"Polution", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
-    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed},
-    {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed, LogbookScale::Warming, 17.5f, 3},
+    {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted, LogbookScale::Dollars},
 };
 
 }  // namespace bv

@@ -8,6 +8,7 @@
 #include "ocean/ocean_state.h"
 #include "ocean/ocean_tables.h"
 #include "shared/forecast.h"
+#include "scenery/game_view.h"
 #include "shared/game_script.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
@@ -18,7 +19,7 @@ class Tutoriel;
 
 // The main script of the ocean game scene: the whole running game, from the new or resumed
 // game through the day tick, the catalogue, risky actions and initiatives to the win.
-class Ocean : public GameScript {
+class Ocean : public GameScript, public SeaView {
   BV_BEHAVIOUR(Ocean)
 
  public:
@@ -88,6 +89,12 @@ class Ocean : public GameScript {
 
   // The running game: the gauges, the day and the dollars.
   OceanState state;
+  // What the sea floor shows of it.
+  float Fauna() const override { return state.Faune; }
+  float Pollution() const override { return state.Polution; }
+  float HumanPressure() const override { return state.FacteurHumain; }
+  float PlasticRemoved() const override { return state.PlastiqueEnMoins; }
+  bool Bought(int action) const override { return Acheté(action); }
   // The chart of its logbook.
   static const LogbookFigure kFiguresJournal[6];
 

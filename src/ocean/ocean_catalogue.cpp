@@ -99,7 +99,7 @@ void Ocean::Affichage() {
   std::string effet = texts.Lookup(Numbered("Act_Effet_", Ref));
   if (!EstRisquée(Ref)) effet = ScaledSignedNumbers(effet, 2.0f - state.FacteurDifficulté, texts.currentLanguage);
   catalogue.ShowAction(texts, Ref, effet + "\n" + (EstRisquée(Ref) ? LigneChances(Ref) : LignePrévision(Ref, Prix)));
-  Put(catalogue.prix, T("Buy") + EnDollars(Prix));
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
 }
 
 // The effects are scaled by the difficulty: the harder the game, the less an action does.
@@ -177,7 +177,7 @@ void Ocean::ShowRisky(int Reférence) {
   Prix = At(Coût, Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
   Show(acheterRisqué, true);
-  Put(TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix));
+  catalogue.LabelBuy(acheterRisqué, TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 namespace bv {
 
 class Engine;
+struct ChartLayout;
 
 // How a line is told apart besides its colour, so that a reader who does not see colours
 // still knows which is which.
@@ -24,6 +28,7 @@ struct ChartSeries {
   ChartMarker marker = ChartMarker::Circle;
   ChartDash dash = ChartDash::Solid;
   std::vector<float> values;  // one for each of the chart's times
+  std::size_t axis = 0;       // the chart's axis the line is read against
 };
 
 // Something that happened at a time (a purchase): a notch on the time axis, and what it was.
@@ -32,21 +37,48 @@ struct ChartMark {
   std::string label;
 };
 
-// A chart of figures over time, in its object's box. The figures have scales of their own (a
-// percentage, degrees, dollars), so each line is drawn from its own lowest value at the bottom
-// to its highest at the top: the shapes can be compared, and the legend gives the ranges.
-// Every text is given by the game, in the player's language.
+// A value that matters on an axis (where a game is lost): a line across its panel, named.
+struct ChartLimit {
+  float value = 0;
+  std::string label;
+};
+
+// A scale that some of the lines share, with its own panel of the plot and labelled ticks.
+// An end left unset follows the lines' values, rounded out to a tick.
+struct ChartAxis {
+  std::optional<float> low;
+  std::optional<float> high;
+  // A range that follows the values still reaches this value (so that a limit stays in sight)
+  // and spans at least `leastSpan` (so that a small wobble is not drawn as a crash).
+  std::optional<float> reach;
+  float leastSpan = 0;
+  // The panel's height against the other axes'.
+  float share = 1;
+  // How a tick's value is written, unit included; whole numbers as they are when none is given.
+  std::function<std::string(float)> writeValue;
+  std::vector<ChartLimit> limits;
+};
+
+// A chart of figures over time, in its object's box. Figures of different kinds (percentages,
+// degrees, dollars) are read against axes of their own: the plot is cut into one panel per axis,
+// stacked over the shared time axis, each with its labelled ticks. A chart given no axis reads
+// every line against one axis that follows all the values. Every text is given by the game, in
+// the player's language.
+//
+// Drawing lays the chart out again only when what it shows changed: code that changes values
+// in place, keeping their count, calls Changed().
 class Chart : public Cloneable<Chart> {
  public:
   std::vector<float> times;  // the shared time axis, rising
   std::vector<ChartSeries> series;
+  std::vector<ChartAxis> axes;
   std::vector<ChartMark> marks;
   std::string timeLabel;   // under the time axis
   std::string title;       // above everything, when not empty (a picture of the chart alone)
-  std::string valueLabel;  // above the lines: how the values are scaled
+  std::string valueLabel;  // above the lines: how to read them
   std::string emptyText;   // in place of the lines while there are fewer than two times
-  // How the first and last times are written under the axis (the player's language groups
-  // thousands its own way); whole numbers as they are when none is given.
+  // How times are written under the axis (the player's language groups thousands its own
+  // way); whole numbers as they are when none is given.
   std::function<std::string(float)> writeTime;
   // Numbers the marks and lists what each one was under the legend (a picture of the chart,
   // which nobody can point at).
@@ -57,8 +89,15 @@ class Chart : public Cloneable<Chart> {
   // The mark whose label shows (the one under the pointer, or touched last), or -1.
   int shownMark = -1;
 
-  // Where a value lies between a line's lowest (0) and highest (1); a flat line lies at 0.5.
-  static float Scaled(const ChartSeries& series, float value);
+  void Changed() { ++revision_; }
+  // The chart laid out in a box: the same layout as long as neither the chart nor the box nor
+  // the text size changed.
+  const ChartLayout& LayoutIn(const Rect& box, float textScale) const;
+
+ private:
+  struct Cache;
+  std::uint64_t revision_ = 0;
+  mutable std::shared_ptr<Cache> cache_;
 };
 
 // A text of the chart in its box, at a size of the 1920x1080 canvas (it shrinks to fit).
@@ -73,15 +112,28 @@ struct ChartLabel {
 // Where everything of a chart goes in a box of the canvas: one computation for drawing it,
 // for finding the mark under the pointer and for checking that its texts fit.
 struct ChartLayout {
-  Rect plot;
-  std::vector<std::vector<Vec2>> lines;  // each series' points, on the plot
+  Rect plot;                             // every panel, from the top of the first to the time axis
+  std::vector<Rect> panels;              // one for each axis, top to bottom
+  std::vector<std::vector<Vec2>> lines;  // each series' points, at most a few to a pixel column
+  struct Rule {
+    Vec2 from;
+    float length = 0;
+  };
+  std::vector<Rule> grid;  // a line across its panel at each tick
+  struct Limit {
+    Rule rule;
+    ChartLabel label;
+  };
+  std::vector<Limit> limits;
+  std::vector<Rule> timeTicks;  // short strokes under the time axis
   struct LegendEntry {
     Rect swatch;  // a piece of the line with its marker
     ChartLabel label;
   };
   std::vector<LegendEntry> legend;
-  std::vector<ChartLabel> labels;  // the axis texts and the times written under the axis
+  std::vector<ChartLabel> labels;  // the axis texts, the ticks' values and the times under the axis
   std::vector<Rect> marks;         // the notch of each mark, with room around it for a finger
+  std::vector<float> notches;      // where notches are drawn: one for marks that lie together
   ChartLabel tooltip;              // the shown mark's label (empty text: none)
   Rect tooltipPlate;
 

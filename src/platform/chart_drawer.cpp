@@ -20,6 +20,7 @@ constexpr float kLineWidth = 5;
 constexpr float kMarkerRadius = 11;
 constexpr int kMarkersPerLine = 6;
 const Color kShownMark{0.93f, 0.45f, 0.1f, 1};
+const Color kLimit{0.78f, 0.1f, 0.1f, 1};
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
@@ -52,7 +53,10 @@ std::vector<Vec2> Band(const std::vector<Vec2>& points, float width) {
   return strip;
 }
 
-// The pieces of a polyline that a dash pattern draws: on for `on` pixels, off for `off`.
+// The pieces of a line over time that a dash pattern draws: on for `on` pixels of the time
+// axis, off for `off`. Measured along the time axis rather than along the line, so that a
+// line that rises and falls within a few pixels (a long game, thinned) costs no more pieces
+// than a flat one.
 std::vector<std::vector<Vec2>> Dashes(const std::vector<Vec2>& points, float on, float off) {
   std::vector<std::vector<Vec2>> pieces;
   std::vector<Vec2> piece;
@@ -61,7 +65,7 @@ std::vector<std::vector<Vec2>> Dashes(const std::vector<Vec2>& points, float on,
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     Vec2 a = points[i];
     Vec2 b = points[i + 1];
-    float segment = Length(b - a);
+    float segment = std::abs(b.x - a.x);
     float done = 0;
     if (drawing && piece.empty()) piece.push_back(a);
     while (segment - done > left) {
@@ -125,26 +129,36 @@ void DrawMarkers(Painter& painter, const std::vector<Vec2>& line, const ChartSer
   }
 }
 
-void DrawGrid(Painter& painter, const Chart& chart, const Rect& plot) {
-  for (int i = 0; i <= 4; ++i) {
-    float y = plot.y + plot.h * static_cast<float>(i) / 4;
-    painter.FillRect({plot.x, y - 1, plot.w, 2}, Faded(chart.ink, 0.12f));
+// Each panel's tick lines, faint, its own axis lines, and the limits as red dashes.
+void DrawGrid(Painter& painter, const Chart& chart, const ChartLayout& layout) {
+  for (const ChartLayout::Rule& rule : layout.grid)
+    painter.FillRect({rule.from.x, rule.from.y - 1, rule.length, 2}, Faded(chart.ink, 0.14f));
+  for (const Rect& panel : layout.panels) {
+    painter.FillRect({panel.x, panel.y + panel.h - 1.5f, panel.w, 3}, Faded(chart.ink, 0.7f));
+    painter.FillRect({panel.x - 1.5f, panel.y, 3, panel.h}, Faded(chart.ink, 0.7f));
   }
-  painter.FillRect({plot.x, plot.y + plot.h - 1.5f, plot.w, 3}, Faded(chart.ink, 0.7f));
-  painter.FillRect({plot.x - 1.5f, plot.y, 3, plot.h}, Faded(chart.ink, 0.7f));
+  for (const ChartLayout::Rule& tick : layout.timeTicks)
+    painter.FillRect({tick.from.x - 1, tick.from.y, 2, tick.length}, Faded(chart.ink, 0.7f));
+  for (const ChartLayout::Limit& limit : layout.limits) {
+    const Vec2 a = limit.rule.from;
+    DrawLine(painter, {a, {a.x + limit.rule.length, a.y}}, ChartDash::Dashed, kLimit);
+  }
 }
 
+void DrawNotch(Painter& painter, const Chart& chart, const Rect& plot, float x, bool shown) {
+  const float notch = 0.6f * chart.fontSize;
+  painter.FillRect({x - 1, plot.y, 2, plot.h}, shown ? kShownMark : Faded(chart.ink, 0.22f));
+  const float base = plot.y + plot.h + 2;
+  painter.FillTriangle({x, base}, {x + notch * 0.6f, base + notch}, {x - notch * 0.6f, base + notch},
+                       shown ? kShownMark : Faded(chart.ink, 0.8f));
+}
+
+// One notch for marks that lie together, however many a long game holds; the shown mark's over
+// them in its own colour.
 void DrawMarks(Painter& painter, const Chart& chart, const ChartLayout& layout) {
-  const Rect& plot = layout.plot;
-  float notch = 0.6f * chart.fontSize;
-  for (std::size_t i = 0; i < layout.marks.size(); ++i) {
-    bool shown = static_cast<int>(i) == chart.shownMark;
-    Color color = shown ? kShownMark : Faded(chart.ink, 0.8f);
-    float x = layout.marks[i].Centre().x;
-    painter.FillRect({x - 1, plot.y, 2, plot.h}, shown ? kShownMark : Faded(chart.ink, 0.22f));
-    float base = plot.y + plot.h + 2;
-    painter.FillTriangle({x, base}, {x + notch * 0.6f, base + notch}, {x - notch * 0.6f, base + notch}, color);
-  }
+  for (float x : layout.notches) DrawNotch(painter, chart, layout.plot, x, false);
+  if (chart.shownMark >= 0 && chart.shownMark < static_cast<int>(layout.marks.size()))
+    DrawNotch(painter, chart, layout.plot, layout.marks[static_cast<std::size_t>(chart.shownMark)].Centre().x, true);
 }
 
 void DrawLabel(Painter& painter, const Chart& chart, int slot, const ChartLabel& label, Color color) {
@@ -178,9 +192,9 @@ TextLook ChartTextLook(const ChartLabel& label, Color color) {
 }
 
 void DrawChart(Painter& painter, const Chart& chart, const Rect& box) {
-  ChartLayout layout = LayOutChart(chart, box, painter.texts().textScale());
+  const ChartLayout& layout = chart.LayoutIn(box, painter.texts().textScale());
   painter.FillRoundedRect(box, 0.4f * chart.fontSize, chart.background);
-  DrawGrid(painter, chart, layout.plot);
+  DrawGrid(painter, chart, layout);
   DrawMarks(painter, chart, layout);
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     DrawLine(painter, layout.lines[i], chart.series[i].dash, chart.series[i].color);
@@ -188,6 +202,7 @@ void DrawChart(Painter& painter, const Chart& chart, const Rect& box) {
   }
   int slot = 0;
   for (const ChartLabel& label : layout.labels) DrawLabel(painter, chart, slot++, label, chart.ink);
+  for (const ChartLayout::Limit& limit : layout.limits) DrawLabel(painter, chart, slot++, limit.label, kLimit);
   DrawLegend(painter, chart, layout, slot);
   if (layout.tooltip.text.empty()) return;
   painter.FillRoundedRect(layout.tooltipPlate, 0.3f * chart.fontSize, Faded(chart.ink, 0.92f));

@@ -42,6 +42,12 @@ class Presenter {
   virtual void Render(Engine& engine) = 0;
   // Writes a PNG of the window as last drawn; false with a reason when it cannot.
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+  // Writes the report of the texts of the last frame (text_report.h); false with a reason when
+  // it cannot.
+  virtual bool SaveTextReport(const std::string& /*path*/, std::string& error) {
+    error = "nothing is drawn in this run";
+    return false;
+  }
   // Writes a PNG of a chart alone, the whole picture its box; false with a reason when it
   // cannot (without drawing, nothing can be).
   virtual bool SaveChart(const Chart& /*chart*/, int /*width*/, int /*height*/, const std::string& /*path*/,

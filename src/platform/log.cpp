@@ -19,7 +19,8 @@ const char* LogLevelName(LogLevel level) {
 }
 
 Log::Capture*& Log::Current() {
-  static Capture* current = nullptr;
+  // Per thread, so that engines run side by side each capture their own lines.
+  thread_local Capture* current = nullptr;
   return current;
 }
 

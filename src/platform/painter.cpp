@@ -224,6 +224,19 @@ void Painter::DrawText(const void* owner, int slot, const std::string& text, con
   Record(TextCall{owner, slot, text, box, look, rotation});
 }
 
+std::vector<Painter::ShownText> Painter::TextsShown() {
+  std::vector<ShownText> shown;
+  for (const Command& c : shown_) {
+    const auto* call = std::get_if<TextCall>(&c.call);
+    if (!call || call->text.empty() || call->look.color.a <= 0) continue;
+    Rect box = ToPixels(call->box);
+    int box_w = std::max(0, static_cast<int>(std::floor(box.w)));
+    int box_h = std::max(0, static_cast<int>(std::floor(box.h)));
+    shown.push_back({call->owner, call->slot, call->text, box, texts_.Measure(call->text, call->look, box_w, box_h, scale_)});
+  }
+  return shown;
+}
+
 void Painter::CoverOutput(Color color) {
   // Outside every clip: the bars too.
   clips_.push_back({0, 0, output_w_, output_h_});

@@ -94,6 +94,16 @@ class Painter {
   PictureCache& pictures() { return pictures_; }
   TextRenderer& texts() { return texts_; }
 
+  // A text of the frame last shown, as it was set in its box of output pixels.
+  struct ShownText {
+    const void* owner;
+    int slot;
+    std::string text;
+    Rect pixelBox;
+    TextFit fit;
+  };
+  std::vector<ShownText> TextsShown();
+
   // A box of whole output pixels.
   struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;

@@ -11,12 +11,14 @@
 namespace bv {
 namespace {
 
-// Every object in the process holds a slot of this table while it lives; a slot's generation
-// goes up each time it is given back, so a reference to an earlier holder no longer matches.
+// Every object holds a slot of this table while it lives; a slot's generation goes up each time
+// it is given back, so a reference to an earlier holder no longer matches. Each thread has its
+// own table: an engine and its objects live on one thread, and the balance tool runs several
+// engines side by side.
 class ObjectSlots {
  public:
   static ObjectSlots& Instance() {
-    static ObjectSlots slots;
+    thread_local ObjectSlots slots;
     return slots;
   }
   std::uint32_t Take(SceneObject* object) {

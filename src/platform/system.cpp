@@ -35,7 +35,8 @@ SystemLanguage DetectSystemLanguage(const std::optional<std::string>& override_l
 
 namespace {
 std::function<bool(const std::string&)>& Opener() {
-  static std::function<bool(const std::string&)> opener;
+  // Per thread, as each engine running side by side sets its own.
+  thread_local std::function<bool(const std::string&)> opener;
   return opener;
 }
 std::vector<pid_t>& Children() {

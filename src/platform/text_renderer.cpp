@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kFamily = "DejaVu Sans";
 constexpr int kLargestPixelSize = 400;
+int Pixels(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, kLargestPixelSize); }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -30,14 +31,6 @@ TextLook WithoutAlpha(TextLook look) {
 
 TextLook LookOf(const Text& text) {
   return {text.fontSize, text.color, text.bold, text.align, text.valign, text.wrap, text.bestFit, text.minFontSize};
-}
-
-TextLook Enlarged(TextLook look, float text_scale) {
-  if (text_scale == 1) return look;
-  look.minSize = look.bestFit ? std::min(look.minSize, look.size) : look.size;
-  look.size *= text_scale;
-  look.bestFit = true;
-  return look;
 }
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -111,11 +104,8 @@ int TextRenderer::WidestWord(_TTF_Font* font, const std::vector<TextRun>& runs) 
   return widest;
 }
 
-int TextRenderer::FittedPixelSize(const std::string& text, const TextLook& look, int box_w, int box_h, float scale) {
-  int largest = std::clamp(static_cast<int>(std::lround(look.size * scale)), 1, kLargestPixelSize);
-  if (!look.bestFit || !hasFont()) return largest;
-  int smallest = std::clamp(static_cast<int>(std::lround(look.minSize * scale)), 1, largest);
-  std::vector<TextRun> runs = ParseColorMarkup(text, look.color);
+int TextRenderer::LargestFitting(const std::vector<TextRun>& runs, const TextLook& look, int box_w, int box_h,
+                                 int smallest, int largest) {
   auto fits = [&](int px) {
     _TTF_Font* font = Font(look.bold, px);
     if (!font) return true;
@@ -124,7 +114,6 @@ int TextRenderer::FittedPixelSize(const std::string& text, const TextLook& look,
     return layout.width <= box_w && static_cast<int>(layout.lines.size()) * TTF_FontLineSkip(font) <= box_h &&
            WidestWord(font, runs) <= box_w;
   };
-  // The largest size that fits, or the smallest allowed when none does.
   while (smallest < largest) {
     int mid = (smallest + largest + 1) / 2;
     if (fits(mid)) smallest = mid;
@@ -133,16 +122,33 @@ int TextRenderer::FittedPixelSize(const std::string& text, const TextLook& look,
   return smallest;
 }
 
+int TextRenderer::FittedPixelSize(const std::string& text, const TextLook& look, int box_w, int box_h, float scale) {
+  int asked = Pixels(look.size * scale);
+  // A text asked smaller than the readable size grows to it where its box has the room.
+  int largest = std::max(kSmallestTextPixels, asked);
+  int smallest = look.bestFit ? std::min(Pixels(look.minSize * scale), asked) : asked;
+  if (!hasFont()) return asked;
+  std::vector<TextRun> runs = ParseColorMarkup(text, look.color);
+  int at_one = LargestFitting(runs, look, box_w, box_h, smallest, largest);
+  if (text_scale_ == 1) return at_one;
+  // A larger text size grows every text, as far as its box lets it, and never sets it smaller
+  // than at 100 %.
+  int grown = std::max(Pixels(kSmallestTextPixels * text_scale_), Pixels(look.size * scale * text_scale_));
+  return LargestFitting(runs, look, box_w, box_h, std::min(at_one, grown), grown);
+}
+
 TextFit TextRenderer::Measure(const std::string& text, const TextLook& look, int box_w, int box_h, float scale) {
-  TextLook enlarged = Enlarged(look, text_scale_);
   TextFit fit;
-  fit.pixelSize = FittedPixelSize(text, enlarged, box_w, box_h, scale);
-  _TTF_Font* font = hasFont() ? Font(enlarged.bold, fit.pixelSize) : nullptr;
+  fit.pixelSize = FittedPixelSize(text, look, box_w, box_h, scale);
+  fit.naturalSize = Pixels(look.size * scale * text_scale_);
+  _TTF_Font* font = hasFont() ? Font(look.bold, fit.pixelSize) : nullptr;
   if (!font) return fit;
-  std::vector<TextRun> runs = ParseColorMarkup(text, enlarged.color);
-  TextLayout layout = Layout(font, runs, enlarged.wrap ? box_w : 0);
+  std::vector<TextRun> runs = ParseColorMarkup(text, look.color);
+  TextLayout layout = Layout(font, runs, look.wrap ? box_w : 0);
   fit.width = layout.width;
-  fit.height = static_cast<int>(layout.lines.size()) * TTF_FontLineSkip(font);
+  fit.lines = static_cast<int>(layout.lines.size());
+  fit.paragraphs = static_cast<int>(Layout(font, runs, 0).lines.size());
+  fit.height = fit.lines * TTF_FontLineSkip(font);
   fit.widestWord = WidestWord(font, runs);
   return fit;
 }
@@ -190,17 +196,18 @@ TextRenderer::Entry* TextRenderer::Place(const void* owner, int slot, const std:
   if (!hasFont() || text.empty() || look.color.a <= 0) return nullptr;
   Entry& entry = entries_[{owner, slot}];
   entry.used = true;
-  TextLook key = WithoutAlpha(Enlarged(look, text_scale_));
+  TextLook key = WithoutAlpha(look);
   int box_w = std::max(0, static_cast<int>(std::floor(pixel_box.w)));
   int box_h = std::max(0, static_cast<int>(std::floor(pixel_box.h)));
-  bool same = entry.scale == scale && entry.text == text && entry.look == key && entry.boxW == box_w &&
-              entry.boxH == box_h;
+  bool same = entry.scale == scale && entry.textScale == text_scale_ && entry.text == text && entry.look == key &&
+              entry.boxW == box_w && entry.boxH == box_h;
   if (!same) {
     entry.text = text;
     entry.look = key;
     entry.boxW = box_w;
     entry.boxH = box_h;
     entry.scale = scale;
+    entry.textScale = text_scale_;
     Build(entry, ParseColorMarkup(text, key.color), FittedPixelSize(text, key, box_w, box_h, scale));
   }
   if (!entry.texture) return nullptr;

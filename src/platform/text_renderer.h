@@ -26,17 +26,25 @@ struct TextLook {
 };
 
 TextLook LookOf(const Text& text);
-// The look of a text drawn `text_scale` times larger: it shrinks to fit its box, but never
-// below the size it has at 1 (or its own smallest size, when that is smaller).
-TextLook Enlarged(TextLook look, float text_scale);
 
-// How a text sits in its box, in output pixels: the font size it is set at and the room its
-// lines take.
+// The smallest readable size in output pixels at a text size of 100 %, whatever the window:
+// below it, letters blur into each other on a small screen. A text asked smaller grows to it
+// where its box has the room.
+constexpr int kSmallestTextPixels = 12;
+
+// How a text sits in its box, in output pixels: the font size it is set at, the size it asks
+// for (the look's size at this scale and text size), and the room its lines take.
 struct TextFit {
   int pixelSize = 0;
+  int naturalSize = 0;
   int width = 0;
   int height = 0;
   int widestWord = 0;
+  int lines = 0;
+  int paragraphs = 0;  // lines it would have unwrapped
+  bool Shrunk() const { return pixelSize < naturalSize; }
+  bool Wrapped() const { return lines > paragraphs; }
+  bool Overflows(int box_w, int box_h) const { return width > box_w || widestWord > box_w || height > box_h; }
 };
 
 // Sets texts in DejaVu Sans (found through fontconfig) into textures, one per text on screen.
@@ -63,7 +71,10 @@ class TextRenderer {
   // Forgets the textures of texts that were not drawn this frame.
   void EndFrame();
 
-  // The font size, in pixels, a text is set at in a box (best fit shrinks it).
+  // The font size, in pixels, a text is set at in a box, the text size included: the largest
+  // that fits, from its smallest size (best fit; its own size otherwise) up to its own size or
+  // the readable size, whichever is larger. At a larger text size a text grows as far as its
+  // box lets it, and never below its size at 100 %.
   int FittedPixelSize(const std::string& text, const TextLook& look, int box_w, int box_h, float scale);
   // Every text drawn afterwards is enlarged by this factor (the player's text size).
   void SetTextScale(float text_scale) { text_scale_ = text_scale; }
@@ -79,6 +90,7 @@ class TextRenderer {
     int boxW = 0;
     int boxH = 0;
     float scale = 0;
+    float textScale = 0;
     SdlPtr<SDL_Texture> texture;
     int width = 0;
     int height = 0;
@@ -91,6 +103,10 @@ class TextRenderer {
   // The width of the widest word of the runs, in pixels of this font.
   static int WidestWord(_TTF_Font* font, const std::vector<TextRun>& runs);
   void Build(Entry& entry, const std::vector<TextRun>& runs, int pixel_size);
+  // The largest size from `smallest` to `largest` at which the runs fit the box (`smallest`
+  // when none does).
+  int LargestFitting(const std::vector<TextRun>& runs, const TextLook& look, int box_w, int box_h, int smallest,
+                     int largest);
   // The entry of a text set for its box (null: nothing to draw), and where it goes.
   Entry* Place(const void* owner, int slot, const std::string& text, const TextLook& look, const Rect& pixel_box,
                float scale, Rect& dst);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 
 #include "platform/ad_clip_drawer.h"
@@ -13,6 +14,7 @@
 #include "platform/components.h"
 #include "platform/painter.h"
 #include "platform/png_file.h"
+#include "platform/text_report.h"
 #include "platform/scene_drawer.h"
 #include "platform/scene_loader.h"
 #include "platform/sdl_handles.h"
@@ -385,7 +387,7 @@ void WindowPresenter::Render(Engine& engine) {
   if (impl_->framesDrawn == 1) Log::Debug("First frame shown");
 }
 
-bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
+bool WindowPresenter::DrawLastFrameAgain(std::string& error) {
   if (!impl_->latest) {
     error = "nothing has been drawn yet";
     return false;
@@ -395,11 +397,44 @@ bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error
   impl_->MakePainter();
   impl_->painter->Invalidate();
   impl_->Draw(*impl_->latest);
+  return true;
+}
+
+bool WindowPresenter::SaveScreenshot(const std::string& path, std::string& error) {
+  if (!DrawLastFrameAgain(error)) return false;
   if (impl_->headless) SDL_RenderFlush(impl_->renderer.get());
   SdlPtr<SDL_Surface> shot = impl_->ReadOutput(error);
   if (!impl_->headless) SDL_RenderPresent(impl_->renderer.get());
   if (!shot) return false;
   return SavePng(shot.get(), path, error);
+}
+
+bool WindowPresenter::SaveTextReport(const std::string& path, std::string& error) {
+  if (!DrawLastFrameAgain(error)) return false;
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer.get(), &w, &h);
+  std::vector<ReportedText> texts;
+  for (const Painter::ShownText& shown : impl_->painter->TextsShown()) {
+    ReportedText t;
+    t.object = OwnerPath(*impl_->latest, shown.owner);
+    if (shown.slot > 0) t.object += "#" + std::to_string(shown.slot);
+    t.text = shown.text;
+    t.pixels = shown.fit.pixelSize;
+    t.asked = shown.fit.naturalSize;
+    t.shrunk = shown.fit.Shrunk();
+    t.clipped = shown.fit.Overflows(static_cast<int>(shown.pixelBox.w), static_cast<int>(shown.pixelBox.h));
+    t.wrapped = shown.fit.Wrapped();
+    texts.push_back(std::move(t));
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << FormatTextReport(impl_->latest->sceneName(), w, h, impl_->latest->textScale(), texts);
+  out.close();
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
 }
 
 bool WindowPresenter::SaveChart(const Chart& chart, int width, int height, const std::string& path, std::string& error) {

@@ -45,6 +45,7 @@ class WindowPresenter : public Presenter {
   void PumpInput(Engine& engine) override;
   void Render(Engine& engine) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
+  bool SaveTextReport(const std::string& path, std::string& error) override;
   bool SaveChart(const Chart& chart, int width, int height, const std::string& path, std::string& error) override;
   void SetFullscreen(bool on) override;
   // In a window, a scene's pictures are made while it loads; headless, when a screenshot needs
@@ -64,6 +65,8 @@ class WindowPresenter : public Presenter {
   const PictureCache* pictures() const;
 
  private:
+  // Draws the last frame once more, for what is read back from it (false when there is none).
+  bool DrawLastFrameAgain(std::string& error);
   struct Impl;
   explicit WindowPresenter(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;

@@ -45,13 +45,8 @@ void AnimationOcean::Describe(ClassBuilder<AnimationOcean>& c) {
 
 namespace {
 
-// The saved game, as the ocean game writes it after every recomputation.
-constexpr const char* kFaune = "Faune";
-constexpr const char* kPolution = "Polution";
-constexpr const char* kFacteurHumain = "FacteurHumain";
-constexpr const char* kPlastiqueEnMoins = "PlastiqueEnMoins";
-// Once this action is bought, the first three debris kinds are no longer made.
-constexpr const char* kAction32 = "Action_32";
+// Once action 32 is bought, the first three debris kinds are no longer made.
+constexpr int kAction32 = 32;
 constexpr int kKindsStoppedByAction32 = 3;
 
 // Seconds between two cycles of Générer, and cycles between two full regulations.
@@ -85,10 +80,8 @@ namespace {
 float Within(float value, float low, float high) { return std::isnan(value) ? low : std::clamp(value, low, high); }
 }  // namespace
 
-float AnimationOcean::Fauna() const { return Within(engine().prefs().GetFloat(kFaune), 0.0f, kMostFauna); }
-float AnimationOcean::Pollution() const {
-  return Within(engine().prefs().GetFloat(kPolution), kLeastPollution, kMostPollutionShown);
-}
+float AnimationOcean::Fauna() const { return Within(Game().Fauna(), 0.0f, kMostFauna); }
+float AnimationOcean::Pollution() const { return Within(Game().Pollution(), kLeastPollution, kMostPollutionShown); }
 
 // ---- scene load and first frame -----------------------------------------------------------
 
@@ -124,6 +117,7 @@ bool AnimationOcean::SceneIsComplete() const {
 }
 
 void AnimationOcean::OnLoad() {
+  stored_ = StoredSea(&engine().prefs());
   complete_ = SceneIsComplete();
   if (!complete_) return;
   // About one piece for every four points of pollution, rounded up.
@@ -151,7 +145,7 @@ SceneObject& AnimationOcean::Create(const SceneObject& templ, Vec2 at) { return 
 // ---- debris -------------------------------------------------------------------------------
 
 void AnimationOcean::CreateDebris(Vec2 at) {
-  int first = engine().prefs().GetString(kAction32) == "Ok" ? kKindsStoppedByAction32 : 0;
+  int first = Game().Bought(kAction32) ? kKindsStoppedByAction32 : 0;
   int kind = engine().random().Range(first, static_cast<int>(Détritus.size()));
   SceneObject& piece = Create(*Détritus[kind], at);
   if (Body* body = piece.Get<Body>()) body->velocity = Drift(piecesMade_++);
@@ -159,8 +153,8 @@ void AnimationOcean::CreateDebris(Vec2 at) {
 }
 
 void AnimationOcean::BumpAccumulators() {
-  WhenCreatDétritu += engine().prefs().GetFloat(kFacteurHumain) / 100 - 0.1f;
-  WhenDestroyDétritu += engine().prefs().GetFloat(kPlastiqueEnMoins) / 180 - 0.4f;
+  WhenCreatDétritu += Game().HumanPressure() / 100 - 0.1f;
+  WhenDestroyDétritu += Game().PlasticRemoved() / 180 - 0.4f;
 }
 
 SceneObject* AnimationOcean::ChooseSpawn() { return engine().random().Range(0, 2) == 1 ? Spawn : Spawn2; }

@@ -5,12 +5,14 @@
 
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "scenery/game_view.h"
 
 namespace bv {
 
-// The living sea floor behind the ocean game. It holds no game state: it reads the saved game
-// back from the preferences store and shows it as debris, seagrass, fish, crabs and corals.
-// Every wait is in game time, so a paused game freezes the sea.
+// The living sea floor behind the ocean game. It holds no game state: it reads the game through
+// the view the game script hands it (the saved game when it stands alone in its scene) and
+// shows it as debris, seagrass, fish, crabs and corals. Every wait is in game time, so a paused
+// game freezes the sea.
 class AnimationOcean : public Behaviour {
   BV_BEHAVIOUR(AnimationOcean)
 
@@ -18,6 +20,8 @@ class AnimationOcean : public Behaviour {
   void OnLoad() override;
   void OnFirstFrame() override;
   void OnFixedStep() override;
+  // The game to show; handed by the game script when its scene loads, before this loads.
+  void Watch(const SeaView& game) { game_ = &game; }
 
   Routine Générer();
   void DéchetRégulation();
@@ -75,8 +79,12 @@ class AnimationOcean : public Behaviour {
   SceneObject& Create(const SceneObject& templ, Vec2 at);
   Routine CreatureAboveThreshold(int threshold, SceneObject* templ, SceneObject* point, int divisor, int pause);
 
+  const SeaView& Game() const { return game_ ? *game_ : stored_; }
+
   bool complete_ = false;
   int piecesMade_ = 0;
+  const SeaView* game_ = nullptr;
+  StoredSea stored_;
 };
 
 }  // namespace bv

@@ -101,7 +101,10 @@ bool ForetAnimation::SceneIsComplete() const {
   return check.Complete("ForetAnimation", object(), "the forest stays still");
 }
 
-void ForetAnimation::OnLoad() { complete_ = SceneIsComplete(); }
+void ForetAnimation::OnLoad() {
+  stored_ = StoredSectors(&engine().prefs());
+  complete_ = SceneIsComplete();
+}
 
 void ForetAnimation::OnFirstFrame() {
   if (!complete_) return;
@@ -113,16 +116,16 @@ void ForetAnimation::OnFirstFrame() {
   StartRoutine(CreateCar());
 }
 
-int ForetAnimation::Stored(const char* family, int sector) const {
-  return engine().prefs().GetInt(family + std::to_string(sector));
+int ForetAnimation::Count(bool adults, int sector) const {
+  return adults ? Game().AdultTrees(sector) : Game().Trees(sector);
 }
 
 // The view's trees and grass: a count edited beyond what a sector holds would make thousands of
 // objects at once, so it reads as the fullest sector, with a warning.
-int ForetAnimation::SectorTrees(const char* family, int sector) {
-  int trees = Stored(family, sector);
+int ForetAnimation::SectorTrees(bool adults, int sector) {
+  int trees = Count(adults, sector);
   if (trees <= kMostTreesPerSector) return trees;
-  Warn(family + std::to_string(sector) + " holds " + std::to_string(trees) + " trees, more than a sector holds: the view shows " +
+  Warn((adults ? "nombreArbreAdult_" : "nombreArbreSecteur_") + std::to_string(sector) + " holds " + std::to_string(trees) + " trees, more than a sector holds: the view shows " +
        std::to_string(kMostTreesPerSector));
   return kMostTreesPerSector;
 }
@@ -131,7 +134,7 @@ int ForetAnimation::SectorTrees(const char* family, int sector) {
 // reads as the nearest bound (0 for not a number), with a warning.
 float ForetAnimation::Fauna() {
   std::string key = "FauneParSecteur_" + std::to_string(SecteurActuel);
-  float fauna = engine().prefs().GetFloat(key);
+  float fauna = Game().SectorFauna(SecteurActuel);
   if (fauna >= 0 && fauna <= 100) return fauna;
   float read = fauna > 100 ? 100.0f : 0.0f;
   Warn(key + " holds " + ShortestFloat(fauna) + ", outside 0 to 100: the view reads " + ShortestFloat(read));
@@ -157,7 +160,7 @@ void ForetAnimation::NewSecteurClique(int Secteur) {
   Loading->SetShown(true);
   DécorSecteut[SecteurActuel]->SetShown(false);
   DécorSecteut[Secteur]->SetShown(true);
-  nbrArbre = SectorTrees("nombreArbreAdult_", Secteur);
+  nbrArbre = SectorTrees(true, Secteur);
   EmptyInventaire();
   if (nbrArbre >= kAdultTreesPerTuft) {
     int n = nbrArbre / kAdultTreesPerTuft;
@@ -202,7 +205,7 @@ void ForetAnimation::AddFlowers(int count) {
 
 void ForetAnimation::GenerateTrees() {
   RemoveAll(engine(), ArbresPlantés);
-  int trees = SectorTrees("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
+  int trees = SectorTrees(false, SecteurActuel) / kTreesPerShownTree;
   for (int k = 0; k < trees; ++k) PlantTree(k, k < kFrontRow ? kFrontOrder - 2 * k : kBackOrder);
 }
 
@@ -224,7 +227,7 @@ void ForetAnimation::PlantTree(int k, int drawOrder) {
 Routine ForetAnimation::ActualiseTerrains() {
   for (;;) {
     for (int i = 0; i < kSectors; ++i) {
-      int steps = Stored("nombreArbreSecteur_", i) / kTreesPerAerialStep;
+      int steps = Count(false, i) / kTreesPerAerialStep;
       if (steps > kMostAerialSteps) continue;
       // The smallest picture k with 5k at least the steps: picture 1 covers steps 1 to 5.
       int k = steps <= 0 ? 0 : (steps + 4) / 5;
@@ -257,7 +260,7 @@ Routine ForetAnimation::SpawnSanglier() { return SpawnAnimal(5, -1, true); }
 Routine ForetAnimation::RegulateTrees() {
   for (;;) {
     co_await WaitGame(kRegulateSeconds);
-    int target = SectorTrees("nombreArbreSecteur_", SecteurActuel) / kTreesPerShownTree;
+    int target = SectorTrees(false, SecteurActuel) / kTreesPerShownTree;
     int count = static_cast<int>(ArbresPlantés.size());
     // Missing trees all come back at once; a felled sector thins out one tree per pass.
     for (int k = count; k < target; ++k) PlantTree(k, kBackOrder);

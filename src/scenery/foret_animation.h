@@ -7,19 +7,23 @@
 
 #include "platform/components.h"
 #include "platform/registry.h"
+#include "scenery/game_view.h"
 
 namespace bv {
 
 // The forest behind the forest game's panels: an aerial map of the twelve sectors, each tile as
 // wooded as its sector, and a close-up of the selected sector with its grass, flowers, trees,
-// rabbits, boars and passing cars. It holds no game state: it reads the saved sectors back from
-// the preferences store. Every wait is in game time, so a paused forest freezes the view.
+// rabbits, boars and passing cars. It holds no game state: it reads the sectors through the view
+// the game script hands it (the saved sectors when it stands alone in its scene). Every wait is
+// in game time, so a paused forest freezes the view.
 class ForetAnimation : public Behaviour {
   BV_BEHAVIOUR(ForetAnimation)
 
  public:
   void OnLoad() override;
   void OnFirstFrame() override;
+  // The game to show; handed by the game script when its scene loads.
+  void Watch(const SectorsView& game) { game_ = &game; }
 
   void NewSecteurClique(int Secteur);
   void GenerateTrees();
@@ -53,8 +57,10 @@ class ForetAnimation : public Behaviour {
 
  private:
   bool SceneIsComplete() const;
-  int Stored(const char* family, int sector) const;
-  int SectorTrees(const char* family, int sector);
+  const SectorsView& Game() const { return game_ ? *game_ : stored_; }
+  // The trees of a sector, all of them or the adult ones only.
+  int Count(bool adults, int sector) const;
+  int SectorTrees(bool adults, int sector);
   float Fauna();
   // Notes a stored value the view cannot take as it is, once per value and scene.
   void Warn(const std::string& text);
@@ -67,6 +73,8 @@ class ForetAnimation : public Behaviour {
 
   bool complete_ = false;
   std::set<std::string> warned_;
+  const SectorsView* game_ = nullptr;
+  StoredSectors stored_;
 };
 
 }  // namespace bv

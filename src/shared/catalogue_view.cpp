@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/catalogue_view.h"
 
+#include <algorithm>
+
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "shared/language_reader.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -59,6 +62,27 @@ void CatalogueView::ShowAction(const LanguageReader& texts, int n, const std::st
   // No space after the line break: the text control keeps spaces that open a paragraph, and
   // the effect line would start one character in from the description.
   Put(description, texts.Lookup(Numbered("Act_Description_", n)) + "\n<color=#EEEEB9>" + effet + "</color>");
+}
+
+void CatalogueView::LabelRows(const LanguageReader& texts, std::span<const int> prix) const {
+  for (std::size_t n = 0; n < BoutonsActions.size(); ++n) {
+    texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(BoutonsActions[n], "Text"));
+    if (n < prix.size()) Put(TextOn(BoutonsActions[n], "Prix"), Dollars(prix[n], texts.currentLanguage));
+  }
+}
+
+void CatalogueView::LabelBuy(SceneObject* button, Text* label, const std::string& buy, int prix, int dollars,
+                             const LanguageReader& texts) const {
+  Image* image = button ? button->Get<Image>() : nullptr;
+  if (!image) return Put(label, buy);
+  auto kept = std::find_if(couleursAchat_.begin(), couleursAchat_.end(), [&](const auto& c) { return c.first == button; });
+  if (kept == couleursAchat_.end()) kept = couleursAchat_.insert(couleursAchat_.end(), {button, image->color});
+  if (dollars >= prix) {
+    image->color = kept->second;
+    return Put(label, buy);
+  }
+  image->color = kManque;
+  Put(label, texts.Lookup("Manque_Avant") + Dollars(prix - dollars, texts.currentLanguage) + texts.Lookup("Manque_Après"));
 }
 
 void CatalogueView::PlaceSelection(Engine& engine, int n) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,12 @@ struct Prérequis {
 class CatalogueView {
  public:
   static constexpr std::size_t kOnglets = 3;
-  static constexpr Color kOngletChoisi{0, 1, 0, 1};
-  // Red and green far above the top of the scale: the image shows as saturated yellow.
-  static constexpr Color kOngletAutre{215, 254, 0, 1};
+  // The chosen tab green, the others yellow, in the soft shades of the game's panels rather
+  // than pure lime and yellow, so the dark labels read on both.
+  static constexpr Color kOngletChoisi{0.49f, 0.79f, 0.51f, 1};
+  static constexpr Color kOngletAutre{1, 0.88f, 0.51f, 1};
+  // A buy button the dollars do not reach: greyed, and saying what is missing.
+  static constexpr Color kManque{0.62f, 0.64f, 0.66f, 1};
   // Pale enough that the dark label of a locked or bought action still reads on the panel.
   static constexpr Color kVerrouillé{1, 1, 1, 0.45f};
   static constexpr Color kDisponible{1, 1, 1, 1};
@@ -88,6 +92,13 @@ class CatalogueView {
   void ShowAction(const LanguageReader& texts, int n) const;
   // The same with an effect line the game wrote (its values scaled, for instance).
   void ShowAction(const LanguageReader& texts, int n, const std::string& effet) const;
+  // Each row's title, and its price in the row's "Prix" text where the scene gives one.
+  void LabelRows(const LanguageReader& texts, std::span<const int> prix) const;
+  // The buy button: `buy` when the dollars reach the price; otherwise greyed and saying how
+  // many dollars are missing ("Il manque 2 $", "$2 short"). It stays pressable, so pressing
+  // it still shows the not-enough notice.
+  void LabelBuy(SceneObject* button, Text* label, const std::string& buy, int prix, int dollars,
+                const LanguageReader& texts) const;
   // Puts the selection frame on the button of action n and shows it.
   void PlaceSelection(Engine& engine, int n) const;
   // One empty marker place per action, 0 to NbrDAction.
@@ -129,6 +140,8 @@ class CatalogueView {
 
  private:
   SceneObject* Bouton(int n) const;
+  // The colour a buy button had in the scene, kept the first time it is greyed.
+  mutable std::vector<std::pair<const SceneObject*, Color>> couleursAchat_;
   void Look(SceneObject* button, const Color& colour, bool interactable, bool locked = false) const;
 
   std::vector<Prérequis> prérequis_;

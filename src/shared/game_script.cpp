@@ -95,10 +95,7 @@ void GameScript::ReadTexts() {
   journal.FillTexts(texts);
 }
 
-void GameScript::TitleActionButtons() {
-  for (std::size_t n = 0; n < catalogue.BoutonsActions.size(); ++n)
-    texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(catalogue.BoutonsActions[n], "Text"));
-}
+void GameScript::TitleActionButtons() { catalogue.LabelRows(texts, Coût); }
 
 void GameScript::NoterAchat(const std::string& kind, const std::string& label) const {
   historique.Purchase(engine().prefs(), Turn(), kind, label);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -44,12 +45,100 @@ std::string WithNote(std::string title, const LanguageReader& texts, const char*
   return title + " (" + note + ")";
 }
 
-std::string RangeText(const ChartSeries& series, int language) {
+// A value as the figure's axis writes it: `unit` says whether its unit goes with it.
+std::string WrittenFigure(LogbookScale scale, float value, int language, bool unit) {
+  const char* nbsp = "\u00a0";
+  auto fixed = [&](int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    std::string written = GroupedNumber(text, language);
+    return written == "-0" || written == "-0,0" || written == "-0.0" ? written.substr(1) : written;
+  };
+  auto money = [&](const std::string& amount) {
+    if (!unit) return amount;
+    return language == 0 ? amount + nbsp + "$" : "$" + amount;
+  };
+  switch (scale) {
+    case LogbookScale::Percent:
+      return unit ? GroupedOneDecimal(value, language) + nbsp + "%" : GroupedOneDecimal(value, language);
+    case LogbookScale::Warming: {
+      // Tenths of a degree, a whole degree without them: "+1,2 °C", "+3 °C".
+      const std::string degrees = (value >= 0.05f ? "+" : "") + GroupedOneDecimal(value, language);
+      return unit ? degrees + nbsp + "°C" : degrees;
+    }
+    case LogbookScale::Dollars:
+      return money(fixed(0));
+    case LogbookScale::Price:
+      return money(fixed(2));
+    case LogbookScale::Count:
+      return fixed(0);
+  }
+  return fixed(1);
+}
+
+// The value a figure's line shows: a warming from its base, a percentage within 0 to 100 (the
+// ocean's wildlife may rise a little above 100, which no gauge shows).
+float Shown(const LogbookFigure& f, float value) {
+  if (f.scale == LogbookScale::Warming) return value - f.base;
+  if (f.scale == LogbookScale::Percent) return std::clamp(value, 0.0f, 100.0f);
+  return value;
+}
+
+std::string RangeText(const ChartSeries& series, LogbookScale scale, int language) {
   if (series.values.empty()) return "";
   auto [low, high] = std::minmax_element(series.values.begin(), series.values.end());
-  std::string from = GroupedOneDecimal(*low, language);
-  std::string to = GroupedOneDecimal(*high, language);
+  std::string from = WrittenFigure(scale, *low, language, false);
+  std::string to = WrittenFigure(scale, *high, language, false);
   return from == to ? from : from + " – " + to;
+}
+
+// The axes of a logbook: the percentages' first, the others in the order of their figures.
+std::vector<ChartAxis> Axes(std::span<const LogbookFigure> figures, std::vector<std::size_t>& axis_of,
+                            const LanguageReader& texts) {
+  std::vector<ChartAxis> axes;
+  std::vector<LogbookScale> scales;
+  const int language = texts.currentLanguage;
+  auto add = [&](const LogbookFigure& f) {
+    ChartAxis axis;
+    axis.writeValue = [scale = f.scale, language](float v) { return WrittenFigure(scale, v, language, true); };
+    switch (f.scale) {
+      case LogbookScale::Percent:
+        axis.low = 0;
+        axis.high = 100;
+        axis.share = 3;
+        break;
+      case LogbookScale::Warming:
+        axis.low = 0;
+        // A little room above the limit, so that it reads as a line below the top.
+        axis.reach = f.limit > 0 ? f.limit * 1.15f : 1;
+        if (f.limit > 0) axis.limits.push_back({f.limit, texts.Lookup("Journal_LimiteRéchauffement")});
+        break;
+      case LogbookScale::Dollars:
+        axis.low = 0;
+        axis.reach = 10;
+        break;
+      case LogbookScale::Price:
+        axis.leastSpan = 1;
+        break;
+      case LogbookScale::Count:
+        axis.low = 0;
+        break;
+    }
+    scales.push_back(f.scale);
+    axes.push_back(std::move(axis));
+  };
+  auto axis_for = [&](const LogbookFigure& f) {
+    auto found = std::find(scales.begin(), scales.end(), f.scale);
+    if (found != scales.end()) return static_cast<std::size_t>(found - scales.begin());
+    add(f);
+    return axes.size() - 1;
+  };
+  auto percent = std::find_if(figures.begin(), figures.end(), [](const LogbookFigure& f) { return f.scale == LogbookScale::Percent; });
+  if (percent != figures.end()) axis_for(*percent);
+  for (const LogbookFigure& f : figures) axis_of.push_back(axis_for(f));
+  // Three small axes or more leave the percentages a little less of the height.
+  if (percent != figures.end() && axes.size() > 3) axes.front().share = 2;
+  return axes;
 }
 
 std::string WrittenTick(int tick, int language) { return GroupedNumber(std::to_string(tick), language); }
@@ -93,7 +182,12 @@ void FillLogbookChart(Chart& chart, const History& history, int game, std::span<
   chart.marks.clear();
   chart.series.clear();
   chart.shownMark = -1;
-  for (const LogbookFigure& f : figures) chart.series.push_back({"", f.color, f.marker, f.dash, {}});
+  std::vector<std::size_t> axis_of;
+  chart.axes = Axes(figures, axis_of, texts);
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const LogbookFigure& f = figures[i];
+    chart.series.push_back({"", f.color, f.marker, f.dash, {}, axis_of[i]});
+  }
   for (const HistoryRow& row : history.RowsOf(game)) {
     if (row.kind != "tick") {
       AddMark(chart, row, texts, keys);
@@ -105,17 +199,21 @@ void FillLogbookChart(Chart& chart, const History& history, int game, std::span<
       for (ChartSeries& s : chart.series) s.values.pop_back();
     }
     chart.times.push_back(static_cast<float>(row.tick));
-    for (std::size_t i = 0; i < figures.size(); ++i) chart.series[i].values.push_back(row.Figure(figures[i].figure));
+    for (std::size_t i = 0; i < figures.size(); ++i)
+      chart.series[i].values.push_back(Shown(figures[i], row.Figure(figures[i].figure)));
   }
   for (std::size_t i = 0; i < figures.size(); ++i) {
     ChartSeries& s = chart.series[i];
-    s.legend = texts.Lookup(std::string("Journal_") + figures[i].figure) + " " + RangeText(s, texts.currentLanguage);
+    const LogbookFigure& f = figures[i];
+    const std::string name = f.scale == LogbookScale::Warming ? "Journal_Réchauffement" : std::string("Journal_") + f.figure;
+    s.legend = texts.Lookup(name) + " " + RangeText(s, f.scale, texts.currentLanguage);
   }
   const int language = texts.currentLanguage;
   chart.writeTime = [language](float time) { return WrittenTick(static_cast<int>(std::lround(time)), language); };
   chart.timeLabel = texts.Lookup("Journal_Temps");
-  chart.valueLabel = texts.Lookup("Journal_Échelle");
+  chart.valueLabel = texts.Lookup("Journal_Lecture");
   chart.emptyText = texts.Lookup("Journal_Vide");
+  chart.Changed();
 }
 
 void Logbook::FillTexts(const LanguageReader& texts) const {
@@ -153,7 +251,7 @@ void Logbook::SaveImage(Engine& engine, const GameHistory& history, const Langua
     Chart picture = *chart_Journal;
     picture.shownMark = -1;
     picture.title = texts.Lookup("Journal_Titre") + " · " + texts.Lookup("Journal_Partie") + std::to_string(history.id());
-    picture.valueLabel = texts.Lookup("Journal_ÉchelleImage");
+    picture.valueLabel = texts.Lookup("Journal_LectureImage");
     picture.listsMarks = true;
     saved = engine.presenter()->SaveChart(picture, kImageWidth, kImageHeight, file.string(), error);
   } else if (dir) {

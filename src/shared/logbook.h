@@ -16,13 +16,22 @@ class LanguageReader;
 class SceneObject;
 class Text;
 
+// What a figure measures, and so the axis it is read against: the percentages share one from
+// 0 to 100; the warming, the dollars, a price and a count each have a small one of their own.
+enum class LogbookScale { Percent, Warming, Dollars, Price, Count };
+
 // A figure of the history that the logbook draws, and how its line looks. Its legend name is
-// the dictionary's "Journal_" + the figure.
+// the dictionary's "Journal_" + the figure, or "Journal_Réchauffement" for a warming.
 struct LogbookFigure {
   const char* figure;
   Color color;
   ChartMarker marker;
   ChartDash dash;
+  LogbookScale scale = LogbookScale::Percent;
+  // A warming is the figure less `base` (the temperature the game starts from); a game lost
+  // beyond `limit` degrees of it draws that line (0: none).
+  float base = 0;
+  float limit = 0;
 };
 
 // The dictionary keys of a game's logbook.

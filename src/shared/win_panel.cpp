@@ -8,7 +8,17 @@
 
 namespace bv {
 
-void WinPanel::Show() const { bv::Show(Go_Gagner, true); }
+// A star's lit picture lies over its unlit one: it is hidden until the score earns it, so the
+// stars the game did not earn plainly stay dark.
+void WinPanel::DarkenStars() const {
+  for (Animator* star : Etoiles)
+    if (star) bv::Show(&star->object(), false);
+}
+
+void WinPanel::Show() const {
+  DarkenStars();
+  bv::Show(Go_Gagner, true);
+}
 
 void WinPanel::SetStats(const std::vector<std::string>& lines) const {
   std::string stats;
@@ -32,8 +42,11 @@ void WinPanel::RecordBest(const LanguageReader& texts, Preferences& prefs, const
 
 Routine WinPanel::Étoile(int Score) const {
   auto light = [](Animator* star) {
-    if (star) star->SetBool("Activer", true);
+    if (!star) return;
+    bv::Show(&star->object(), true);
+    star->SetBool("Activer", true);
   };
+  DarkenStars();
   light(Etoiles[0]);
   for (std::size_t i = 0; i < kSeuilsÉtoiles.size(); ++i) {
     co_await WaitGame(kSecondsPerStar);

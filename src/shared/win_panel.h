@@ -68,6 +68,9 @@ class WinPanel {
     const char* stars[] = {"Etoile1", "Etoile2", "Etoile3", "Etoile4", "Etoile5"};
     for (std::size_t i = 0; i < 5; ++i) b.FieldAt(stars[i], [i](WinPanel& w) -> Animator*& { return w.Etoiles[i]; });
   }
+
+ private:
+  void DarkenStars() const;
 };
 
 }  // namespace bv

@@ -39,13 +39,14 @@ struct Game {
   const char* picture;  // the saved picture's name before the game's id
   int fastTicks;        // at least this many ticks in the two seconds after the Journal closes
   float timeRow;        // the top of the row of times under the axis, in canvas pixels
+  float firstTimeX;     // where the first time starts: right of the values of the axes' ticks
 };
 
 // Two seconds make two ticks at the normal speed in both games; the fast speed makes five or
 // more days (0.2 s each) or four or more weeks (0.3 s each), counting the tick under way.
 const Game kGames[] = {
-    {"Ocean", "Océan 4", "ocean", "Jour", "HistoriqueOcéan", "Océan", "journal-ocean-", 6, 733},
-    {"Forest", "Forêt 4", "forest", "Semaine", "HistoriqueForêt", "Forêt", "journal-foret-", 4, 695},
+    {"Ocean", "Océan 4", "ocean", "Jour", "HistoriqueOcéan", "Océan", "journal-ocean-", 6, 697, 231},
+    {"Forest", "Forêt 4", "forest", "Semaine", "HistoriqueForêt", "Forêt", "journal-foret-", 4, 659, 287},
 };
 
 std::string GameName(const ::testing::TestParamInfo<Game>& info) { return info.param.name; }
@@ -128,10 +129,9 @@ class JournalEndToEnd : public ::testing::TestWithParam<Game> {
 };
 
 // Where texts sit in a picture of the Journal at the normal text size, in canvas pixels: the
-// row of the panel's message, and the first and last times under the axis (from the game's
-// row of times down).
+// row of the panel's message, and the last time under the axis (from the game's row of times
+// down; the first is the game's).
 constexpr float kMessage[] = {120, 878, 1680, 50};
-constexpr float kFirstTimeX = 134;
 constexpr float kLastTimeX = 1646;
 constexpr float kTimeW = 140;
 constexpr float kTimeH = 39;
@@ -193,12 +193,12 @@ TEST_P(JournalEndToEnd, AGameContinuedAfterARestartShowsItsEarlierTicks) {
   EXPECT_EQ(ticks.size(), static_cast<std::size_t>(Ticks(continued))) << "no tick missing";
 
   ASSERT_TRUE(before.valid() && after.valid());
-  const int inked = before.Count(kFirstTimeX, game().timeRow, kTimeW, kTimeH, [&before](float x, float y) {
+  const int inked = before.Count(game().firstTimeX, game().timeRow, kTimeW, kTimeH, [&before](float x, float y) {
     const bv::test::Rgb c = before.At(x, y);
     return c.r + c.g + c.b < 300;
   });
   EXPECT_GT(inked, 10) << "the first time is written there";
-  EXPECT_EQ(before.Differing(after, kFirstTimeX, game().timeRow, kTimeW, kTimeH, 24), 0) << "the line starts on the first day";
+  EXPECT_EQ(before.Differing(after, game().firstTimeX, game().timeRow, kTimeW, kTimeH, 24), 0) << "the line starts on the first day";
   EXPECT_GT(before.Differing(after, kLastTimeX, game().timeRow, kTimeW, kTimeH, 24), 20) << "and ends on a later one";
 }
 

@@ -1,33 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "forest_balance_player.h"
+#include "forest_ladder.h"
 
-namespace bv::test {
+namespace bv::balance {
 namespace {
 
 TEST(ForestBalance, APlayerWhoChangesNothingNeverWinsAndLoses) {
   for (int difficulty : {0, 1, 2})
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-      ForestGameResult r = PlayForestGame(ForestStrategy::Nothing, difficulty, seed);
+      GameOutcome r = PlayForest(ForestPlayer::Idle, difficulty, seed);
       EXPECT_FALSE(r.won) << "difficulty " << difficulty << ", seed " << seed;
-      EXPECT_TRUE(r.lost) << "difficulty " << difficulty << ", seed " << seed << ", week " << r.week;
+      EXPECT_TRUE(r.lost) << "difficulty " << difficulty << ", seed " << seed << ", week " << r.length;
     }
 }
 
-// A quick run of the balance tool (tools/balance runs many more games).
+// A quick run of the ladder's heuristic player (tools/balance runs many more games).
 TEST(ForestBalance, TheHeuristicPlayerWinsEnoughOnEveryDifficultyWithinSensibleWeeks) {
+  LadderRequest request;
+  request.game = "forest";
+  request.players = {ForestPlayerNames()[static_cast<std::size_t>(ForestPlayer::Heuristic)]};
+  request.games = 30;
+  request.firstSeed = 1000;
+  request.threads = 2;
+  const PlayFn play = ForestPlay();
+  const auto rows = RunLadder(request, [&](int, int d, std::uint64_t s) {
+    return play(static_cast<int>(ForestPlayer::Heuristic), d, s);
+  });
   struct Case {
     int difficulty;
     double minRate;
   };
-  for (Case c : {Case{0, 0.8}, Case{1, 0.5}, Case{2, 0.2}}) {
-    ForestBalanceRow row = RunForestBalance(ForestStrategy::Heuristic, c.difficulty, 30, 1000);
-    EXPECT_GE(static_cast<double>(row.wins) / row.games, c.minRate) << "difficulty " << c.difficulty;
-    EXPECT_GE(row.medianWeek, 80) << "difficulty " << c.difficulty;
-    EXPECT_LE(row.medianWeek, 400) << "difficulty " << c.difficulty;
+  for (Case c : {Case{0, 80}, Case{1, 50}, Case{2, 20}}) {
+    const LadderRow& row = RowOf(rows, request.players[0], c.difficulty);
+    EXPECT_GE(row.WinRate(), c.minRate) << "difficulty " << c.difficulty;
+    EXPECT_GE(row.medianWinLength, 80) << "difficulty " << c.difficulty;
+    EXPECT_LE(row.medianWinLength, 400) << "difficulty " << c.difficulty;
   }
 }
 
 }  // namespace
-}  // namespace bv::test
+}  // namespace bv::balance

@@ -115,8 +115,15 @@ TEST_F(OceanTest, TabsColourTheChosenOneAndShowItsContent) {
   EXPECT_TRUE(h.Object("InfluContent").shownSelf());
   EXPECT_FALSE(h.Object("SimpleContent").shownSelf());
   EXPECT_FALSE(h.Object("RisquéContent").shownSelf());
-  EXPECT_EQ(h.Object("Influ").Get<Image>()->color, (Color{0, 1, 0, 1}));
-  EXPECT_EQ(h.Object("Simple").Get<Image>()->color, (Color{215, 254, 0, 1}));
+  // The chosen tab green, the others yellow, in the soft shades of the panels: every channel
+  // within the colour scale, so neither shows as pure lime or saturated yellow.
+  const Color chosen = h.Object("Influ").Get<Image>()->color;
+  const Color other = h.Object("Simple").Get<Image>()->color;
+  EXPECT_TRUE(chosen.g > chosen.r && chosen.g > chosen.b) << "green";
+  EXPECT_TRUE(other.r > other.b + 0.3f && other.g > other.b + 0.3f) << "yellow";
+  EXPECT_NE(chosen, (Color{0, 1, 0, 1})) << "not pure lime";
+  for (float channel : {other.r, other.g, other.b}) EXPECT_LE(channel, 1) << "within the scale, not saturated";
+  EXPECT_EQ(h.Object("Risqué").Get<Image>()->color, other);
   EXPECT_FLOAT_EQ(h.Object("ScrBarre").Get<Scrollbar>()->value, 1);
 }
 

@@ -154,7 +154,7 @@ TEST_F(CommandLineTest, HelpDocumentsEveryOption) {
   RunResult r = RunGame({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--data-dir", "--scene", "--seed", "--system-language", "--headless", "--frames",
-                             "--script", "--screenshot", "--window", "--fullscreen", "--version",
+                             "--script", "--screenshot", "--report-texts", "--window", "--fullscreen", "--version",
                              "--export-preferences", "--export-history", "--import-preferences"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }

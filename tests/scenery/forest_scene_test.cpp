@@ -73,6 +73,17 @@ TEST_F(ForestSceneViewTest, TheGameShowsTheSectorThePlayerTouchesAndKeepsItWhenT
   EXPECT_TRUE(Named("Fleur Rouge").empty() && Named("Fleur Violette").empty()) << "flowers grow in sector 8 only";
 }
 
+// The view shows the sectors the game holds, not their last save.
+TEST_F(ForestSceneViewTest, TheViewFollowsTheRunningGameBeforeItIsSaved) {
+  ForetMainScript& f = Play();
+  const int saved = Int("nombreArbreAdult_5");
+  f.forêt.nombreArbreAdult[5] = saved / 2 + 80000;
+  ASSERT_TRUE(h.Press("ForetMainScript.ClickOnForest(5)"));
+  EXPECT_EQ(View().nbrArbre, saved / 2 + 80000);
+  EXPECT_EQ(Named("Herbe Forêt").size(), static_cast<std::size_t>((saved / 2 + 80000) / 40000));
+  EXPECT_EQ(Int("nombreArbreAdult_5"), saved) << "nothing was saved in between";
+}
+
 TEST_F(ForestSceneViewTest, TheFastWeekSpeedLeavesTheRabbitsTheirWaits) {
   Play().forêt.RisqueIncendi = 1000000;  // no fire stops the game meanwhile
   ASSERT_TRUE(h.Press("ForetMainScript.Vitesse2"));

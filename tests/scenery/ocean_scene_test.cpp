@@ -2,6 +2,7 @@
 // The scenery inside the ocean game's own scene: it reads the game that the main script has
 // just set up or resumed, since it loads after it.
 
+#include "ocean/ocean.h"
 #include "platform/physics.h"
 #include "scenery/animation_ocean.h"
 #include "support/harness.h"
@@ -61,6 +62,24 @@ TEST(SceneryInTheOceanScene, FloatingDebrisStaysBelowTheTopBar) {
     }
     EXPECT_GT(seen, 0);
   }
+}
+
+
+// The sea shows the game the script holds, not its last save: a pollution the game has not yet
+// written sets the debris the regulation keeps.
+TEST(SceneryInTheOceanScene, TheSeaFollowsTheRunningGameBeforeItIsSaved) {
+  Harness h;
+  h.prefs().SetString("Charger", "false");
+  h.LoadScene("Océan 4");
+  h.Frames(1);
+  Ocean* o = h.FindBehaviour<Ocean>();
+  AnimationOcean* a = h.FindBehaviour<AnimationOcean>();
+  ASSERT_TRUE(o && a);
+  const float saved = h.prefs().GetFloat("Polution");
+  o->state.Polution = 120;
+  a->DéchetRégulation();
+  EXPECT_EQ(a->Historique.size(), 30u);
+  EXPECT_EQ(h.prefs().GetFloat("Polution"), saved) << "nothing was saved in between";
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ const char* kDictionary = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Journal_Faune>Faune</Journal_Faune>
     <Journal_Polution>Pollution</Journal_Polution>
     <Journal_Température>Température (°C)</Journal_Température>
+    <Journal_Lecture>Les pourcentages se lisent de 0 à 100</Journal_Lecture>
+    <Journal_Réchauffement>Réchauffement (°C)</Journal_Réchauffement>
+    <Journal_LimiteRéchauffement>perdu au-delà de +3 °C</Journal_LimiteRéchauffement>
     <Journal_Échec>échec</Journal_Échec>
     <Act_Titre_0>Plages</Act_Titre_0>
     <Act_Titre_32>Plastique</Act_Titre_32>
@@ -51,7 +54,7 @@ constexpr LogbookFigure kTwoFigures[] = {{"Océan", {0, 0, 1, 1}, ChartMarker::C
 LanguageReader Texts(int language) {
   LanguageReader r;
   r.Références = {"Jour",          "Journal_Temps",     "Journal_Échelle", "Journal_Vide",        "Journal_Océan",
-                  "Journal_Dollar", "Journal_Influence", "Journal_Faune",   "Journal_Polution",    "Journal_Température",
+                  "Journal_Dollar", "Journal_Influence", "Journal_Faune",   "Journal_Polution",    "Journal_Température", "Journal_Lecture", "Journal_Réchauffement", "Journal_LimiteRéchauffement",
                   "Journal_Échec",  "Act_Titre_0",       "Act_Titre_32"};
   r.Read({"lang/test.xml", kDictionary});
   r.currentLanguage = language;
@@ -94,8 +97,13 @@ TEST(LogbookChart, OneLinePerFigureOnTheTicksAndOneMarkPerTickWithPurchases) {
   EXPECT_EQ(chart.marks[0].label, "Day 2: Beaches · Plastic") << "no note where the dictionary has none";
 }
 
+// Figures counted and priced (trees, a price): each read against an axis of its own.
+constexpr LogbookFigure kCountAndPrice[] = {
+    {"Océan", {0, 0, 1, 1}, ChartMarker::Circle, ChartDash::Solid, LogbookScale::Count},
+    {"Dollar", {1, 0, 0, 1}, ChartMarker::Square, ChartDash::Dashed, LogbookScale::Price}};
+
 // Six million trees and a thousand days read as the player's language writes them, in the
-// legend, in the label of a mark and under the time axis alike.
+// legend, in the label of a mark and under the time axis alike; a price keeps its cents.
 TEST(LogbookChart, LargeFiguresAndTimesAreGroupedByThousandsInEachLanguage) {
   History history;
   const int game = history.NewGame("Forêt");
@@ -109,11 +117,11 @@ TEST(LogbookChart, LargeFiguresAndTimesAreGroupedByThousandsInEachLanguage) {
     const char* dollars;
     const char* mark;
     const char* last;
-  } cases[] = {{0, "Océan 5\u202f807\u202f000 – 6\u202f000\u202f000", "Dollars 12 – 5\u202f395\u202f000,5",
+  } cases[] = {{0, "Océan 5\u202f807\u202f000 – 6\u202f000\u202f000", "Dollars 12,00 – 5\u202f395\u202f000,50",
                 "Jour 1\u202f234\u00a0: Plages", "1\u202f300"},
-               {1, "Ocean 5,807,000 – 6,000,000", "Dollars 12 – 5,395,000.5", "Day 1,234: Beaches", "1,300"}};
+               {1, "Ocean 5,807,000 – 6,000,000", "Dollars 12.00 – 5,395,000.50", "Day 1,234: Beaches", "1,300"}};
   for (const Case& c : cases) {
-    FillLogbookChart(chart, history, game, kTwoFigures, Texts(c.language), {"Jour"});
+    FillLogbookChart(chart, history, game, kCountAndPrice, Texts(c.language), {"Jour"});
     EXPECT_EQ(chart.series[0].legend, c.ocean);
     EXPECT_EQ(chart.series[1].legend, c.dollars);
     ASSERT_EQ(chart.marks.size(), 1u);

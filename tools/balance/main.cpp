@@ -1,32 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ocean balance run: many seeded games of the heuristic player (and of a player who buys
-// nothing) through the real scene, printed as a table per difficulty, then the ocean left alone
-// on the day model without a scene, ten times as many games.
-//   ocean_balance [GAMES_PER_DIFFICULTY] [FIRST_SEED]
+// The balance ladder: every player of both games on the three difficulties, many seeded games
+// each through the real scenes, printed as one table and written as CSV.
+//   balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE]
+//           [--players NAME,NAME...] [--data DIR]
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 
-#include "ocean/balance_player.h"
+#include "forest_ladder.h"
+#include "ladder.h"
+#include "ocean_ladder.h"
+
+namespace {
+
+using namespace bv::balance;
+
+struct Options {
+  std::string game = "both";
+  int games = 300;
+  std::uint64_t seed = 1;
+  int threads = 8;
+  std::string csv = "balance.csv";
+  std::vector<std::string> players;  // all when empty
+  std::string data;                  // the data folder to play, the source tree's by default
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE] "
+               "[--players NAME,...] [--data DIR]\n");
+  return 2;
+}
+
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> out;
+  std::stringstream in(list);
+  for (std::string item; std::getline(in, item, ',');)
+    if (!item.empty()) out.push_back(item);
+  return out;
+}
+
+// The ladder of one game for the chosen players; `play` takes the index of a chosen name.
+std::vector<LadderRow> Run(const std::string& game, const std::vector<std::string>& names, const PlayFn& play,
+                           const Options& o) {
+  LadderRequest request;
+  request.game = game;
+  request.games = o.games;
+  request.firstSeed = o.seed;
+  request.threads = o.threads;
+  request.players = names;
+  return RunLadder(request, play);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  int games = argc > 1 ? std::atoi(argv[1]) : 500;
-  std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-  const char* names[] = {"easy", "normal", "hard"};
-  std::printf("%-8s %-10s %6s %9s %11s %13s\n", "player", "difficulty", "games", "win rate", "median day", "median score");
-  for (auto strategy : {bv::test::Strategy::Heuristic, bv::test::Strategy::Nothing}) {
-    for (int d = 0; d <= 2; ++d) {
-      bv::test::BalanceRow row = bv::test::RunBalance(strategy, d, games, seed);
-      std::printf("%-8s %-10s %6d %8.1f%% %11.1f %13.1f\n", strategy == bv::test::Strategy::Heuristic ? "sensible" : "nothing",
-                  names[d], row.games, 100.0 * row.wins / row.games, row.medianDay, row.medianScore);
-    }
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string v = argv[++i];
+    if (a == "--game") o.game = v;
+    else if (a == "--games") o.games = std::atoi(v.c_str());
+    else if (a == "--seed") o.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (a == "--threads") o.threads = std::atoi(v.c_str());
+    else if (a == "--csv") o.csv = v;
+    else if (a == "--players") o.players = Split(v);
+    else if (a == "--data") o.data = v;
+    else return Usage();
   }
-  std::printf("\n%-10s %6s %6s %16s   (the ocean left alone, on the day model)\n", "difficulty", "games", "lost",
-              "median loss day");
-  for (int d = 0; d <= 2; ++d) {
-    bv::test::DriftRow row = bv::test::RunUntouched(d, games * 10, seed);
-    std::printf("%-10s %6d %6d %16.1f\n", names[d], row.games, row.lost, row.medianLossDay);
+  if (o.games <= 0 || (o.game != "ocean" && o.game != "forest" && o.game != "both")) return Usage();
+
+  std::vector<LadderRow> rows;
+  // A chosen player keeps its number in the whole ladder, which is what the play function takes.
+  auto chosen = [&](const std::vector<std::string>& all) {
+    std::vector<std::string> names;
+    for (const std::string& n : all)
+      if (o.players.empty() || std::find(o.players.begin(), o.players.end(), n) != o.players.end()) names.push_back(n);
+    return names;
+  };
+  auto indexOf = [](const std::vector<std::string>& all, const std::string& name) {
+    return static_cast<int>(std::find(all.begin(), all.end(), name) - all.begin());
+  };
+  auto ladder = [&](const std::string& game, const std::vector<std::string>& all, const PlayFn& play) {
+    const auto names = chosen(all);
+    auto part = Run(game, names, [&](int p, int d, std::uint64_t s) {
+      return play(indexOf(all, names[static_cast<std::size_t>(p)]), d, s);
+    }, o);
+    rows.insert(rows.end(), part.begin(), part.end());
+  };
+  OceanLimits ocean;
+  ocean.data = o.data;
+  ForestLimits forest;
+  forest.data = o.data;
+  if (o.game != "forest") ladder("ocean", OceanPlayerNames(), OceanPlay(ocean));
+  if (o.game != "ocean") ladder("forest", ForestPlayerNames(), ForestPlay(forest));
+  PrintTable(std::cout, rows);
+  std::ofstream csv(o.csv);
+  WriteCsv(csv, rows);
+  if (!csv) {
+    std::fprintf(stderr, "could not write %s\n", o.csv.c_str());
+    return 1;
   }
+  std::printf("written to %s\n", o.csv.c_str());
   return 0;
 }

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The ladder of seeded players: each player is a rule written in code, played through the real
+// game for many seeds on each difficulty, and summed up as one row of a table.
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bv {
+class Random;
+class SceneObject;
+}  // namespace bv
+
+namespace bv::balance {
+
+// How one game ended. `length` is in days (ocean) or weeks (forest).
+struct GameOutcome {
+  bool won = false;
+  bool lost = false;
+  int length = 0;
+  int score = 0;
+};
+
+struct LadderRow {
+  std::string game;
+  std::string player;
+  int difficulty = 0;
+  int games = 0;
+  int wins = 0;
+  int losses = 0;
+  double medianWinLength = 0;  // days or weeks of the won games
+  double medianScore = 0;      // of the won games
+  double medianMinutes = 0;    // of all games, at normal speed (one day or week a second)
+  double WinRate() const { return games ? 100.0 * wins / games : 0; }
+};
+
+// Plays one game of `player` on `difficulty` with `seed`.
+using PlayFn = std::function<GameOutcome(int player, int difficulty, std::uint64_t seed)>;
+
+struct LadderRequest {
+  std::string game;                  // "ocean" or "forest", written in each row
+  std::vector<std::string> players;  // their names; a player's number is its index here
+  std::vector<int> difficulties = {0, 1, 2};
+  int games = 300;                   // per player and difficulty
+  std::uint64_t firstSeed = 1;
+  int threads = 8;
+};
+
+// Runs every game of the request on `threads` threads; the rows come in the order of the
+// players, then of the difficulties, and do not depend on the number of threads.
+std::vector<LadderRow> RunLadder(const LadderRequest& request, const PlayFn& play);
+
+const char* DifficultyName(int difficulty);
+void PrintTable(std::ostream& out, const std::vector<LadderRow>& rows);
+void WriteCsv(std::ostream& out, const std::vector<LadderRow>& rows);
+
+// The catalogue as the player sees it: the tab of each action (by the order of `tabContents`)
+// and every action in the order shown, tab after tab, each tab from the top.
+struct CatalogueOrder {
+  std::map<int, int> tab;
+  std::vector<int> shown;
+};
+CatalogueOrder ReadCatalogueOrder(const std::vector<SceneObject*>& buttons, const std::vector<std::string>& tabContents);
+
+// The choices that players of both games make alike over a catalogue, with `open` telling
+// which actions they may buy and `price` their prices.
+struct Shopper {
+  std::function<bool(int)> open;
+  std::function<int(int)> price;
+  // The cheapest open action among `among`, -1 for none.
+  int Cheapest(const std::vector<int>& among) const;
+  // The first open action in `order`, -1 for none.
+  int First(const std::vector<int>& order) const;
+  // The open action of `among` with the best positive `value` per dollar: the best one the
+  // `dollars` pay for when it is nearly as good as the best of all, else the best of all, to
+  // save up for; -1 when none is worth anything.
+  int BestValue(const std::vector<int>& among, const std::function<float(int)>& value, int dollars) const;
+};
+
+// The random player's choice: it keeps its target while it stays open and then draws a new one
+// among the open actions with its own draws, apart from the game's.
+class RandomTarget {
+ public:
+  explicit RandomTarget(std::uint64_t seed);
+  int Next(const Shopper& shopper, const std::vector<int>& all);
+
+ private:
+  std::unique_ptr<Random> draws_;
+  int target_ = -1;
+};
+
+// The row of `player` on `difficulty`; fails loudly when the ladder did not play it.
+const LadderRow& RowOf(const std::vector<LadderRow>& rows, const std::string& player, int difficulty);
+
+}  // namespace bv::balance
