@@ -61,7 +61,7 @@ void ForetMainScript::Action() {
   engine().clock().SetTimeScale(0);
   CacherBoutonActionOk();
   RetenirJauges();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::OuvrirPanneau});
 }
 
 void ForetMainScript::Back() {
@@ -69,7 +69,7 @@ void ForetMainScript::Back() {
   Vitesse1();
   Calcul();
   MontrerVariations();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::FermerPanneau});
 }
 
 void ForetMainScript::ChooseTab(int catégorie) {
@@ -78,16 +78,23 @@ void ForetMainScript::ChooseTab(int catégorie) {
   Clean();
 }
 
-void ForetMainScript::GénéralPushed() { ChooseTab(0); }
+void ForetMainScript::MontrerOnglet(int onglet) {
+  if (Catégorie != onglet) ChooseTab(onglet);
+}
+
+void ForetMainScript::GénéralPushed() {
+  ChooseTab(0);
+  Signaler({TutorialEventKind::Onglet, 0});
+}
 
 void ForetMainScript::SimplePushed() {
   ChooseTab(1);
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Onglet, 1});
 }
 
 void ForetMainScript::RiquéPushed() {
   ChooseTab(2);
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Onglet, 2});
 }
 
 void ForetMainScript::Clean() {
@@ -163,7 +170,7 @@ void ForetMainScript::Click(int Reférence) {
     Affichage(LignePrévision(Reférence, Prix), EffetÀLaDifficulté(Reférence));
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
-    if (TutoEnCours) EtapeSuivante();
+    Signaler({TutorialEventKind::Choisir, Reférence});
   }
   Show(acheterRisqué, false);
 }
@@ -208,6 +215,7 @@ std::string ForetMainScript::LigneChances(int n) const {
 
 void ForetMainScript::Acheter() {
   const int n = RefAction;
+  if (tables.EstRisquée(n)) return;  // a risky action is bought only through its draw
   if (forêt.Dollar < Prix) {
     StartRoutine(PasAssezArgentPanel());
     return;
@@ -224,7 +232,7 @@ void ForetMainScript::Acheter() {
   // The effects are saved with the price at once: a game that stops before the panel closes
   // keeps what it paid for.
   Save();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::Acheter, n});
 }
 
 Routine ForetMainScript::PasAssezArgentPanel() { return PasAssezArgent(); }
@@ -260,7 +268,8 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
-  if (Reférence == 28 && TutoEnCours) EtapeSuivante();
+  // Told even for an action already taken: the tutorial's step must not wait for the impossible.
+  Signaler({TutorialEventKind::Choisir, Reférence});
   if (Acheté(Reférence)) return;
   RefAction = Reférence;
   Prix = CoûtDe(Reférence);
@@ -271,7 +280,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
 }
 
 void ForetMainScript::VeuxAcheterRisqué() {
-  EtapeSuivante();
+  Signaler({TutorialEventKind::VeuxAcheterRisqué});
   if (forêt.Dollar < Prix) {
     StartRoutine(PasAssezArgentPanel());
     return;
@@ -294,7 +303,7 @@ void ForetMainScript::CalculRisqué(int Coeff) {
   Calcul();
   Clean();
   CacherBoutonActionOk();
-  EtapeSuivante();
+  Signaler({TutorialEventKind::AchatRisqué});
 }
 
 }  // namespace bv

@@ -106,7 +106,11 @@ void ForetMainScript::Récompense([[maybe_unused]] int score, int espèceDisparu
 
 void ForetMainScript::AdWinDollars() {
   argent.Reward(*this, forêt.Dollar, [this] { Calcul(); });
-  Click(RefAction);
+  // The action on display is shown again as it was, a risky one with its own buy button.
+  if (tables.EstRisquée(RefAction))
+    AfficherRisqué(RefAction);
+  else
+    Click(RefAction);
 }
 
 }  // namespace bv

@@ -16,8 +16,8 @@ int ForetMainScript::CoûtDe(int n) const {
   return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
 }
 
-void ForetMainScript::EtapeSuivante() {
-  if (TutoEnCours && ScriptTuto) ScriptTuto->EtapeSuivante();
+void ForetMainScript::Signaler(const TutorialEvent& e) {
+  if (TutoEnCours && ScriptTuto) ScriptTuto->Signaler(e);
 }
 
 void ForetMainScript::LireTables() {
@@ -153,8 +153,9 @@ void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
   const float valeur = SlidePourcentage ? SlidePourcentage->value : forêt.PourcentageArbreCoupé / 100;
   forêt.PourcentageArbreCoupé = RoundHalfEvenF(valeur * 1000) / 10;
   Put(txt_TitreArbreCoupé, str_RepondreA + Nombre(ShortestFloat(forêt.PourcentageArbreCoupé)) + str_DeLaDemande);
-  if (TutoEnCours && !SinceStart && !ValueDejaChangé) {
-    EtapeSuivante();
+  // Every move of the player is told: the step that asks for one takes the first it sees.
+  if (TutoEnCours && !SinceStart) {
+    Signaler({TutorialEventKind::Curseur});
     ValueDejaChangé = true;
   }
 }

@@ -194,7 +194,9 @@ class ForetMainScript : public GameScript, public SectorsView {
   // A count grouped by thousands as the player's language writes it ("9 880", "9,880").
   std::string Compte(int n) const;
   int CoûtDe(int n) const;
-  void EtapeSuivante();
+  // Tells the tutorial what the player did, while it runs.
+  void Signaler(const TutorialEvent& e);
+  void MontrerOnglet(int onglet) override;
   void ChooseTab(int catégorie);
   // The records of the game, kept in the store.
   ForestRecords Records() const;

@@ -13,8 +13,8 @@
 #include "tutorial/tutoriel.h"
 
 namespace bv {
-void Ocean::TutorialHook() {
-  if (TutoEnCours && ScriptTuto) ScriptTuto->CliqueSuivant();
+void Ocean::Signaler(const TutorialEvent& e) {
+  if (TutoEnCours && ScriptTuto) ScriptTuto->Signaler(e);
 }
 
 // The catalogue's effects keep their tables by gauge, as the buy button and the forecast read them.

@@ -162,7 +162,10 @@ class Ocean : public GameScript, public SeaView {
  private:
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
-  void TutorialHook();
+  // Tells the tutorial what the player did, while it runs.
+  void Signaler(const TutorialEvent& e);
+  void MontrerOnglet(int onglet) override;
+  std::size_t onglet_ = 0;  // the tab on show
   // The records of the game, kept in the store.
   OceanRecords Records() const;
   void Keep(const OceanRecords& records);

@@ -44,7 +44,7 @@ void Ocean::Action() {
   Show(catalogue.pasAssez, false);
   Clean();
   RetenirJauges();
-  TutorialHook();
+  Signaler({TutorialEventKind::OuvrirPanneau});
 }
 
 void Ocean::Back() {
@@ -55,7 +55,7 @@ void Ocean::Back() {
   // Nothing of the action last shown outlives the panel: no buy button, no highlight.
   Clean();
   MontrerVariations();
-  if (nbr_deBack >= 2) TutorialHook();
+  if (nbr_deBack >= 2) Signaler({TutorialEventKind::FermerPanneau});
 }
 
 void Ocean::Clean() {
@@ -68,9 +68,17 @@ void Ocean::Clean() {
 
 // The tabs in the order of the catalogue: simple, risky, influence.
 void Ocean::ChooseTab(std::size_t tab) {
+  onglet_ = tab;
   catalogue.ChooseTab(tab);
   Clean();
-  if (tab != 0) TutorialHook();
+  Signaler({TutorialEventKind::Onglet, static_cast<int>(tab)});
+}
+
+void Ocean::MontrerOnglet(int onglet) {
+  if (onglet < 0 || static_cast<std::size_t>(onglet) == onglet_) return;
+  onglet_ = static_cast<std::size_t>(onglet);
+  catalogue.ChooseTab(onglet_);
+  Clean();
 }
 
 void Ocean::SimplePushed() { ChooseTab(0); }
@@ -153,7 +161,7 @@ void Ocean::Acheter() {
     NoterAchat("simple", std::to_string(Ref));
     Calcul();
     Clean();
-    TutorialHook();
+    Signaler({TutorialEventKind::Acheter, Ref});
   }
   CacherBoutonActionOk();
 }
@@ -186,7 +194,7 @@ void Ocean::VeuxAcheterRisqué() {
     StartRoutine(Detruire());
   else
     Show(veuxAcheterRisqué, true);
-  TutorialHook();
+  Signaler({TutorialEventKind::VeuxAcheterRisqué});
 }
 
 void Ocean::PubRisqué() {

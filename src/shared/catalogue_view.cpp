@@ -48,6 +48,24 @@ void CatalogueView::ChooseTab(std::size_t index) const {
   if (ScrBarre->view) ScrBarre->view->SetValue(1);
 }
 
+void CatalogueView::MontrerBouton(int n) const {
+  SceneObject* bouton = Bouton(n);
+  ScrollView* vue = ScrBarre ? ScrBarre->view : nullptr;
+  if (!bouton || !vue || !vue->content || bouton->parent() != vue->content) return;
+  const float hauteur = vue->object().size.y;
+  const float course = vue->content->size.y - hauteur;
+  if (course <= 0) return;
+  // Distances from the top of the list; the list is moved down by `décalage` at the value shown.
+  const float haut = bouton->position.y + vue->content->size.y / 2 - bouton->size.y / 2;
+  const float bas = haut + bouton->size.y;
+  float décalage = (1 - vue->value) * course;
+  if (haut < décalage) décalage = haut;
+  if (bas > décalage + hauteur) décalage = bas - hauteur;
+  const float valeur = 1 - std::clamp(décalage, 0.0f, course) / course;
+  ScrBarre->value = valeur;
+  vue->SetValue(valeur);
+}
+
 void CatalogueView::ShowChoice(const std::string& title, const std::string& body) const {
   Put(titre, title);
   Put(description, body);

@@ -92,6 +92,9 @@ class CatalogueView {
   void ShowAction(const LanguageReader& texts, int n) const;
   // The same with an effect line the game wrote (its values scaled, for instance).
   void ShowAction(const LanguageReader& texts, int n, const std::string& effet) const;
+  // Scrolls the list the least that brings the button of action n into view, when it is in the
+  // tab on show.
+  void MontrerBouton(int n) const;
   // Each row's title, and its price in the row's "Prix" text where the scene gives one.
   void LabelRows(const LanguageReader& texts, std::span<const int> prix) const;
   // The buy button: `buy` when the dollars reach the price; otherwise greyed and saying how

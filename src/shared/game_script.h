@@ -76,6 +76,8 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   virtual void Click(int Reférence) = 0;
   virtual void Acheter() = 0;
   void CacherBoutonActionOk();
+  // The tutorial's hand on the list: the button of action n scrolled into view.
+  void MontrerAction(int n) override { catalogue.MontrerBouton(n); }
 
   // Risky actions: shown, confirmed, paid and drawn.
   virtual void AfficherRisqué(int Reférence) = 0;

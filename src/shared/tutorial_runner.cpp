@@ -41,6 +41,10 @@ void TutorialRunner::RemovePanel(Engine& engine, std::size_t panel) {
   if (!p) return;
   for (Text*& t : textes)
     if (t && Inside(t->object(), *p)) t = nullptr;
+  // Whatever else the runner holds inside the panel goes with it (a next button, a hint).
+  for (std::vector<SceneObject*>* group : {&Masks, &Indice, &autres})
+    for (SceneObject*& o : *group)
+      if (o && o != p && Inside(*o, *p)) o = nullptr;
   Remove(engine, panneaux[panel]);
 }
 
@@ -64,6 +68,72 @@ void TutorialRunner::Run(const TutorialStep& step, const LanguageReader& texts) 
   ShowAt(autres, step.autresOff, false);
   for (const auto& [clé, place] : step.libellés) texts.ChangerText(clé, text(place));
   if (TutorialHost* host = Host(); host && step.jeu) step.jeu(*host);
+}
+
+TutorialRunner::Etat TutorialRunner::Noter() const {
+  auto shown = [](const std::vector<SceneObject*>& list) {
+    std::vector<bool> flags;
+    for (const SceneObject* o : list) flags.push_back(o && o->shownSelf());
+    return flags;
+  };
+  return {shown(Masks), shown(Indice), shown(panneaux), shown(autres)};
+}
+
+void TutorialRunner::Rétablir(const Etat& état) const {
+  auto set = [](const std::vector<SceneObject*>& list, const std::vector<bool>& flags) {
+    for (std::size_t i = 0; i < list.size() && i < flags.size(); ++i) Show(list[i], flags[i]);
+  };
+  set(Masks, état.masques);
+  set(Indice, état.indices);
+  set(panneaux, état.panneaux);
+  set(autres, état.autres);
+}
+
+void TutorialRunner::MettreEnVue(const TutorialStep& step) const {
+  TutorialHost* host = Host();
+  if (!host) return;
+  if (step.onglet >= 0) host->MontrerOnglet(step.onglet);
+  if (step.montrerAction >= 0) host->MontrerAction(step.montrerAction);
+}
+
+void TutorialRunner::RunStep(std::span<const TutorialStep> étapes, int index, const LanguageReader& texts) {
+  if (index < 0 || index >= static_cast<int>(étapes.size())) return;
+  if (avant_.size() < étapes.size()) avant_.resize(étapes.size());
+  avant_[static_cast<std::size_t>(index)] = Noter();
+  Run(étapes[static_cast<std::size_t>(index)], texts);
+  MettreEnVue(étapes[static_cast<std::size_t>(index)]);
+}
+
+int TutorialRunner::Report(std::span<const TutorialStep> étapes, int courante, const TutorialEvent& e,
+                           const TutorialStep& détour, const LanguageReader& texts) {
+  if (courante < 0 || courante >= static_cast<int>(étapes.size())) return courante;
+  const TutorialStep& step = étapes[static_cast<std::size_t>(courante)];
+  if (détour_) {
+    if (e.kind != TutorialEventKind::OuvrirPanneau) return courante;
+    détour_ = false;
+    // Taken up as it stood before it first ran: its masks and hints again, not the detour's.
+    const int reprise = step.reprise;
+    Rétablir(avant_[static_cast<std::size_t>(reprise)]);
+    TutorialStep encore = étapes[static_cast<std::size_t>(reprise)];
+    encore.jeu = nullptr;
+    Run(encore, texts);
+    MettreEnVue(encore);
+    return reprise;
+  }
+  if (step.attend.Accepte(e)) {
+    if (courante + 1 == static_cast<int>(étapes.size())) return -1;
+    RunStep(étapes, courante + 1, texts);
+    return courante + 1;
+  }
+  if (e.kind == TutorialEventKind::FermerPanneau && step.reprise >= 0) {
+    détour_ = true;
+    TutorialStep ici = détour;
+    ici.texte = step.texte;
+    Run(ici, texts);
+    return courante;
+  }
+  if (e.kind == TutorialEventKind::Onglet && step.onglet >= 0 && e.valeur != step.onglet) MettreEnVue(step);
+  return courante;
 }
 
 void TutorialRunner::DropQuestion(Engine& engine) { Remove(engine, Go_VeuxTuDidactitiel); }

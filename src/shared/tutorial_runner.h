@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,30 @@ class TutorialHost {
   virtual void EndTutorial() = 0;
   // The step where the guided game lets time run on its own (the ocean's days start there).
   virtual void StartPlay() {}
+  // Shows a tab of the action panel, as its button does, without reporting it.
+  virtual void MontrerOnglet(int /*onglet*/) {}
+  // Scrolls the action list until the button of action n is in view.
+  virtual void MontrerAction(int /*n*/) {}
+};
+
+// What a player does that a tutorial step may wait for.
+enum class TutorialEventKind {
+  Suivant,            // a next button of the tutorial's panels
+  OuvrirPanneau,      // the action panel opened
+  FermerPanneau,      // the action panel closed (also by closing a message, which closes it)
+  Onglet,             // a tab of the action panel: `valeur` is its place
+  Choisir,            // an action shown in the detail area: `valeur` is its number
+  Acheter,            // a simple action bought: `valeur` is its number
+  VeuxAcheterRisqué,  // the buy button of a risky action, whether or not it can be paid
+  AchatRisqué,        // a risky action paid and drawn
+  Curseur,            // the player moved the share-to-cut slider
+};
+
+struct TutorialEvent {
+  TutorialEventKind kind = TutorialEventKind::Suivant;
+  int valeur = -1;  // in what a step waits for, -1 accepts any
+  // Whether `e` is what this awaited event asks for.
+  bool Accepte(const TutorialEvent& e) const { return kind == e.kind && (valeur < 0 || valeur == e.valeur); }
 };
 
 // One step of a tutorial. Panels, texts and other objects are named by their place in the
@@ -50,6 +75,15 @@ struct TutorialStep {
   std::vector<std::pair<const char*, int>> libellés{};
   // What the step asks of the game, after all the above.
   void (*jeu)(TutorialHost&) = nullptr;
+  // What the player does to move on; nothing else does.
+  TutorialEvent attend{};
+  // A step played in the action panel: the tab it needs on show (another tab pressed comes
+  // back to it), and the step to take up again once the player, having closed the panel, has
+  // opened it anew.
+  int onglet = -1;
+  int reprise = -1;
+  // An action whose button the list scrolls into view.
+  int montrerAction = -1;
 };
 
 // Runs a tutorial's steps on its scene objects: the question panel, the tutorial panels with
@@ -62,9 +96,9 @@ struct TutorialStep {
 //       {.panneaux = {"go_0_0", "go_1_0", "go_2_4", "go_3_6", "go_4_0"},
 //        .textes = {"txt_0_0", "txt_1_0", "txt_2_4", "txt_3_6", "txt_4_0", "txt_next_0_0", "txt_next_4_0"}});
 //   runner.compteurs = {"Image (1)/Image (1)/Text", ...};   // counter label path, per panel
-//   void ForêtTuto::EtapeSuivante() {
-//     int k = OuSuisJe++;
-//     if (k + 1 < kSteps.size()) runner.Run(kSteps[k + 1], texts); else if (k + 1 == kSteps.size()) PasTuto();
+//   void ForêtTuto::Signaler(const TutorialEvent& e) {
+//     const int suivante = runner.Report(kEtapes, OuSuisJe, e, kDétour, texts);
+//     if (suivante < 0) PasTuto(); else OuSuisJe = suivante;
 //   }
 //   void ForêtTuto::PasTuto() { runner.End(*this); }
 //
@@ -87,6 +121,17 @@ class TutorialRunner {
   // The game script on the main script object, when there is one.
   TutorialHost* Host() const;
   void Run(const TutorialStep& step, const LanguageReader& texts);
+  // Runs step `index` of a table, first noting how the masks, hints, panels and other objects
+  // stood, so that the step can be taken up again from there.
+  void RunStep(std::span<const TutorialStep> étapes, int index, const LanguageReader& texts);
+  // What an event does at step `courante` of the table: the step it awaits moves on to the next
+  // one (the index returned; -1 after the last step, when the tutorial ends); anything else
+  // keeps the step. Closing the action panel during a step played in it shows `détour` (its text
+  // in the step's text control: open the panel again) until the panel opens, then takes the
+  // step's `reprise` up again as it stood; pressing another tab shows the step's tab again.
+  int Report(std::span<const TutorialStep> étapes, int courante, const TutorialEvent& e, const TutorialStep& détour,
+             const LanguageReader& texts);
+  bool EnDétour() const { return détour_; }
   // Removes the question panel for good (the tutorial was accepted or ended).
   void DropQuestion(Engine& engine);
   // Hides every panel (the set-up) or every mask (the start of the guided game).
@@ -121,6 +166,15 @@ class TutorialRunner {
 
  private:
   double lastNext_ = -std::numeric_limits<double>::infinity();
+  // How the objects stood before each step ran, by the step's index.
+  struct Etat {
+    std::vector<bool> masques, indices, panneaux, autres;
+  };
+  Etat Noter() const;
+  void Rétablir(const Etat& état) const;
+  std::vector<Etat> avant_;
+  bool détour_ = false;
+  void MettreEnVue(const TutorialStep& step) const;
 
   void RemovePanel(Engine& engine, std::size_t panel);
   static void Remove(Engine& engine, SceneObject*& object);

@@ -12,7 +12,7 @@ namespace bv {
 
 // The guided first forest game: a question, then twenty-three steps in five chapters, each
 // showing one text and leaving free only the control it waits for. The forest script reports
-// the player's game operations here through EtapeSuivante while its flag TutoEnCours is set,
+// the player's game operations here through Signaler while its flag TutoEnCours is set,
 // and the tutorial ends itself (PasTuto) when it is declined, when a saved game is continued,
 // or after its last step. It reaches the game only through its host interface.
 class ForêtTuto : public Behaviour {
@@ -24,6 +24,11 @@ class ForêtTuto : public Behaviour {
 
   void VeuxTuto();
   void PasTuto();
+  // What the player did: the step it waits for moves on, nothing else does.
+  void Signaler(const TutorialEvent& e);
+  // What the current step waits for.
+  TutorialEvent Attendu() const;
+  // The next buttons' event.
   void EtapeSuivante();
   // The next buttons: EtapeSuivante, but for the rest of a double click.
   void NextPressed();
@@ -35,19 +40,19 @@ class ForêtTuto : public Behaviour {
   Text* txt_Main = nullptr;
   Text* txt_Oui = nullptr;
   Text* txt_Non = nullptr;
-  // The number of EtapeSuivante calls so far.
+  // The step on show, from 0.
   int OuSuisJe = 0;
 
   TextAsset dictionary;
   std::string LanguageName;
   LanguageReader texts;
 
-  // The number of EtapeSuivante calls after which the tutorial ends: one per step after the
-  // first.
+  // The last step: its next button ends the tutorial.
   static constexpr int kDernièreEtape = 22;
 
  private:
   void Run(int step);
+  bool fini_ = false;
 };
 
 }  // namespace bv

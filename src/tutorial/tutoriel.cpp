@@ -17,40 +17,63 @@ enum Autre { SuivantDeux, BarreEtatOcean, BarreInflu };
 
 void PauseGame(TutorialHost& game) { game.Pause(); }
 
+constexpr auto Ouvrir = TutorialEventKind::OuvrirPanneau;
+constexpr auto Fermer = TutorialEventKind::FermerPanneau;
+constexpr auto Onglet = TutorialEventKind::Onglet;
+constexpr auto Acheter = TutorialEventKind::Acheter;
+constexpr auto VeuxAcheter = TutorialEventKind::VeuxAcheterRisqué;
+// The tabs of the action panel.
+constexpr int kSimple = 0;
+constexpr int kRisqué = 1;
+constexpr int kInfluence = 2;
+
 // Play begins at the start of the second chapter: normal speed and the days running.
 void BeginPlay(TutorialHost& game) {
   game.Vitesse1();
   game.StartPlay();
 }
 
+// The steps in their order; each waits for one event (the next button when it names none).
 const std::array<TutorialStep, 16> kSteps = {{
     {.clé = "Text_0_0", .texte = P_0_0, .montrer = {P_0_0}, .masquesOn = {0, 1}, .compteur = "1/4", .compteurPanneau = P_0_0},
     {.clé = "Text_0_1", .texte = P_0_0},
     // The step waits for the player to open the action panel: its next button goes.
-    {.clé = "Text_0_2", .texte = P_0_0, .masquesOff = {1}, .indicesOn = {3}, .autresOff = {SuivantDeux}, .jeu = PauseGame},
+    {.clé = "Text_0_2", .texte = P_0_0, .masquesOff = {1}, .indicesOn = {3}, .autresOff = {SuivantDeux},
+     .jeu = PauseGame, .attend = {Ouvrir}},
     {.clé = "Text_0_3", .texte = P_0_3, .retirer = {P_0_0}, .montrer = {P_0_3}, .masquesOn = {2, 3}, .masquesOff = {0},
-     .indicesOn = {0}, .indicesOff = {3}, .compteur = "1/4", .compteurPanneau = P_0_3},
-    {.clé = "Text_0_4", .texte = P_0_3, .masquesOn = {6}, .masquesOff = {3}, .indicesOn = {4}, .indicesOff = {0}},
+     .indicesOn = {0}, .indicesOff = {3}, .compteur = "1/4", .compteurPanneau = P_0_3,
+     .attend = {Acheter}, .onglet = kSimple, .reprise = 3},
+    {.clé = "Text_0_4", .texte = P_0_3, .masquesOn = {6}, .masquesOff = {3}, .indicesOn = {4}, .indicesOff = {0},
+     .attend = {Fermer}},
     {.clé = "Text_1_0", .texte = P_1_0, .retirer = {P_0_0, P_0_3}, .montrer = {P_1_0}, .masquesOn = {0}, .masquesOff = {2, 3},
      .indicesOn = {3}, .indicesOff = {4}, .compteur = "2/4", .compteurPanneau = P_1_0, .autresOn = {BarreEtatOcean},
-     .jeu = BeginPlay},
-    {.clé = "Text_1_1", .texte = P_1_0, .masquesOn = {3, 4, 5, 6}, .masquesOff = {0}, .indicesOn = {5}, .indicesOff = {3}},
+     .jeu = BeginPlay, .attend = {Ouvrir}},
+    {.clé = "Text_1_1", .texte = P_1_0, .masquesOn = {3, 4, 5, 6}, .masquesOff = {0}, .indicesOn = {5}, .indicesOff = {3},
+     .attend = {Onglet, kRisqué}, .reprise = 6},
     {.clé = "Text_1_2", .texte = P_1_2, .cacher = {P_1_0}, .montrer = {P_1_2}, .masquesOn = {2}, .masquesOff = {6},
-     .indicesOn = {1}, .indicesOff = {5}, .compteur = "2/4", .compteurPanneau = P_1_2},
+     .indicesOn = {1}, .indicesOff = {5}, .compteur = "2/4", .compteurPanneau = P_1_2,
+     .attend = {VeuxAcheter}, .onglet = kRisqué, .reprise = 7},
     {.clé = "Text_1_3", .texte = P_1_0, .cacher = {P_1_2}, .montrer = {P_1_0}, .masquesOn = {8}, .indicesOff = {1},
-     .compteur = "2/4", .compteurPanneau = P_1_0},
+     .compteur = "2/4", .compteurPanneau = P_1_0, .attend = {Fermer}},
     {.clé = "Text_2_0", .texte = P_2_0, .retirer = {P_1_0, P_1_2}, .montrer = {P_2_0}, .masquesOn = {0}, .masquesOff = {8},
-     .indicesOn = {3}, .compteur = "3/4", .compteurPanneau = P_2_0, .autresOn = {BarreInflu}},
-    {.clé = "Text_2_1", .texte = P_2_0, .masquesOn = {3, 4, 7, 6}, .masquesOff = {5, 2}, .indicesOn = {6}, .indicesOff = {3}},
+     .indicesOn = {3}, .compteur = "3/4", .compteurPanneau = P_2_0, .autresOn = {BarreInflu}, .attend = {Ouvrir}},
+    {.clé = "Text_2_1", .texte = P_2_0, .masquesOn = {3, 4, 7, 6}, .masquesOff = {5, 2}, .indicesOn = {6}, .indicesOff = {3},
+     .attend = {Onglet, kInfluence}, .reprise = 10},
     {.clé = "Text_2_2", .texte = P_2_2, .retirer = {P_2_0}, .montrer = {P_2_2}, .masquesOn = {5}, .masquesOff = {6},
-     .indicesOn = {2}, .indicesOff = {6}, .compteur = "3/4", .compteurPanneau = P_2_2},
+     .indicesOn = {2}, .indicesOff = {6}, .compteur = "3/4", .compteurPanneau = P_2_2,
+     .attend = {Acheter}, .onglet = kInfluence, .reprise = 11},
     {.clé = "Text_2_3", .texte = P_2_2, .masquesOn = {6}, .masquesOff = {3}, .indicesOn = {4}, .indicesOff = {2},
-     .compteur = "3/4", .compteurPanneau = P_2_2},
+     .compteur = "3/4", .compteurPanneau = P_2_2, .attend = {Fermer}},
     {.clé = "Text_3_0", .texte = P_3_0, .retirer = {P_2_2}, .montrer = {P_3_0}, .masquesOn = {0, 1}, .indicesOff = {4},
      .compteur = "4/4", .compteurPanneau = P_3_0},
     {.clé = "Text_3_1", .texte = P_3_0},
     {.clé = "Text_3_2", .texte = P_3_0, .retirerIndices = true},
 }};
+
+// A player who closes the action panel during a step played in it is asked to open it again,
+// the action button shown, until the step is taken up again.
+const TutorialStep kDétour{.clé = "Text_0_2", .masquesOn = {0}, .masquesOff = {1}, .indicesOn = {3},
+                           .indicesOff = {0, 1, 2, 4, 5, 6}};
 
 }  // namespace
 
@@ -106,13 +129,21 @@ void Tutoriel::VeuxTutoriel() {
 
 void Tutoriel::PasDeTutoriel() { runner.End(*this); }
 
-// Each call runs the step after the current one, whichever operation made it; after the last
-// step, the tutorial ends.
-void Tutoriel::CliqueSuivant() {
-  const int last = static_cast<int>(kSteps.size()) - 1;
-  if (OuJenSuis == last) PasDeTutoriel();
-  if (OuJenSuis >= 0 && OuJenSuis < last) Run(OuJenSuis + 1);
+// The step moves on only on what it waits for; after the last one the tutorial ends.
+void Tutoriel::Signaler(const TutorialEvent& e) {
+  if (fini_) return;
+  const int suivante = runner.Report(kSteps, OuJenSuis, e, kDétour, texts);
+  if (suivante < 0) {
+    fini_ = true;
+    PasDeTutoriel();
+    return;
+  }
+  OuJenSuis = suivante;
 }
+
+TutorialEvent Tutoriel::Attendu() const { return kSteps[static_cast<std::size_t>(OuJenSuis)].attend; }
+
+void Tutoriel::CliqueSuivant() { Signaler({TutorialEventKind::Suivant}); }
 
 // Only the buttons are held: a game operation reported just after a next press still counts.
 void Tutoriel::NextPressed() {
@@ -121,7 +152,7 @@ void Tutoriel::NextPressed() {
 
 void Tutoriel::Run(int step) {
   OuJenSuis = step;
-  runner.Run(kSteps[static_cast<std::size_t>(step)], texts);
+  runner.RunStep(kSteps, step, texts);
 }
 
 }  // namespace bv

@@ -12,7 +12,7 @@ namespace bv {
 
 // The guided first ocean game: a question, then sixteen steps in four chapters, each showing
 // one text and leaving free only the control it waits for. The ocean script reports the
-// player's game operations here through CliqueSuivant while its flag TutoEnCours is set; the
+// player's game operations here through Signaler while its flag TutoEnCours is set; the
 // tutorial reaches the game only through its host interface.
 class Tutoriel : public Behaviour {
   BV_BEHAVIOUR(Tutoriel)
@@ -22,6 +22,11 @@ class Tutoriel : public Behaviour {
 
   void VeuxTutoriel();
   void PasDeTutoriel();
+  // What the player did: the step it waits for moves on, nothing else does.
+  void Signaler(const TutorialEvent& e);
+  // What the current step waits for.
+  TutorialEvent Attendu() const;
+  // The next buttons' event.
   void CliqueSuivant();
   // The next buttons: CliqueSuivant, but for the rest of a double click.
   void NextPressed();
@@ -42,6 +47,7 @@ class Tutoriel : public Behaviour {
 
  private:
   void Run(int step);
+  bool fini_ = false;
 };
 
 }  // namespace bv

@@ -6,6 +6,7 @@
 #include "platform/rounding.h"
 #include "shared/number_words.h"
 #include "support/game_tables.h"
+#include "support/tutorial_walk.h"
 
 namespace bv::test {
 namespace {
@@ -92,48 +93,72 @@ TEST_F(ForestTest, DuringTheTutorialOnlyActionZeroAnswersAndAdvancesIt) {
   ForetMainScript& f = Load();
   ForêtTuto* t = tutorial();
   ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(WalkTo(*t, TutorialEventKind::Choisir, 0));
+  const int choix = t->OuSuisJe;
   f.Action();
-  EXPECT_EQ(t->OuSuisJe, 1);
+  f.SimplePushed();
+  EXPECT_EQ(t->OuSuisJe, choix);
   f.Click(2);
   EXPECT_FALSE(h.Shown("go_AcheterNormal"));
-  EXPECT_EQ(t->OuSuisJe, 1);
+  EXPECT_EQ(t->OuSuisJe, choix);
   f.Click(0);
   EXPECT_TRUE(h.Shown("go_AcheterNormal"));
-  EXPECT_EQ(t->OuSuisJe, 2);
+  EXPECT_EQ(t->OuSuisJe, choix + 1);
   f.Acheter();
-  EXPECT_EQ(t->OuSuisJe, 3);
+  EXPECT_EQ(t->OuSuisJe, choix + 2);
   f.Click(0);  // already taken: no step
-  EXPECT_EQ(t->OuSuisJe, 3);
+  EXPECT_EQ(t->OuSuisJe, choix + 2);
 }
 
-TEST_F(ForestTest, EveryOperationTheTutorialWaitsForAdvancesItOnce) {
+// Each operation the game reports moves the tutorial on from the step that waits for it, by one,
+// and leaves every other step where it is.
+TEST_F(ForestTest, EveryOperationTheTutorialWaitsForAdvancesOnlyTheStepThatWaitsForIt) {
+  struct Step {
+    const char* name;
+    std::function<void(ForetMainScript&)> run;
+    TutorialEvent awaited;
+  };
+  // Each move to a new place.
+  float place = 0.95f;
+  auto slide = [&] { h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(place -= 0.05f); };
+  const Step steps[] = {
+      {"Action", [](ForetMainScript& f) { f.Action(); }, {TutorialEventKind::OuvrirPanneau}},
+      {"SimplePushed", [](ForetMainScript& f) { f.SimplePushed(); }, {TutorialEventKind::Onglet, 1}},
+      {"RiquéPushed", [](ForetMainScript& f) { f.RiquéPushed(); }, {TutorialEventKind::Onglet, 2}},
+      {"AfficherRisqué(28)", [](ForetMainScript& f) { f.AfficherRisqué(28); }, {TutorialEventKind::Choisir, 28}},
+      {"VeuxAcheterRisqué without the price", [](ForetMainScript& f) { f.VeuxAcheterRisqué(); },
+       {TutorialEventKind::VeuxAcheterRisqué}},
+      {"the slider moved", [&](ForetMainScript&) { slide(); }, {TutorialEventKind::Curseur}},
+      {"CalculRisqué", [](ForetMainScript& f) { f.CalculRisqué(1); }, {TutorialEventKind::AchatRisqué}},
+      {"CacherInformation", [](ForetMainScript& f) { f.CacherInformation(); }, {TutorialEventKind::FermerPanneau}},
+      {"Back", [](ForetMainScript& f) { f.Back(); }, {TutorialEventKind::FermerPanneau}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    ForetMainScript& f = Load();
+    f.forêt.Dollar = 0;
+    ForêtTuto* t = tutorial();
+    ASSERT_NE(t, nullptr);
+    t->VeuxTuto();
+    s.run(f);
+    EXPECT_EQ(t->OuSuisJe, 0) << "the first step waits for its next button";
+    ASSERT_TRUE(WalkTo(*t, s.awaited.kind, s.awaited.valeur));
+    const int avant = t->OuSuisJe;
+    s.run(f);
+    EXPECT_EQ(t->OuSuisJe, avant + 1);
+    s.run(f);
+    EXPECT_NE(t->OuSuisJe, avant + 2) << "the next step waits for something else";
+  }
+  // Choices the tutorial never asks for move nothing, wherever it is.
   ForetMainScript& f = Load();
   ForêtTuto* t = tutorial();
   ASSERT_NE(t, nullptr);
-  f.forêt.Dollar = 0;
-  struct Step {
-    const char* name;
-    std::function<void()> run;
-    int pas;
-  };
-  const Step steps[] = {
-      {"Action", [&] { f.Action(); }, 1},
-      {"SimplePushed", [&] { f.SimplePushed(); }, 1},
-      {"RiquéPushed", [&] { f.RiquéPushed(); }, 1},
-      {"GénéralPushed", [&] { f.GénéralPushed(); }, 0},
-      {"AfficherRisqué(27)", [&] { f.AfficherRisqué(27); }, 0},
-      {"AfficherRisqué(28)", [&] { f.AfficherRisqué(28); }, 1},
-      {"VeuxAcheterRisqué without the price", [&] { f.VeuxAcheterRisqué(); }, 1},
-      {"the slider's first move", [&] { h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(0.9f); }, 1},
-      {"the slider's second move", [&] { h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(0.8f); }, 0},
-      {"CalculRisqué", [&] { f.CalculRisqué(1); }, 1},
-      {"CacherInformation", [&] { f.CacherInformation(); }, 1},
-      {"Back", [&] { f.Back(); }, 1},
-  };
-  for (const Step& s : steps) {
-    const int avant = t->OuSuisJe;
-    s.run();
-    EXPECT_EQ(t->OuSuisJe, avant + s.pas) << s.name;
+  t->VeuxTuto();
+  for (int step = 0; step < ForêtTuto::kDernièreEtape; ++step) {
+    f.GénéralPushed();
+    f.AfficherRisqué(27);
+    EXPECT_EQ(t->OuSuisJe, step);
+    t->Signaler(t->Attendu());
   }
 }
 
@@ -142,7 +167,7 @@ TEST_F(ForestTest, TheTutorialEndsAfterItsLastStepOrWhenDeclined) {
   ForêtTuto* t = tutorial();
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(f.TutoEnCours);
-  for (int k = 0; k < ForêtTuto::kDernièreEtape; ++k) t->EtapeSuivante();
+  Walk(*t, ForêtTuto::kDernièreEtape);
   EXPECT_TRUE(f.TutoEnCours);
   t->EtapeSuivante();
   EXPECT_FALSE(f.TutoEnCours);

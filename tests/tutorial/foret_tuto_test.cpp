@@ -9,6 +9,7 @@
 
 #include "forest/forest_fixture.h"
 #include "support/player_presses.h"
+#include "support/tutorial_walk.h"
 
 namespace bv::test {
 namespace {
@@ -30,11 +31,9 @@ class ForêtTutoTest : public ForestTest {
     o.Get<Slider>()->ChangeByPlayer(value);
     h.Frames(1);
   }
-  // Scrolls the catalogue list towards its bottom, the wheel over the list.
-  void ScrollDown() {
-    h.engine().ui().Wheel({590, 600}, -4);
-    h.Frames(1);
-  }
+  // Walks the guide as a player does, pressing what each step of the walk names, until the
+  // step on show is `last`.
+  void WalkUntil(int last);
   int step() { return tutorial() ? tutorial()->OuSuisJe : -1; }
   std::string Counter(const std::string& panel) { return h.TextOf(panel + "/Image (1)/Image (1)/Text"); }
   std::string TutoText(const std::string& key) { return tutorial()->texts.Lookup(key); }
@@ -55,7 +54,7 @@ struct Etape {
   const char* texte;
   const char* clé;
   const char* compteur;
-  const char* avance;  // a binding pressed, or "slide" / "scroll+AfficherRisqué(28)"
+  const char* avance;  // a binding pressed, or "slide"
   std::vector<const char*> horsDePortée;
 };
 
@@ -85,7 +84,7 @@ const std::vector<Etape> kMarche = {
     {"go_0_0", "txt_0_0", "Text_3_1", "4/5", kSuivant, {kAction}},
     {"go_1_0", "txt_1_0", "Text_3_2", "4/5", kAction, {kMenu, kRapide}},
     {"go_1_0", "txt_1_0", "Text_3_3", "4/5", kRisqué, {kSimple, kGénéral, kBack}},
-    {"go_1_0", "txt_1_0", "Text_3_4", "4/5", "scroll+AfficherRisqué(28)", {kRisqué, kGénéral, kBack, "ForetMainScript.AfficherRisqué(9)"}},
+    {"go_1_0", "txt_1_0", "Text_3_4", "4/5", "ForetMainScript.AfficherRisqué(28)", {kRisqué, kGénéral, "ForetMainScript.AfficherRisqué(9)"}},
     {"go_2_4", "txt_2_4", "Text_3_5", "4/5", "ForetMainScript.VeuxAcheterRisqué", {kRisqué, kGénéral, "ForetMainScript.AfficherRisqué(28)"}},
     {"go_3_6", "txt_3_6", "Text_3_6", "4/5", "ForetMainScript.AcheterRisqué", {kBack, kAction}},
     {"go_4_0", "txt_4_0", "Text_4_0", "5/5", "ForetMainScript.CacherInformation", {kBack, kAction, kSuivant}},
@@ -93,6 +92,87 @@ const std::vector<Etape> kMarche = {
     {"go_4_0", "txt_4_0", "Text_4_2", "5/5", kSuivant, {kAction}},
     {"go_4_0", "txt_4_0", "Text_4_3", "5/5", kSuivant, {kAction}},
 };
+
+void ForêtTutoTest::WalkUntil(int last) {
+  Press("ForêtTuto.VeuxTuto");
+  while (step() >= 0 && step() < last) {
+    const std::string avance = kMarche[static_cast<std::size_t>(step())].avance;
+    if (avance == "slide")
+      Slide(0.8f);
+    else
+      Press(avance);
+  }
+  ASSERT_EQ(step(), last);
+}
+
+// A player who closes the action panel before the step played in it is done is asked to open it
+// again, can, and goes on from where the step stood: at the choice of the first action, at its
+// purchase, at the risky buy button; and one who looks at the forestry tab while the risky
+// choice waits finds the risky list back at once.
+struct EarlyCloseCase {
+  const char* name;
+  int step;                 // the step at which the player strays
+  const char* autreOnglet;  // a tab pressed, or nullptr
+  bool ferme;               // the player closes the panel
+  int reprise;              // the step taken up again
+};
+
+class ForêtTutoEarlyClose : public ForêtTutoTest, public ::testing::WithParamInterface<EarlyCloseCase> {};
+
+TEST_P(ForêtTutoEarlyClose, TheClosedPanelOpensAgainAndTheStepGoesOn) {
+  const EarlyCloseCase& c = GetParam();
+  ForetMainScript& f = Load();
+  WalkUntil(c.step);
+  if (c.autreOnglet) {
+    Press(c.autreOnglet);
+    EXPECT_EQ(step(), c.step);
+    EXPECT_TRUE(h.Shown("RisquéContent")) << "the step's tab comes back";
+  }
+  if (c.ferme) {
+    Press(kBack);
+    EXPECT_EQ(step(), c.step) << "closing the panel is not what the step waits for";
+    EXPECT_FALSE(h.Shown("Panel"));
+    Press(kAction);  // within reach again, for this
+    EXPECT_TRUE(h.Shown("Panel"));
+  }
+  EXPECT_EQ(step(), c.reprise);
+  // From there the guide goes on to its end as it would have.
+  while (step() >= 0 && f.TutoEnCours) {
+    const std::string avance = kMarche[static_cast<std::size_t>(step())].avance;
+    if (avance == "slide")
+      Slide(0.8f);
+    else
+      Press(avance);
+  }
+  EXPECT_FALSE(f.TutoEnCours);
+  EXPECT_EQ(h.prefs().GetString("Action_0"), "Ok");
+  EXPECT_EQ(h.prefs().GetString("Action_28"), "Ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forest, ForêtTutoEarlyClose,
+                         ::testing::Values(EarlyCloseCase{"AtTheChoiceOfActionZero", 8, nullptr, true, 8},
+                                           EarlyCloseCase{"AtItsPurchase", 9, nullptr, true, 8},
+                                           EarlyCloseCase{"AtTheRiskyChoiceTheForestryTab", 16, kSimple, false, 16},
+                                           EarlyCloseCase{"AtTheRiskyBuyButton", 17, nullptr, true, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A dollar video shows the risky action on display again with its own buy button: the plain one
+// would buy it without its draw.
+TEST_F(ForêtTutoTest, ADollarVideoOverARiskyActionKeepsItsDraw) {
+  ForetMainScript& f = Play();
+  f.Action();
+  f.RiquéPushed();
+  f.AfficherRisqué(9);
+  f.forêt.Dollar = 20;
+  f.AdWinDollars();
+  h.Frames(1);
+  EXPECT_FALSE(h.Shown("go_AcheterNormal"));
+  EXPECT_TRUE(h.Shown("go_AcheterRisqué"));
+  const int dollars = f.forêt.Dollar;
+  f.Acheter();
+  EXPECT_NE(h.prefs().GetString("Action_9"), "Ok");
+  EXPECT_EQ(f.forêt.Dollar, dollars);
+}
 
 TEST_F(ForêtTutoTest, TheQuestionWaitsWithTimeStoppedAndEverythingElseOutOfReach) {
   ForetMainScript& f = Load();
@@ -127,9 +207,6 @@ TEST_F(ForêtTutoTest, EveryStepShowsItsTextAndLeavesFreeOnlyWhatMovesItOn) {
     const std::string avance = e.avance;
     if (avance == "slide") {
       Slide(0.8f);
-    } else if (avance == "scroll+AfficherRisqué(28)") {
-      ScrollDown();
-      Press("ForetMainScript.AfficherRisqué(28)");
     } else {
       Press(avance);
     }
@@ -142,17 +219,19 @@ TEST_F(ForêtTutoTest, EveryStepShowsItsTextAndLeavesFreeOnlyWhatMovesItOn) {
   EXPECT_EQ(tutorial(), nullptr);
 }
 
-// The hooks, each from the step that waits for it: a hook moves the tutorial on by exactly
-// one, whatever step is current, and only under the conditions the forest sets.
-TEST_F(ForêtTutoTest, OnlyTheFirstPlayerMoveOfTheSliderCounts) {
+// The hooks, each from the step that waits for it: a step moves on only on what it waits for.
+TEST_F(ForêtTutoTest, TheSliderMovesOnlyTheStepThatAsksForItAndOnlyOnce) {
   Load();
   Press("ForêtTuto.VeuxTuto");
   // Masked at this step, the slider is moved straight: the hook alone is under test.
   Slide(0.7f, false);
-  EXPECT_EQ(step(), 1);
+  EXPECT_EQ(step(), 0);
+  ASSERT_TRUE(WalkTo(*tutorial(), TutorialEventKind::Curseur));
+  const int curseur = step();
   Slide(0.6f, false);
+  EXPECT_EQ(step(), curseur + 1);
   Slide(0.9f, false);
-  EXPECT_EQ(step(), 1);
+  EXPECT_EQ(step(), curseur + 1);
 }
 
 struct ClickCase {
@@ -169,6 +248,7 @@ TEST_P(ForêtTutoClick, OnlyActionZeroNotYetTakenMovesTheTutorialOn) {
   const ClickCase& c = GetParam();
   ForetMainScript& f = Load();
   Press("ForêtTuto.VeuxTuto");
+  ASSERT_TRUE(WalkTo(*tutorial(), TutorialEventKind::Choisir, 0));
   f.Action();
   if (c.déjàPrise) h.prefs().SetString("Action_" + std::to_string(c.référence), "Ok");
   const int avant = step();
@@ -193,24 +273,34 @@ TEST_F(ForêtTutoTest, RiskyActionTwentyEightMovesItOnEvenTakenAndAskingToBuyEve
   Press("ForêtTuto.VeuxTuto");
   h.prefs().SetString("Action_28", "Ok");
   f.AfficherRisqué(28);
-  EXPECT_EQ(step(), 1);
+  EXPECT_EQ(step(), 0) << "the first step waits for its next button";
+  ASSERT_TRUE(WalkTo(*tutorial(), TutorialEventKind::Choisir, 28));
+  const int choix = step();
+  f.AfficherRisqué(28);
+  EXPECT_EQ(step(), choix + 1);
   f.AfficherRisqué(27);
-  EXPECT_EQ(step(), 1);
+  EXPECT_EQ(step(), choix + 1);
   f.RefAction = 27;
   f.Prix = 4;
   f.forêt.Dollar = 0;
   f.VeuxAcheterRisqué();
-  EXPECT_EQ(step(), 2);
+  EXPECT_EQ(step(), choix + 2);
   EXPECT_FALSE(h.Shown("go_VeuxAcheterRisqué"));
 }
 
-TEST_F(ForêtTutoTest, ClosingAnyMessageDuringTheTutorialMovesItOnOnce) {
+TEST_F(ForêtTutoTest, ClosingAMessageMovesOnOnlyTheStepThatWaitsForAClosedPanel) {
   ForetMainScript& f = Load();
   Press("ForêtTuto.VeuxTuto");
   f.DemandeSauvegarde();  // the notice of a manual save
   h.Frames(1);
   Press("ForetMainScript.CacherInformation");
-  EXPECT_EQ(step(), 1);
+  EXPECT_EQ(step(), 0);
+  ASSERT_TRUE(WalkTo(*tutorial(), TutorialEventKind::FermerPanneau));
+  const int fermer = step();
+  f.DemandeSauvegarde();
+  h.Frames(1);
+  Press("ForetMainScript.CacherInformation");
+  EXPECT_EQ(step(), fermer + 1);
 }
 
 struct FinCase {
@@ -224,7 +314,7 @@ TEST_P(ForêtTutoFin, PasTutoLeavesNoTutorialObjectAndNormalSpeed) {
   ForetMainScript& f = Load();
   if (GetParam().étapes > 0) {
     Press("ForêtTuto.VeuxTuto");
-    for (int k = 0; k < GetParam().étapes; ++k) tutorial()->EtapeSuivante();
+    Walk(*tutorial(), GetParam().étapes);
   }
   tutorial()->PasTuto();
   h.Frames(1);

@@ -170,6 +170,40 @@ TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
   EXPECT_EQ(Str("Action_28"), "Ok");
 }
 
+// Closing the action panel (by a message, or a key) while a step played in it waits moves the
+// tutorial nowhere: the action button is within reach, the panel opens again, the step goes on.
+TEST_F(TutorielTest, APanelClosedBeforeItsStepIsDoneOpensAgainAndTheStepGoesOn) {
+  Ocean& o = Load();
+  Press("Tutoriel.VeuxTutoriel");
+  Press("Tutoriel.NextPressed");
+  Press("Tutoriel.NextPressed");
+  Press("Ocean.Action");
+  ASSERT_EQ(step(), 3);
+  o.Back();
+  h.Frames(1);
+  EXPECT_EQ(step(), 3) << "closing the panel is not buying a simple action";
+  EXPECT_FALSE(h.Shown("Panel"));
+  EXPECT_TRUE(h.Shown("Indice_3")) << "the hint points at the action button";
+  Press("Ocean.Action");
+  EXPECT_EQ(step(), 3);
+  EXPECT_TRUE(h.Shown("Indice_0")) << "the step's own hint is back";
+  Press("Ocean.Click(0)");
+  Press("Ocean.Acheter");
+  EXPECT_EQ(step(), 4);
+  Press("Ocean.Back");
+  EXPECT_EQ(step(), 5);
+  // At the risky choice, a look at another tab brings the risky list back.
+  Press("Ocean.Action");
+  Press("Ocean.RiquéPushed");
+  ASSERT_EQ(step(), 7);
+  o.InfluPushed();
+  EXPECT_EQ(step(), 7);
+  EXPECT_TRUE(h.Shown("RisquéContent"));
+  Press("Ocean.AfficherRisqué(18)");
+  Press("Ocean.VeuxAcheterRisqué");
+  EXPECT_EQ(step(), 8);
+}
+
 TEST_F(TutorielTest, AskingForARiskyActionWithoutTheDollarsStillAdvances) {
   Ocean& o = Load();
   Tutoriel* t = tutorial();
