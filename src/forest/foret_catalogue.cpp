@@ -178,8 +178,7 @@ void ForetMainScript::Click(int Reférence) {
 void ForetMainScript::Affichage(const std::string& ligne, const std::string& effet) {
   catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $",
                      CoûtDe(RefAction), forêt.Dollar, texts);
-  catalogue.ShowAction(texts, RefAction, effet + "
-" + ligne);
+  catalogue.ShowAction(texts, RefAction, effet + "\n" + ligne);
 }
 
 ActionChanges ForetMainScript::ChangementsDe(int n) const {
