@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "scenery/foret_animation.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -176,7 +177,7 @@ void ForetMainScript::Click(int Reférence) {
 }
 
 void ForetMainScript::Affichage(const std::string& ligne, const std::string& effet) {
-  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + std::to_string(CoûtDe(RefAction)) + " $",
+  catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + bv::Dollars(CoûtDe(RefAction), texts.currentLanguage),
                      CoûtDe(RefAction), forêt.Dollar, texts);
   catalogue.ShowAction(texts, RefAction, effet + "\n" + ligne);
 }
@@ -202,7 +203,7 @@ ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const 
 
 std::string ForetMainScript::LignePrévision(int n, int prix) const {
   const Prévisions p = Prévision(n, prix);
-  const auto pourcent = [](float v) { return std::to_string(WholePercent(v)) + "\u00a0%"; };
+  const auto pourcent = [this](float v) { return bv::Pourcent(std::to_string(WholePercent(v)), texts.currentLanguage); };
   return T("Prévision_Dans") + pourcent(p.forêt.with) + T("Prévision_Influence") + pourcent(p.influence.with) +
          T("Prévision_Sans") + pourcent(p.forêt.without) + ", " + pourcent(p.influence.without) + ")";
 }
@@ -274,7 +275,8 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   Prix = CoûtDe(Reférence);
   Affichage(LigneChances(Reférence), texts.Lookup(Numbered("Act_Effet_", Reférence)));
   Show(acheterRisqué, true);
-  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + std::to_string(Prix) + "$", Prix, forêt.Dollar, texts);
+  catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + bv::Dollars(Prix, texts.currentLanguage), Prix,
+                     forêt.Dollar, texts);
   catalogue.PlaceSelection(engine(), Reférence);
 }
 

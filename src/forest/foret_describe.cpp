@@ -53,6 +53,7 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Field("ScriptAnimation", &ForetMainScript::ScriptAnimation)
       .Field("go_Incendi", &ForetMainScript::go_Incendi)
       .Field("go_PasAssezArgentIncendi", &ForetMainScript::go_PasAssezArgentIncendi)
+      .Field("go_BilanIncendi", &ForetMainScript::go_BilanIncendi)
       .Field("txt_TitreIncendi", &ForetMainScript::txt_TitreIncendi)
       .Field("txt_Incendi", &ForetMainScript::txt_Incendi)
       .Field("txt_CoûtIncendie", &ForetMainScript::txt_CoûtIncendie)

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -25,7 +26,7 @@ void ForetMainScript::MontrerIncendi() {
   Put(txt_Incendi, T("Incendi_1") + std::to_string(forêt.SecteurIncendi + 1) + T("Incendi_2") +
                        std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
   Show(go_PasAssezArgentIncendi, false);
-  Put(txt_CoûtIncendie, std::to_string(forêt.TailleIncendi) + "$");
+  Put(txt_CoûtIncendie, bv::Dollars(forêt.TailleIncendi, texts.currentLanguage));
 }
 
 void ForetMainScript::EteindreIncendi() {
@@ -34,6 +35,7 @@ void ForetMainScript::EteindreIncendi() {
     return;
   }
   NoterAchat("fire-out", std::to_string(forêt.SecteurIncendi));
+  BilanIncendie(true);
   PerteIncendie(forêt, -400);
   forêt.Dollar -= forêt.TailleIncendi;
   Preferences& p = engine().prefs();
@@ -43,6 +45,7 @@ void ForetMainScript::EteindreIncendi() {
 
 void ForetMainScript::NePasEteindreIncendi() {
   NoterAchat("fire-left", std::to_string(forêt.SecteurIncendi));
+  BilanIncendie(false);
   PerteIncendie(forêt, -40);
   FinIncendie();
 }
@@ -57,6 +60,26 @@ void ForetMainScript::FinIncendie() {
 
 Routine ForetMainScript::SpawnAndDestroy(SceneObject* go) { return Notice(go, WaitReal(2)); }
 
+// Says, before the losses are taken, what the answer costs the sector in trees and what putting
+// the fire out saves (or would have saved) against letting it burn.
+void ForetMainScript::BilanIncendie(bool éteint) {
+  auto perte = [this](int diviseur) {
+    ForestState après = forêt;
+    PerteIncendie(après, diviseur);
+    const auto s = static_cast<std::size_t>(forêt.SecteurIncendi);
+    return forêt.nombreArbreSecteur[s] - après.nombreArbreSecteur[s];
+  };
+  const int éteinte = perte(-400);
+  const int laissée = perte(-40);
+  const int langue = texts.currentLanguage;
+  auto nombre = [langue](int n) { return GroupedNumber(std::to_string(n), langue); };
+  const std::string tête = T("Secteur") + std::to_string(forêt.SecteurIncendi + 1) + (langue == 0 ? "\u00a0: " : ": ");
+  const std::string bilan = éteint ? tête + nombre(éteinte) + T("Bilan_Éteint_1") + nombre(laissée - éteinte) + T("Bilan_Éteint_2")
+                                   : tête + nombre(laissée) + T("Bilan_Laissé_1") + nombre(laissée - éteinte) + T("Bilan_Laissé_2");
+  Put(TextOn(go_BilanIncendi, "Text"), bilan);
+  StartRoutine(Notice(go_BilanIncendi, WaitReal(6)));
+}
+
 // End of game.
 
 std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
@@ -66,7 +89,7 @@ std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
       T("Influence") + ": " + Nombre(OneDecimal(forêt.Influence)) + ";",
       T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
       T("Gagné_PireEtat") + Nombre(ShortestFloat(p.GetFloat(keys::kGagnéPireEtat))) + ";",
-      T("Gagné_Réchauffement") + Nombre(TwoDecimals(forêt.température - 15)) + "°C;",
+      T("Gagné_Réchauffement") + bv::Degrees(TwoDecimals(forêt.température - 15), texts.currentLanguage) + ";",
       T("Gagné_PireFaune") + std::to_string(espèces) + ";",
       T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)) + ";",
   };

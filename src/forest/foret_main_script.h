@@ -87,6 +87,7 @@ class ForetMainScript : public GameScript, public SectorsView {
   void EteindreIncendi();
   void NePasEteindreIncendi();
   Routine SpawnAndDestroy(SceneObject* go);
+  void BilanIncendie(bool éteint);
 
   // End of game.
   void Gagné();
@@ -102,6 +103,7 @@ class ForetMainScript : public GameScript, public SectorsView {
   int AdultTrees(int sector) const override;
   int Trees(int sector) const override;
   float SectorFauna(int sector) const override;
+  int BurningSector() const override { return forêt.IncendiEnCours ? forêt.SecteurIncendi : -1; }
   // The chart of its logbook: a row a week and one for each purchase and each fire.
   static const LogbookFigure kFiguresJournal[7];
   // The weekly planting a game starts with (a new game's bonus 0 adds to it).
@@ -183,6 +185,8 @@ class ForetMainScript : public GameScript, public SectorsView {
   // Fire.
   SceneObject* go_Incendi = nullptr;
   SceneObject* go_PasAssezArgentIncendi = nullptr;
+  // After a fire's answer, for a few seconds: the trees it cost and what putting it out saves.
+  SceneObject* go_BilanIncendi = nullptr;
   Text* txt_TitreIncendi = nullptr;
   Text* txt_Incendi = nullptr;
   Text* txt_CoûtIncendie = nullptr;

@@ -81,19 +81,19 @@ void ForetMainScript::SecondeMoitié(bool DisQuelqueChose) {
 }
 
 void ForetMainScript::AfficherEtatForêt(float R) {
-  Put(txt_Pourcentage_EtatForêt, Nombre(ShortestFloat(R)) + "%");
+  Put(txt_Pourcentage_EtatForêt, bv::Pourcent(ShortestFloat(R), texts.currentLanguage));
   SetSlider(slide_EtatForêt, R / 100);
 }
 
 void ForetMainScript::AfficherPrix() {
-  Put(txt_PrixArbre, Nombre(ShortestFloat(forêt.PrixArbre)) + " $");
+  Put(txt_PrixArbre, bv::Dollars(ShortestFloat(forêt.PrixArbre), texts.currentLanguage));
   const float e = RoundHalfEvenF((forêt.PrixArbre - 3.49f) * 100) / 100;
   // The arrow tells the way the price went to a player who cannot tell the red from the green.
   const char* sens = e < 0 ? "▼" : e > 0 ? "▲" : "=";
   const Color couleur = e < 0 ? Color{54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1}
                         : e > 0 ? Color{1, 0, 0, 1}
                                 : Color{0.5f, 0.5f, 0.5f, 1};
-  Put(txt_EvolutionPrixArbre, (e < 0 ? "- " : "+ ") + Nombre(ShortestFloat(e < 0 ? -e : e)) + " $");
+  Put(txt_EvolutionPrixArbre, bv::Dollars((e < 0 ? "-" : e > 0 ? "+" : "") + ShortestFloat(e < 0 ? -e : e), texts.currentLanguage));
   Put(txt_SensPrixArbre, sens);
   for (Text* t : {txt_EvolutionPrixArbre, txt_SensPrixArbre})
     if (t) t->color = couleur;
@@ -111,11 +111,11 @@ void ForetMainScript::Refresh() {
   Put(txt_InfluPositive, Compte(forêt.EntrepriseOk));
   Put(txt_InfluNeutre, Compte(forêt.EntrepriseNeutre));
   Put(txt_InfluNégative, Compte(forêt.EntrepriseMauvais));
-  Put(txt_Température, str_Température + Nombre(OneDecimal(forêt.température)) + " °C.");
+  Put(txt_Température, str_Température + bv::Degrees(OneDecimal(forêt.température), texts.currentLanguage));
   const int S = Durabilité(forêt);
   SetSlider(slide_Durabilité, static_cast<float>(S) / 100);
-  Put(txt_Pourcentage_Durabilité, std::to_string(S) + " %");
-  Put(txt_PourcentageInfluence, Nombre(ShortestFloat(forêt.Influence)) + "%");
+  Put(txt_Pourcentage_Durabilité, bv::Pourcent(std::to_string(S), texts.currentLanguage));
+  Put(txt_PourcentageInfluence, bv::Pourcent(ShortestFloat(forêt.Influence), texts.currentLanguage));
   SetSlider(Slide_Influence, forêt.Influence / 100);
 }
 

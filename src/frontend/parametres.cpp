@@ -3,6 +3,7 @@
 
 #include "frontend/build_settings.h"
 #include "frontend/musique.h"
+#include "shared/number_words.h"
 #include "shared/display_settings.h"
 #include "shared/side_scenes.h"
 #include "shared/ui_helpers.h"
@@ -84,7 +85,7 @@ void Paramètres::ShowDisplaySettings() {
   int chosen = bv::StoredTextSize(engine().prefs());
   for (std::size_t i = 0; i < BoutonsTaille.size() && i < std::size(bv::kTextSizes); ++i) {
     bool selected = bv::kTextSizes[i] == chosen;
-    std::string label = std::to_string(bv::kTextSizes[i]) + "\u00a0%";  // never broken apart
+    std::string label = bv::Pourcent(std::to_string(bv::kTextSizes[i]), texts.currentLanguage);
     Put(bv::TextOn(BoutonsTaille[i], "Text"), selected ? "✓ " + label : label);
     if (auto* image = BoutonsTaille[i] ? BoutonsTaille[i]->Get<bv::Image>() : nullptr)
       image->color = selected ? kChosen : kOffered;

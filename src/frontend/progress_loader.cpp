@@ -6,6 +6,9 @@
 
 #include "platform/components.h"
 #include "platform/engine.h"
+#include "platform/preferences.h"
+#include "shared/number_words.h"
+#include "shared/stored_keys.h"
 
 float LoaderFraction(float progress) { return std::clamp(progress / 0.9f, 0.0f, 1.0f); }
 
@@ -19,9 +22,10 @@ bv::Routine LoadSceneWithProgress(bv::Engine& engine, std::string scene, bv::Tex
     if (panel) panel->SetShown(false);
     co_return;
   }
+  const int language = engine.prefs().GetInt(bv::keys::kLangue);
   while (!load->isDone) {
     if (bar) bar->value = LoaderFraction(load->progress);
-    if (percent) percent->text = std::to_string(LoaderPercent(load->progress)) + "%";
+    if (percent) percent->text = bv::Pourcent(std::to_string(LoaderPercent(load->progress)), language);
     co_await bv::NextFrame();
   }
 }

@@ -139,8 +139,9 @@ Forecast Ocean::Prévision(int n, int prix) const {
 
 std::string Ocean::LignePrévision(int n, int prix) const {
   const Forecast f = Prévision(n, prix);
-  return T("Prévision_Dans") + Nombre(std::to_string(WholePercent(f.with))) + "\u00a0%" + T("Prévision_Sans") +
-         Nombre(std::to_string(WholePercent(f.without))) + "\u00a0%)";
+  const int language = texts.currentLanguage;
+  return T("Prévision_Dans") + bv::Pourcent(std::to_string(WholePercent(f.with)), language) + T("Prévision_Sans") +
+         bv::Pourcent(std::to_string(WholePercent(f.without)), language) + ")";
 }
 
 std::string Ocean::LigneChances(int n) const {

@@ -85,7 +85,7 @@ Routine Ocean::Date() {
   StartRoutine(Date());
 }
 
-std::string Ocean::Pourcent(float value) const { return Nombre(OneDecimal(value)) + "\u00a0%"; }
+std::string Ocean::Pourcent(float value) const { return bv::Pourcent(OneDecimal(value), texts.currentLanguage); }
 std::string Ocean::EnDollars(int amount) const { return bv::Dollars(amount, texts.currentLanguage); }
 
 void Ocean::Calcul() {
@@ -103,7 +103,7 @@ void Ocean::Refresh() {
   if (txt_Océan) txt_Océan->text = Pourcent(state.Océan);
   for (Text* coin : {Coin, Coin2})
     if (coin) coin->text = std::to_string(state.Dollar);
-  if (txt_Température) txt_Température->text = T("Text_Température") + Nombre(OneDecimal(state.température)) + "\u00a0°C";
+  if (txt_Température) txt_Température->text = T("Text_Température") + bv::Degrees(OneDecimal(state.température), texts.currentLanguage);
   texts.ChangerText("Text_Température", txt_AcheterSimple);
 }
 

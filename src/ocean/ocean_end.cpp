@@ -28,8 +28,8 @@ void Ocean::Gagner() {
       T("Gagné_Temp") + Counted(state.Jour, T("Gagné_Jour"), T("Gagné_Jours"), texts.currentLanguage),
       T("Gagné_Influence") + Pourcent(state.Influence),
       T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)),
-      T("Gagné_PireEtat") + Nombre(ShortestFloat(pireOcéan)) + "\u00a0%",
-      T("Gagné_Réchauffement") + Nombre(TwoDecimals(warming)) + "\u00a0°C",
+      T("Gagné_PireEtat") + bv::Pourcent(ShortestFloat(pireOcéan), texts.currentLanguage),
+      T("Gagné_Réchauffement") + bv::Degrees(TwoDecimals(warming), texts.currentLanguage),
       T("Gagné_PireFaune") + std::to_string(espèces),
   };
   if (auto level = WinPanel::DifficultyLine(texts, difficulty, "")) stats.push_back(*level);

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "platform/behaviour.h"
 #include "platform/components.h"
 #include "platform/content_error.h"
+#include "platform/host.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/scene_loader.h"
@@ -173,6 +173,8 @@ void Engine::SwitchTo(LoadedScene loaded) {
   std::vector<SceneObject*> fresh;
   for (std::size_t i = first; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
   for (SceneObject* root : fresh) CallOnLoad(*root);
+  // Tells whoever reads the log (a technician, the browser tests) where the player is.
+  Log::Debug("Scene \"" + scene_name_ + "\" loaded");
 }
 
 // ---- objects ------------------------------------------------------------------------------
@@ -486,7 +488,7 @@ void Engine::Run(long max_frames, const std::function<void(long)>& before_frame)
     Frame(elapsed);
     if (config_.headless || clock_.targetFrameRate() <= 0) continue;
     auto frame_end = now + std::chrono::duration<double>(1.0 / clock_.targetFrameRate());
-    std::this_thread::sleep_until(frame_end);
+    WaitUntil(std::chrono::time_point_cast<SteadyClock::duration>(frame_end));
   }
   Flush();
 }

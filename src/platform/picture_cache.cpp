@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/host.h"
 #include "platform/log.h"
 #include "platform/trouble.h"
 
@@ -204,6 +205,10 @@ class PictureCache::Batch {
  public:
   Batch(std::vector<Job> jobs, std::string what, const std::optional<std::filesystem::path>& disk)
       : jobs_(std::move(jobs)), what_(std::move(what)), start_(std::chrono::steady_clock::now()) {
+    if (!CanStartThreads()) {
+      Run(disk);
+      return;
+    }
     std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     threads = std::min(threads, jobs_.size());
     for (std::size_t i = 0; i < threads; ++i)
@@ -389,7 +394,9 @@ PictureCache::Raster* PictureCache::Adopt(const std::string& path, Source& sourc
     source.naturalH = surface->h;
     source.bytes.clear();
   }
-  if (!made.keepAs.empty()) {
+  // Without threads the writing would hold up the frame, and what a browser page writes is
+  // gone at its next load: there, pictures are only rasterised.
+  if (!made.keepAs.empty() && CanStartThreads()) {
     if (!writer_) writer_ = std::make_unique<DiskWriter>();
     // The texture has its own copy: the writer takes the pixels, unless tinting needs them.
     SdlPtr<SDL_Surface> copy(bake_tints_ ? SDL_DuplicateSurface(surface.get()) : surface.release());

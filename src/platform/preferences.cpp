@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/host.h"
 #include "platform/log.h"
 #include "platform/preferences_database.h"
 #include "platform/preferences_directory.h"
@@ -158,7 +159,10 @@ std::optional<PrefValue> Preferences::Get(const std::string& key) const {
 
 void Preferences::Commit() {
   if (pending_.empty() && !history_.Pending()) return;
-  if (storage_) storage_->database.Write(values_, pending_, history_.PendingChanges());
+  if (storage_) {
+    storage_->database.Write(values_, pending_, history_.PendingChanges());
+    KeepWrittenFiles(storage_->directory);
+  }
   pending_.clear();
   history_.Committed();
 }

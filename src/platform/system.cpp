@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/host.h"
 #include "platform/log.h"
-
-extern char** environ;
 
 namespace bv {
 
@@ -39,19 +35,6 @@ std::function<bool(const std::string&)>& Opener() {
   thread_local std::function<bool(const std::string&)> opener;
   return opener;
 }
-std::vector<pid_t>& Children() {
-  static std::vector<pid_t> children;
-  return children;
-}
-// Collects the browser launchers that have finished, so none is left as a zombie.
-void ReapChildren() {
-  auto& children = Children();
-  for (auto it = children.begin(); it != children.end();) {
-    int status = 0;
-    if (waitpid(*it, &status, WNOHANG) != 0) it = children.erase(it);
-    else ++it;
-  }
-}
 }  // namespace
 
 void SetBrowserOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
@@ -62,16 +45,7 @@ bool OpenInBrowser(const std::string& address) {
     return false;
   }
   if (Opener()) return Opener()(address);
-  ReapChildren();
-  std::string program = "xdg-open";
-  std::vector<char*> argv = {program.data(), const_cast<char*>(address.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-    Log::Warning("Could not start xdg-open to open " + address);
-    return false;
-  }
-  Children().push_back(pid);
-  return true;
+  return OpenAddress(address);
 }
 
 }  // namespace bv

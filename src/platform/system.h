@@ -17,13 +17,12 @@ SystemLanguage LanguageFromLocale(const std::string& locale);
 // `override_locale` (from the command line) wins when given.
 SystemLanguage DetectSystemLanguage(const std::optional<std::string>& override_locale);
 
-// Opens an address in the system browser with xdg-open, started with an argument vector and
-// never through a shell. Only http and https addresses are opened. Returns false (and logs
-// why) when nothing was started.
+// Opens an address in the system browser (host.h says how). Only http and https addresses are
+// opened. Returns false (and logs why) when nothing was started.
 bool OpenInBrowser(const std::string& address);
 
 // Replaces what OpenInBrowser does with `opener` (tests record the addresses instead);
-// an empty function puts xdg-open back.
+// an empty function puts the system browser back.
 void SetBrowserOpener(std::function<bool(const std::string&)> opener);
 
 }  // namespace bv

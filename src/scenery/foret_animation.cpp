@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/foret_animation.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ constexpr Color kBright{1, 1, 1, 1};
 constexpr Color kDark{0.1f, 0.1f, 0.1f, 1};
 constexpr double kMapSeconds = 2;
 constexpr double kRegulateSeconds = 2;
+// The flames flicker four times a second; a burnt tile has faded after this much game time
+// (about a year of weeks at the normal speed) even where no tree grows back.
+constexpr double kFlameSeconds = 0.25;
+constexpr double kBurnSeconds = 50;
+constexpr Color kAsh{0.17f, 0.11f, 0.07f, 0};
+constexpr float kDarkestBurn = 0.75f;
 
 Sprite* PictureOf(SceneObject& object) {
   Sprite* found = nullptr;
@@ -114,6 +121,7 @@ void ForetAnimation::OnFirstFrame() {
   StartRoutine(SpawnSanglier());
   StartRoutine(RegulateTrees());
   StartRoutine(CreateCar());
+  StartRoutine(Incendies());
 }
 
 int ForetAnimation::Count(bool adults, int sector) const {
@@ -274,6 +282,55 @@ Routine ForetAnimation::CreateCar() {
   for (;;) {
     co_await WaitGame(engine().random().Range(0.5f, 2.2f));
     engine().Instantiate(*Voiture, object().WorldPosition(), Champs);
+  }
+}
+
+// ---- fires on the map ------------------------------------------------------------------------
+
+Routine ForetAnimation::Incendies() {
+  for (int beat = 0;; ++beat) {
+    const int burning = Game().BurningSector();
+    if (burning >= 0 && burning != burning_) treesBefore_ = Count(false, burning);
+    if (burning != burning_ && burning_ >= 0) {
+      const int after = Count(false, burning_);
+      if (treesBefore_ > after)
+        brûlures_.push_back({burning_, after, treesBefore_ - after, engine().clock().gameTime()});
+    }
+    burning_ = burning;
+    ShowFire(burning, beat);
+    FadeBurns();
+    co_await WaitReal(kFlameSeconds);
+  }
+}
+
+void ForetAnimation::ShowFire(int burning, int beat) {
+  for (int i = 0; i < kSectors; ++i) {
+    SceneObject* flames = Secteurs[static_cast<std::size_t>(i)]->object().Child("Feu");
+    if (!flames) continue;
+    flames->SetShown(i == burning);
+    const float flicker = beat % 2 == 0 ? 1.0f : 1.12f;
+    flames->scale = {flicker, flicker};
+  }
+}
+
+// A burn fades with whichever comes first: the trees it cost grown back, or the time.
+void ForetAnimation::FadeBurns() {
+  std::vector<float> darkness(kSectors, 0);
+  const double now = engine().clock().gameTime();
+  std::erase_if(brûlures_, [&](const Brûlure& b) {
+    const float regrown = static_cast<float>(Count(false, b.sector) - b.treesAfter) / static_cast<float>(b.lost);
+    const auto aged = static_cast<float>((now - b.since) / kBurnSeconds);
+    const float left = std::clamp(1 - std::max(regrown, aged), 0.0f, 1.0f);
+    float& dark = darkness[static_cast<std::size_t>(b.sector)];
+    dark = std::max(dark, left);
+    return left <= 0;
+  });
+  for (int i = 0; i < kSectors; ++i) {
+    SceneObject* ash = Secteurs[static_cast<std::size_t>(i)]->object().Child("Brûlé");
+    if (!ash) continue;
+    const float dark = darkness[static_cast<std::size_t>(i)];
+    ash->SetShown(dark > 0);
+    if (Image* image = ash->Get<Image>()) image->color = {kAsh.r, kAsh.g, kAsh.b, kDarkestBurn * dark};
   }
 }
 

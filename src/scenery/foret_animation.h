@@ -32,6 +32,10 @@ class ForetAnimation : public Behaviour {
   Routine SpawnSanglier();
   Routine RegulateTrees();
   Routine CreateCar();
+  // The map's fires: flames on the tile of the sector on fire while its panel waits (in real
+  // time, since the game stands still meanwhile), then an ash-dark tile that fades as the
+  // sector's trees grow back and as time passes.
+  Routine Incendies();
 
   // The grass tufts, flowers, rabbits and boars of the sector view.
   std::vector<ObjectRef> Inventaire;
@@ -71,6 +75,18 @@ class ForetAnimation : public Behaviour {
   void PlantTree(int k, int drawOrder);
   Routine SpawnAnimal(float faunaDivisor, float shift, bool boar);
 
+  void ShowFire(int burning, int beat);
+  void FadeBurns();
+
+  struct Brûlure {
+    int sector;
+    int treesAfter;  // the sector's trees once the fire was answered
+    int lost;
+    double since;  // game time of the answer
+  };
+  std::vector<Brûlure> brûlures_;
+  int burning_ = -1;
+  int treesBefore_ = 0;
   bool complete_ = false;
   std::set<std::string> warned_;
   const SectorsView* game_ = nullptr;

@@ -25,4 +25,10 @@ float StoredSectors::SectorFauna(int sector) const {
   return prefs_ ? prefs_->GetFloat(Key("FauneParSecteur_", sector)) : 0;
 }
 
+int StoredSectors::BurningSector() const {
+  if (!prefs_ || prefs_->GetString("IncendiEnCours") != "true") return -1;
+  const int sector = prefs_->GetInt("SecteurIncendi");
+  return sector >= 0 && sector < 12 ? sector : -1;
+}
+
 }  // namespace bv

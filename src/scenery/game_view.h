@@ -25,6 +25,8 @@ class SectorsView {
   virtual int AdultTrees(int sector) const = 0;
   virtual int Trees(int sector) const = 0;
   virtual float SectorFauna(int sector) const = 0;
+  // The sector on fire while the fire panel waits for an answer, or -1.
+  virtual int BurningSector() const = 0;
 };
 
 // A scenery alone in its scene, with no game beside it, shows the saved game.
@@ -47,6 +49,7 @@ class StoredSectors final : public SectorsView {
   int AdultTrees(int sector) const override;
   int Trees(int sector) const override;
   float SectorFauna(int sector) const override;
+  int BurningSector() const override;
 
  private:
   const Preferences* prefs_;

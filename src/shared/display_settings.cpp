@@ -11,7 +11,7 @@
 namespace bv {
 
 namespace {
-bool Offered(int percent) { return std::ranges::find(kTextSizes, percent) != std::end(kTextSizes); }
+bool Offered(int percent) { return std::find(std::begin(kTextSizes), std::end(kTextSizes), percent) != std::end(kTextSizes); }
 }  // namespace
 
 int StoredTextSize(const Preferences& prefs) {

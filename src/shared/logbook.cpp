@@ -52,15 +52,21 @@ std::string WrittenFigure(LogbookScale scale, float value, int language, bool un
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
     std::string written = GroupedNumber(text, language);
-    return written == "-0" || written == "-0,0" || written == "-0.0" ? written.substr(1) : written;
+    const std::string minus = "\u2212";
+    const bool zero = written == minus + "0" || written == minus + "0,0" || written == minus + "0.0";
+    return zero ? written.substr(minus.size()) : written;
   };
+  // Written as Dollars() and Pourcent() write them, the figure grouped by thousands.
   auto money = [&](const std::string& amount) {
     if (!unit) return amount;
-    return language == 0 ? amount + nbsp + "$" : "$" + amount;
+    if (language == 0) return amount + nbsp + "$";
+    const std::string minus = "\u2212";
+    return amount.starts_with(minus) ? minus + "$" + amount.substr(minus.size()) : "$" + amount;
   };
   switch (scale) {
     case LogbookScale::Percent:
-      return unit ? GroupedOneDecimal(value, language) + nbsp + "%" : GroupedOneDecimal(value, language);
+      if (!unit) return GroupedOneDecimal(value, language);
+      return GroupedOneDecimal(value, language) + (language == 0 ? nbsp : "") + "%";
     case LogbookScale::Warming: {
       // Tenths of a degree, a whole degree without them: "+1,2 °C", "+3 °C".
       const std::string degrees = (value >= 0.05f ? "+" : "") + GroupedOneDecimal(value, language);

@@ -32,6 +32,7 @@ std::size_t NumberLength(const std::string& text, std::size_t at) {
 
 std::string WrittenNumber(std::string number, int language) {
   if (language == kFrench) std::replace(number.begin(), number.end(), '.', ',');
+  if (number.size() > 1 && number[0] == '-' && IsDigit(number[1])) number.replace(0, 1, kMinus);
   return number;
 }
 
@@ -44,7 +45,7 @@ std::string GroupedNumber(std::string number, int language) {
                                   number.begin() + static_cast<std::ptrdiff_t>(whole_end), IsDigit))
     return WrittenNumber(number, language);
   const std::string separator = language == kFrench ? "\u202f" : ",";
-  std::string grouped = number.substr(0, start);
+  std::string grouped = start > 0 ? std::string(kMinus) : "";
   for (std::size_t i = 0; i < digits; ++i) {
     if (i > 0 && digits >= 4 && (digits - i) % 3 == 0) grouped += separator;
     grouped += number[start + i];
@@ -81,9 +82,24 @@ std::string ScaledSignedNumbers(const std::string& text, float factor, int langu
   return out;
 }
 
-std::string Dollars(int amount, int language) {
-  return language == kFrench ? std::to_string(amount) + "\u00a0$" : "$" + std::to_string(amount);
+std::string Dollars(int amount, int language) { return Dollars(std::to_string(amount), language); }
+
+std::string Dollars(const std::string& amount, int language) {
+  std::string sign;
+  std::string number = amount;
+  if (number.starts_with('+') || number.starts_with('-')) {
+    sign = number[0] == '-' ? std::string(kMinus) : "+";
+    number.erase(0, 1);
+  }
+  number = WrittenNumber(number, language);
+  return language == kFrench ? sign + number + "\u00a0$" : sign + "$" + number;
 }
+
+std::string Pourcent(const std::string& number, int language) {
+  return WrittenNumber(number, language) + (language == kFrench ? "\u00a0%" : "%");
+}
+
+std::string Degrees(const std::string& number, int language) { return WrittenNumber(number, language) + "\u00a0°C"; }
 
 std::string Counted(int count, const std::string& one, const std::string& many, int language) {
   bool singular = language == kFrench ? std::abs(count) <= 1 : std::abs(count) == 1;

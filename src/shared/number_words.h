@@ -6,7 +6,8 @@
 namespace bv {
 
 // A number written as the game's text writes it in a language: French (0) takes a decimal
-// comma ("43,1"), English a point ("43.1"). The text is otherwise left as it is.
+// comma ("43,1"), English a point ("43.1"); a leading minus is the minus sign ("−0,5"), never
+// the hyphen. The text is otherwise left as it is.
 std::string WrittenNumber(std::string number, int language);
 
 // A number written as above, its whole part grouped by thousands from four digits on, as a
@@ -18,8 +19,16 @@ std::string GroupedNumber(std::string number, int language);
 std::string GroupedOneDecimal(float value, int language);
 
 // A price as each language writes it: "4 $" in French (a space that does not break), "$4" in
-// English.
+// English; a negative one "−4 $", "−$4".
 std::string Dollars(int amount, int language);
+// The same from a plain decimal amount, with its sign when it has one: "+0.03" gives "+0,03 $"
+// and "+$0.03", "-0.03" gives "−0,03 $" and "−$0.03".
+std::string Dollars(const std::string& amount, int language);
+// A percentage from a plain decimal number: "24 %" in French (a space that does not break),
+// "24%" in English.
+std::string Pourcent(const std::string& number, int language);
+// A temperature from a plain decimal number: "15,3 °C", "15.3 °C".
+std::string Degrees(const std::string& number, int language);
 
 // A count and its word: the singular word for one (and for zero in French, which counts zero
 // as one), the plural word otherwise: "1 jour", "41 days".

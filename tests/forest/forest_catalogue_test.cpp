@@ -23,7 +23,7 @@ TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
   ASSERT_TRUE(h.Press("ForetMainScript.Click(1)") == false);  // locked until action 0 is bought
   ASSERT_TRUE(h.Press("ForetMainScript.Click(0)"));
-  EXPECT_EQ(h.TextOf("txt_Prix"), Txt("AcheterPour") + "3 $");
+  EXPECT_EQ(h.TextOf("txt_Prix"), Txt("AcheterPour") + "3\u00a0$");
   EXPECT_EQ(h.TextOf("ActionTitre"), Txt("Act_Titre_0"));
   EXPECT_EQ(h.TextOf("ActionDescription"),
             Txt("Act_Description_0") + "\n<color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" + f.LignePrévision(0, 3) +
@@ -250,7 +250,7 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   f.Action();
   f.RiquéPushed();
   ASSERT_TRUE(h.Press("ForetMainScript.AfficherRisqué(17)"));
-  EXPECT_EQ(h.TextOf("txt_PrixRisqué"), Txt("AcheterPour") + std::to_string(f.Coût[17]) + "$");
+  EXPECT_EQ(h.TextOf("txt_PrixRisqué"), Txt("AcheterPour") + std::to_string(f.Coût[17]) + "\u00a0$");
   ASSERT_TRUE(h.Press("ForetMainScript.VeuxAcheterRisqué"));
   EXPECT_TRUE(h.Shown("go_VeuxAcheterRisqué"));
   h.random().ScriptInts({3});
@@ -363,7 +363,7 @@ TEST_F(ForestTest, AFireStopsTheGameAndIsPutOutOrLeftToBurn) {
   EXPECT_EQ(TimeScale(), 0);
   EXPECT_EQ(h.TextOf("txt_TitreIncendi"), Txt("TitreIncendi"));
   EXPECT_EQ(h.TextOf("txt_Incendi"), Txt("Incendi_1") + "3" + Txt("Incendi_2") + "4" + Txt("Incendi_3"));
-  EXPECT_EQ(h.TextOf("txt_CoûtIncendie"), "4$");
+  EXPECT_EQ(h.TextOf("txt_CoûtIncendie"), "4\u00a0$");
   EXPECT_EQ(Int("Gagné_Incendi"), 1);
   ASSERT_TRUE(h.Press("ForetMainScript.EteindreIncendi"));
   EXPECT_TRUE(h.Shown("go_PasAssezArgentIncendi"));

@@ -259,7 +259,7 @@ TEST_F(ForestTest, AGameStoppedDuringAFireResumesWithTheSameFireWaiting) {
   ForetMainScript& g = Resume();
   EXPECT_TRUE(h.Shown("go_Incendi"));
   EXPECT_EQ(h.TextOf("txt_Incendi"), message);
-  EXPECT_EQ(h.TextOf("txt_CoûtIncendie"), "6$");
+  EXPECT_EQ(h.TextOf("txt_CoûtIncendie"), "6\u00a0$");
   EXPECT_EQ(TimeScale(), 0);
   EXPECT_EQ(Int("Gagné_Incendi"), 1);
   const int adultes = g.forêt.nombreArbreAdult[4];

@@ -15,12 +15,12 @@ TEST_F(ForestTest, TheFirstWeekOfANormalGameIsShownAndSaved) {
   EXPECT_EQ(h.TextOf("txt_InfluPositive"), "41");
   EXPECT_EQ(h.TextOf("txt_InfluNeutre"), "9\u202f886");  // grouped as French writes it
   EXPECT_EQ(h.TextOf("txt_InfluNégative"), "73");
-  EXPECT_EQ(h.TextOf("txt_PourcentageInfluence"), "24%");
-  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "3,49 $");
-  EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), "+ 0 $");
+  EXPECT_EQ(h.TextOf("txt_PourcentageInfluence"), "24\u00a0%");
+  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "3,49\u00a0$");
+  EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), "0\u00a0$");
   EXPECT_EQ(h.Object("txt_EvolutionPrixArbre").Get<Text>()->color, (Color{0.5f, 0.5f, 0.5f, 1}));
-  EXPECT_EQ(h.TextOf("txt_Pourcentage_EtatForêt"), "100%");
-  EXPECT_EQ(h.TextOf("txt_Température"), Txt("Text_Température") + "15 °C.");
+  EXPECT_EQ(h.TextOf("txt_Pourcentage_EtatForêt"), "100\u00a0%");
+  EXPECT_EQ(h.TextOf("txt_Température"), Txt("Text_Température") + "15\u00a0°C");
   EXPECT_EQ(h.TextOf("txt_TitreArbreCoupé"), Txt("RépondreA") + "100" + Txt("DeLaDemande"));
   EXPECT_EQ(h.TextOf("txt_Title_Secteur"), Txt("Secteur") + "1");
   EXPECT_EQ(Int("nombreArbreAdult_0"), 462500);
@@ -45,14 +45,14 @@ TEST_F(ForestTest, TheSustainabilityAndThePriceChangeFollowTheState) {
   f.forêt.arbresPlantésHebdo = 30000;
   f.forêt.PrixArbre = 3.2f;
   f.Calcul();
-  EXPECT_EQ(h.TextOf("txt_Pourcentage_Durabilité"), "100 %");
+  EXPECT_EQ(h.TextOf("txt_Pourcentage_Durabilité"), "100\u00a0%");
   EXPECT_FLOAT_EQ(h.Object("slide_Durabilité").Get<Slider>()->value, 1);
   // The shortfall falls to 718100 at a full cut: the target is 5.743 $, the new price 5.04 $.
   f.forêt.ArbreManque = 800000;
   f.forêt.PrixArbre = 5;
   NextWeek();
-  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "5,04 $");
-  EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), "+ 1,55 $");
+  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "5,04\u00a0$");
+  EXPECT_EQ(h.TextOf("txt_EvolutionPrixArbre"), "+1,55\u00a0$");
   EXPECT_EQ(h.Object("txt_EvolutionPrixArbre").Get<Text>()->color, (Color{1, 0, 0, 1}));
 }
 
@@ -100,9 +100,9 @@ TEST_P(ForestPriceChange, ShowsTheWayTheTreePriceWentByAnArrowAndAColour) {
 // there (target 2 $).
 INSTANTIATE_TEST_SUITE_P(
     Forest, ForestPriceChange,
-    ::testing::Values(PriceCase{"Up", 800000, 5, "+ 1,55 $", "▲", Color{1, 0, 0, 1}},
-                      PriceCase{"Down", -100000, 2, "- 1,49 $", "▼", Color{54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1}},
-                      PriceCase{"Level", 0, 3.49f, "+ 0 $", "=", Color{0.5f, 0.5f, 0.5f, 1}}),
+    ::testing::Values(PriceCase{"Up", 800000, 5, "+1,55\u00a0$", "▲", Color{1, 0, 0, 1}},
+                      PriceCase{"Down", -100000, 2, "\u22121,49\u00a0$", "▼", Color{54 / 255.0f, 219 / 255.0f, 98 / 255.0f, 1}},
+                      PriceCase{"Level", 0, 3.49f, "0\u00a0$", "=", Color{0.5f, 0.5f, 0.5f, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InfluenceCase {
@@ -167,7 +167,7 @@ TEST_F(ForestTest, TheWinStopsTheWeeksAndScoresTheGame) {
   ASSERT_TRUE(h.Until([&] { return h.Shown("Go_Gagner"); }, 100));
   const int semaine = f.forêt.Semaine;
   EXPECT_EQ(Str("Charger"), "false");
-  EXPECT_EQ(h.TextOf("txt_Pourcentage_EtatForêt"), "100%");
+  EXPECT_EQ(h.TextOf("txt_Pourcentage_EtatForêt"), "100\u00a0%");
   EXPECT_EQ(h.TextOf("txt_Gagné_Titre"), Txt("Gagné_Titre"));
   EXPECT_EQ(h.TextOf("txt_Gagné_Score"), Txt("Score") + std::to_string(f.Score));
   EXPECT_EQ(Int("Best_Forêt_Score"), f.Score);
@@ -268,7 +268,7 @@ TEST_F(ForestTest, EnglishWritesItsNumbersWithADecimalPoint) {
   h.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(0.4567f);
   EXPECT_FLOAT_EQ(f.forêt.PourcentageArbreCoupé, 45.7f);
   EXPECT_EQ(h.TextOf("txt_TitreArbreCoupé"), Txt("RépondreA") + "45.7" + Txt("DeLaDemande"));
-  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "3.49 $");
+  EXPECT_EQ(h.TextOf("txt_PrixArbre"), "$3.49");
 }
 
 }  // namespace

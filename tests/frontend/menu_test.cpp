@@ -212,7 +212,7 @@ TEST(ProgressLoader, ShowsThePanelAndFollowsTheLoadUntilTheSwitch) {
   menu.PageACharger = "Setting";
   menu.StartRoutine(LoadSceneWithProgress(h.engine(), "Setting", menu.Textprogress, menu.slide, menu.Chargement));
   EXPECT_TRUE(h.Shown("Chargement"));
-  EXPECT_EQ(h.TextOf("Textprogress"), "0%");
+  EXPECT_EQ(h.TextOf("Textprogress"), "0\u00a0%");
   EXPECT_FLOAT_EQ(bar->value, 0);
   h.Frames(1);  // the engine reads the scene; the menu runs one more frame before the switch
   EXPECT_EQ(h.engine().sceneName(), "Menu");

@@ -2,13 +2,18 @@
 // Every front-end scene and both games, in French and English, in a 1280x720 and an 800x600
 // window, at each text size the settings offer: no text runs out of its box or its frame,
 // and at 1280x720 none is set smaller than 14 pixels. The texts a chart draws (its legend, its
-// axes, the label of a mark) are measured in the boxes its layout gives them.
+// axes, the label of a mark) are measured in the boxes its layout gives them. The text report
+// of the same screens shows every price, percentage and sign written as each language writes
+// them.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -18,6 +23,8 @@
 #include "platform/geometry.h"
 #include "platform/sdl_handles.h"
 #include "platform/text_renderer.h"
+#include "platform/text_report.h"
+#include "platform/window_presenter.h"
 #include "ocean/ocean.h"
 #include "shared/display_settings.h"
 #include "support/harness.h"
@@ -178,6 +185,51 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
     if (const bv::SceneObject* frame = FrameOf(o); frame && !Inside(r, frame->WorldRect()))
       faults << where << ": its box leaves its frame " << frame->name << "\n";
   });
+  EXPECT_EQ(faults.str(), "");
+}
+
+// What a player reads wrongly: French writes a space that does not break before "$" and "%",
+// English writes "24%" and "$4"; a negative number takes the minus sign, not the hyphen.
+std::string FormatFaults(const bv::ReportLine& line, int language) {
+  static const std::regex french_glued("[0-9][$%]");
+  static const std::regex english_spaced("( |\u00a0|\u202f)%");
+  static const std::regex hyphen_minus("-[0-9]");
+  std::string faults;
+  if (language == 0 && std::regex_search(line.text, french_glued)) faults += " a digit glued to its unit;";
+  if (language == 1 && std::regex_search(line.text, english_spaced)) faults += " a space before %;";
+  if (std::regex_search(line.text, hyphen_minus)) faults += " a hyphen for a minus;";
+  return faults;
+}
+
+TEST_P(Readability, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {
+  const Case& c = GetParam();
+  if (c.window.height != 720 || c.textSize != 100) GTEST_SKIP() << "the words are the same at every size";
+  Harness h;
+  h.prefs().SetString("Age", c.consentGiven ? "true" : "");
+  h.prefs().SetInt("Langue", c.language);
+  bv::WindowSettings settings;
+  settings.headless = true;
+  std::string why;
+  std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(settings, h.engine().dataDir(), why);
+  ASSERT_TRUE(presenter) << why;
+  bv::WindowPresenter& window = *presenter;
+  h.engine().SetPresenter(std::move(presenter));
+  h.LoadScene(c.scene);
+  h.Frames(3);
+  Reach(h, c);
+  if (HasFatalFailure()) return;
+  h.Frames(1);
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (NameOf(c) + "_texts.txt");
+  ASSERT_TRUE(window.SaveTextReport(file.string(), why)) << why;
+  std::ifstream in(file);
+  std::stringstream report;
+  report << in.rdbuf();
+  std::filesystem::remove(file);
+  std::vector<bv::ReportLine> lines = bv::ParseTextReport(report.str());
+  EXPECT_FALSE(lines.empty());
+  std::ostringstream faults;
+  for (const bv::ReportLine& line : lines)
+    if (std::string f = FormatFaults(line, c.language); !f.empty()) faults << line.object << " \"" << line.text << "\":" << f << "\n";
   EXPECT_EQ(faults.str(), "");
 }
 
