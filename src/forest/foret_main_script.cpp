@@ -6,6 +6,7 @@
 #include "platform/preferences.h"
 #include "platform/rounding.h"
 #include "scenery/foret_animation.h"
+#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 #include "tutorial/foret_tuto.h"
@@ -71,7 +72,7 @@ void ForetMainScript::OnFirstFrame() {
   catalogue.ClearMarkers(NbrDAction);
   Vitesse1();
   if (forêt.IncendiEnCours) MontrerIncendi();
-  StartRoutine(Date());
+  StartRoutine(vitesseDeRetour ? DateAprèsUneSemaine() : Date());
   ClickOnForest(0);
   str_RepondreA = T("RépondreA");
   str_DeLaDemande = T("DeLaDemande");
@@ -98,6 +99,7 @@ void ForetMainScript::OnFirstFrame() {
   TitleActionButtons();
   Clean();
   GénéralPushed();
+  RétablirVitesse();
 }
 
 namespace {
@@ -140,6 +142,7 @@ void ForetMainScript::LoadLastGame() {
   historique.Resume(p);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
   forêt.facteurDifficulté = tables.Départ(p.GetInt(keys::kDificulté)).facteurDifficulté;
+  vitesseDeRetour = TakeReturnSpeed(p);
 }
 
 void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }

@@ -33,6 +33,7 @@ class ForetMainScript : public GameScript, public SectorsView {
 
   // Week tick, recomputation, speed, messages.
   Routine Date();
+  Routine DateAprèsUneSemaine();
   // The influence derived again, the screen refreshed, the game saved.
   void Calcul() override;
   // The top bar and the catalogue's counters show the game as it is.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -150,6 +151,14 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   // A number as the player's language writes it: a decimal comma in French.
   std::string Nombre(const std::string& number) const;
   bool Acheté(int n) const;
+
+  // Back from the help or the settings, the game is as it was when it left: the speed it ran
+  // at (0 paused, 1 normal, 2 fast), read at the resume, and no tick at once.
+  std::optional<int> vitesseDeRetour;
+  // The speed the game runs at once the menu that opens the side scenes closes.
+  int VitesseEnCours();
+  // At the first frame, after the game has set its normal speed: the speed it left at.
+  void RétablirVitesse();
 
   // Reads the dictionary in the stored language (French when it has no such language), with
   // the catalogue's titles, descriptions and effects, and fills the texts of the kit.
