@@ -31,6 +31,7 @@ TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   const int planting = f.forêt.arbresPlantésHebdo;
   ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
   EXPECT_EQ(f.forêt.Dollar, 8);
+  EXPECT_EQ(Int("Dollar"), 8) << "the purchase saves the dollars paid at once";
   EXPECT_EQ(f.forêt.arbresPlantésHebdo, planting + 1000);
   EXPECT_EQ(Str("Action_0"), "Ok");
   EXPECT_EQ(Int("DollarDépensés"), 3);

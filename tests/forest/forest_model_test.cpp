@@ -415,5 +415,41 @@ TEST(ForestCut, ATotalNeverGoesBelowZero) {
   EXPECT_EQ(s.nombreArbreSecteur[0], 0);
 }
 
+// The shortfall a short sector passes on is taken by the next sector that can, and only once:
+// the sector after it is asked its own share alone.
+TEST(ForestCut, AShortfallCoveredByTheNextSectorIsNotAskedAgainOfTheOneAfter) {
+  ForestState s = NouvellePartie();
+  s.Entamé[3] = true;
+  s.Entamé[5] = true;
+  s.nombreArbreAdult[0] = 4000;
+  Couper(s);  // 6666 a sector: sector 0 gives 4000, sector 3 its 6666 and the 2666 left, sector 5 its 6666
+  EXPECT_EQ(s.nombreArbreAdult[0], 0);
+  EXPECT_EQ(s.nombreArbreAdult[3], 482000 - 6666 - 2666);
+  EXPECT_EQ(s.nombreArbreAdult[5], 482000 - 6666);
+}
+
+// How often a week brings a dollar, over many weeks drawn from one seed: the brake tightens
+// above 100 and again above 180 dollars spent, and not in between.
+int DollarsOverWeeks(int dépensés) {
+  Random random(11);
+  int gagnés = 0;
+  for (int week = 0; week < 3000; ++week) {
+    ForestState s;
+    s.Dollar = 5;
+    s.PrixArbre = 5;
+    s.Influence = 10;  // a = 0 + 8: the band that wins on a draw of 2
+    Revenu(s, random, {dépensés, {}, false});
+    gagnés += s.Dollar - 5;
+  }
+  return gagnés;
+}
+
+TEST(ForestIncome, TheBrakeTightensAbove100AndAbove180DollarsSpent) {
+  EXPECT_GT(DollarsOverWeeks(100), DollarsOverWeeks(101));
+  EXPECT_EQ(DollarsOverWeeks(101), DollarsOverWeeks(180)) << "the same odds, the same draws";
+  EXPECT_GT(DollarsOverWeeks(180), DollarsOverWeeks(181));
+  EXPECT_EQ(DollarsOverWeeks(181), DollarsOverWeeks(5000));
+}
+
 }  // namespace
 }  // namespace bv
