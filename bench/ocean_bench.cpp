@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The busy ocean as the player gets it: the real scene file "Océan 4" resuming a saved game at
 // fauna 100 and pollution 90 (bench/busy-ocean.prefs), with the scenery's fish, debris, seagrass
-// and crabs. Measured: one frame drawn in software at 1280x720 with every call drawn, the same
-// with the still parts kept in layers as a window keeps them, a game day headless (no drawing),
-// and a headless start up to the first frame.
+// and crabs. Measured: one frame drawn at 1280x720 in software, on the drawing back end and in
+// the pixel format of the window, with every call drawn, the same with the still parts kept in
+// layers as the window keeps them, a game day headless (no drawing), and a headless start up to
+// the first frame with a store in memory.
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,8 @@ void BM_BusyOceanDayHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyOceanDayHeadless)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the busy ocean's first frame, headless: engine, store, scene, first frame.
+// From nothing to the busy ocean's first frame, headless: engine, store in memory, scene, first
+// frame.
 void BM_BusyOceanStartHeadless(benchmark::State& state) {
   bv::Log::Capture quiet;
   for (auto _ : state) {

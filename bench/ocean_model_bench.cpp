@@ -43,7 +43,7 @@ void BM_ForecastLine(benchmark::State& bench) {
   state.Jour = 40;
   bv::OceanState bought = state;
   bought.Polution -= 8;
-  const bv::OceanDayContext context{{}, 60};
+  const bv::OceanContext context{{}, 60};
   for (auto _ : bench) {
     const auto run = [&](const bv::OceanState& s) {
       return bv::MedianOfRuns([&](bv::Random& random) { return bv::OceanAfter(s, random, context, 30); });

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Drawing an engine's scene in software into a picture in memory, for the benchmarks: each frame
-// is drawn even when it looks as the last one did, with every call drawn or with the still parts
-// kept in layers as a window keeps them.
+// Drawing an engine's scene in software into a picture in memory, as the window draws into its
+// own pixels (in the format a window has on a display of 24-bit colour), for the benchmarks:
+// each frame is drawn even when it looks as the last one did, with every call drawn or with the
+// still parts kept in layers as the window keeps them.
 
 #include <SDL.h>
 
@@ -19,7 +20,7 @@ namespace bv::bench {
 class OffscreenDrawing {
  public:
   OffscreenDrawing(const std::filesystem::path& art_dir, int width, int height, bool keep_layers)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
         renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr),
         painter_(renderer_.get(), art_dir),
         drawer_(painter_) {

@@ -9,9 +9,10 @@
 
 namespace {
 
-// One frame's save record: 494 keys, half floats and half ints, every value changed since
-// the last frame, committed to a store on disk (under $TMPDIR, or /tmp).
-void CommitSaveRecord(benchmark::State& state) {
+// One commit of 494 keys, half floats and half ints, every value changed since the last commit,
+// to a store on disk (under $TMPDIR, or /tmp): about the size of a save record, which a game
+// writes once a tick and which the end of that frame commits.
+void BM_CommitOf494ChangedKeys(benchmark::State& state) {
   const bv::testing_support::TempDir dir;
   const auto store = bv::Preferences::Open(dir.path(), nullptr);
   std::vector<std::string> keys;
@@ -30,7 +31,7 @@ void CommitSaveRecord(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 494);
 }
-BENCHMARK(CommitSaveRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommitOf494ChangedKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

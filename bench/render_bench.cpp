@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drawing one frame in software at 1280x720: 2,000 tinted sprites and 100 texts, first with
-// texts that stay the same (their textures are kept), then with every text changing each frame,
-// then still, drawn from the layers it settled into.
+// Drawing one frame in software at 1280x720, as the window draws: 2,000 sprites and 100 texts.
+// With steady tints the painter keeps a copy of each picture in each of its tints, so those
+// frames only copy: first with texts that stay the same (their textures are kept), then with
+// every text changing each frame. Then with every sprite's tint changing every frame, so that
+// each copy is tinted as it is drawn. Then still, drawn from the layers it settled into.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,7 @@ struct Scene {
   std::unique_ptr<bv::Engine> engine;
   std::unique_ptr<bv::bench::OffscreenDrawing> drawing;
   std::vector<bv::Text*> texts;
+  std::vector<bv::Sprite*> sprites;
 };
 
 Scene BuildScene(bool keep_layers = false) {
@@ -41,7 +44,9 @@ Scene BuildScene(bool keep_layers = false) {
     look.picture.path = pictures[i % 2];
     look.color = {0.4f + 0.6f * static_cast<float>(i % 7) / 6, 0.5f, 1.0f - 0.1f * static_cast<float>(i % 5), 1};
     sprite.drawOrder = i % 3;
-    s.engine->Instantiate(sprite, bv::Vec2{static_cast<float>((i * 37) % 1880 + 20), static_cast<float>((i * 53) % 1040 + 20)});
+    bv::SceneObject& made = s.engine->Instantiate(
+        sprite, bv::Vec2{static_cast<float>((i * 37) % 1880 + 20), static_cast<float>((i * 53) % 1040 + 20)});
+    s.sprites.push_back(made.Get<bv::Sprite>());
   }
   for (int i = 0; i < 100; ++i) {
     bv::SceneObject label("Label");
@@ -57,16 +62,16 @@ Scene BuildScene(bool keep_layers = false) {
   return s;
 }
 
-void BM_FrameOfSpritesAndSteadyTexts(benchmark::State& state) {
+void BM_FrameOfSteadilyTintedSpritesAndSteadyTexts(benchmark::State& state) {
   bv::Log::Capture quiet;
   Scene s = BuildScene();
   if (!s.drawing->valid()) return state.SkipWithError("no offscreen drawing");
   s.drawing->Draw(*s.engine);
   for (auto _ : state) s.drawing->Draw(*s.engine);
 }
-BENCHMARK(BM_FrameOfSpritesAndSteadyTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfSteadilyTintedSpritesAndSteadyTexts)->Unit(benchmark::kMillisecond);
 
-void BM_FrameOfSpritesAndChangingTexts(benchmark::State& state) {
+void BM_FrameOfSteadilyTintedSpritesAndChangingTexts(benchmark::State& state) {
   bv::Log::Capture quiet;
   Scene s = BuildScene();
   if (!s.drawing->valid()) return state.SkipWithError("no offscreen drawing");
@@ -78,7 +83,24 @@ void BM_FrameOfSpritesAndChangingTexts(benchmark::State& state) {
     s.drawing->Draw(*s.engine);
   }
 }
-BENCHMARK(BM_FrameOfSpritesAndChangingTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfSteadilyTintedSpritesAndChangingTexts)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfSpritesTintedAnewEachFrame(benchmark::State& state) {
+  bv::Log::Capture quiet;
+  Scene s = BuildScene();
+  if (!s.drawing->valid()) return state.SkipWithError("no offscreen drawing");
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (std::size_t i = 0; i < s.sprites.size(); ++i) {
+      const auto k = static_cast<int>(i);
+      s.sprites[i]->color = {static_cast<float>((k * 37 + frame) & 255) / 255, static_cast<float>((k * 91 + frame) & 255) / 255,
+                             0.8f, 1};
+    }
+    s.drawing->Draw(*s.engine);
+  }
+}
+BENCHMARK(BM_FrameOfSpritesTintedAnewEachFrame)->Unit(benchmark::kMillisecond);
 
 void BM_StillFrameFromItsLayers(benchmark::State& state) {
   bv::Log::Capture quiet;

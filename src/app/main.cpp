@@ -16,6 +16,7 @@
 #include <malloc.h>
 #endif
 
+#include "app/challenge_commands.h"
 #include "app/options.h"
 #include "app/scene_table.h"
 #include "platform/content_error.h"
@@ -32,6 +33,7 @@
 #include "platform/preferences.h"
 #include "platform/preferences_directory.h"
 #include "platform/window_presenter.h"
+#include "frontend/defi_classe.h"
 #include "shared/display_settings.h"
 #include "shared/stored_keys.h"
 
@@ -217,6 +219,10 @@ int Run(const Options& options) {
 #endif
   bv::app::RegisterGameScenes(engine);
   std::string first = options.scene.value_or(bv::app::kFirstScene);
+  if (options.challenge) {
+    bv::CodeProblem problem = bv::CodeProblem::kNone;
+    first = DéfiClasse::PrepareChallenge(engine.prefs(), *bv::DecodeChallenge(*options.challenge, problem));
+  }
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\nTry 'bleu-vert --help' for more information.\n", first.c_str());
     return 2;
@@ -306,6 +312,38 @@ int main(int argc, char** argv) {
   }
   if (options->help) return Print(bv::app::Usage());
   if (options->version) return Print(bv::app::VersionText());
+  if (options->makeChallenge) {
+    std::optional<bv::Challenge> challenge = bv::app::ChallengeFromWords(*options->makeChallenge, error);
+    if (!challenge) {
+      std::fprintf(stderr, "bleu-vert: %s\nTry 'bleu-vert --help' for more information.\n", error.c_str());
+      return 2;
+    }
+    return Print(bv::EncodeChallenge(*challenge) + "\n");
+  }
+  if (options->chart && !options->classResults) {
+    std::fprintf(stderr, "bleu-vert: --chart goes with --class-results\nTry 'bleu-vert --help' for more information.\n");
+    return 2;
+  }
+  if (options->challenge) {
+    bv::CodeProblem problem = bv::CodeProblem::kNone;
+    if (!bv::DecodeChallenge(*options->challenge, problem)) {
+      std::fprintf(stderr, "bleu-vert: the challenge code \"%s\" is refused: %s\n", options->challenge->c_str(),
+                   bv::CodeProblemText(problem));
+      return 2;
+    }
+    if (options->scene) {
+      std::fprintf(stderr, "bleu-vert: --challenge starts its own game scene: leave out --scene\n");
+      return 2;
+    }
+  }
+  if (options->classResults) {
+    bv::DataSearch found = bv::FindDataDirectory(bv::ExecutableDirectory(), bv::ConfiguredDataDirectory());
+    if (found.directory.empty()) {
+      std::fprintf(stderr, "bleu-vert: %s\n", found.error.c_str());
+      return 1;
+    }
+    return bv::app::ClassResultsCommand(*options->classResults, options->chart, found.directory / "art");
+  }
   bv::Log::SetPrintDebug(!options->quiet);
   try {
     return Run(*options);

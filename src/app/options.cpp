@@ -34,6 +34,17 @@ An option's value follows it as the next argument or after '=' (--seed=7).
   --export-history FILE     write the history of the current and kept games to FILE as CSV
                             ("-" for standard output), exiting as --export-preferences does
   --import-preferences FILE merge the keys of FILE into the store before the first scene
+  --make-challenge MODE,DIFFICULTY,BONUS
+                            print a new class challenge code and exit: MODE is ocean or
+                            forest, DIFFICULTY easy, normal or hard, BONUS -1 for none or 0-7
+                            (for example --make-challenge ocean,normal,-1)
+  --challenge CODE          start the class challenge CODE as a new game
+  --class-results FILE      read the pupils' result codes in FILE (one a line, names beside
+                            them allowed) and write them as a CSV table to standard output,
+                            flagging the codes that do not check out; then exit
+  --chart PNG               with --class-results, also draw the class's scores in PNG
+                            (the codes' checks catch typing mistakes: they are no protection
+                            against a result made up on purpose)
   --quiet                   do not print debug lines
   --version                 print the version and exit
   -h, --help                print this help and exit
@@ -130,6 +141,10 @@ constexpr ValueOption kValueOptions[] = {
     {"--export-preferences", SetText<&Options::exportPreferences>},
     {"--export-history", SetText<&Options::exportHistory>},
     {"--import-preferences", SetText<&Options::importPreferences>},
+    {"--make-challenge", SetText<&Options::makeChallenge>},
+    {"--challenge", SetText<&Options::challenge>},
+    {"--class-results", SetText<&Options::classResults>},
+    {"--chart", SetText<&Options::chart>},
     {"--seed", SetSeed},
     {"--frames", SetFrames},
     {"--window", SetWindow},

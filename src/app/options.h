@@ -27,6 +27,10 @@ struct Options {
   std::optional<std::string> exportPreferences;
   std::optional<std::string> exportHistory;
   std::optional<std::string> importPreferences;
+  std::optional<std::string> makeChallenge;  // "ocean,normal,-1"
+  std::optional<std::string> challenge;      // a challenge code to play
+  std::optional<std::string> classResults;   // a file of result codes
+  std::optional<std::string> chart;          // with classResults: a PNG of the scores
 };
 
 // Reads the command line. On a fault, `error` says what is wrong and the result is empty.

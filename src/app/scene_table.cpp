@@ -23,6 +23,7 @@ void RegisterGameScenes(Engine& engine) {
       {"Shop", "shop.xml"},
       {"Ocean Aide", "ocean-aide.xml"},
       {"Forêt Aide", "foret-aide.xml"},
+      {"Défi de classe", "defi-classe.xml"},
   };
   // A scene whose file is not there yet is left out, so loading it reports an unknown scene.
   for (const Entry& e : kScenes)

@@ -8,17 +8,14 @@
 #include "forest/forest_state.h"
 #include "forest/forest_tables.h"
 #include "shared/forecast.h"
+#include "shared/turn_context.h"
 
 namespace bv {
 
 class Random;
 
-// What the week needs from outside the forest: the stored counters and flags it reads.
-struct WeekContext {
-  int dollarDépensés = 0;
-  ForestBonusWeeks bonus;  // what the bonus chosen for this game does during the weeks
-  bool tutoEnCours = false;
-};
+// What the week needs from outside the forest; no fire breaks out during the tutorial.
+using ForestContext = TurnContext<ForestBonusWeeks>;
 
 // The worst the game has been and the fires it had, kept for the win's statistics and score
 // ("PireEtatFaune", "GagnéPireEtat", "Gagné_Incendi").
@@ -38,18 +35,18 @@ struct WeekEvents {
 // One whole week of the forest: the week number, the week's evolution (AvancerSemaine), the
 // influence, the forest state and the records. The scene, the forecast and the balance tool
 // all run their weeks through it.
-WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const WeekContext& context);
+WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const ForestContext& context);
 
 // The week's evolution, from the income to the temperature, with the draws in the order the
 // week makes them: income, sector to open, fire.
-WeekEvents AvancerSemaine(ForestState& s, Random& random, const WeekContext& context);
+WeekEvents AvancerSemaine(ForestState& s, Random& random, const ForestContext& context);
 // A fire breaks out: it waits for the player's answer and counts among the game's fires.
 void AllumerIncendie(ForestState& s, ForestRecords& records);
 // The influence the companies give, derived again after anything that moved them.
 void RecomputeInfluence(ForestState& s);
 
 // The steps of the week, in the order AvancerSemaine runs them.
-void Revenu(ForestState& s, Random& random, const WeekContext& context);
+void Revenu(ForestState& s, Random& random, const ForestContext& context);
 // Opens a closed sector when the open ones cannot meet the demand; false when every sector is
 // already open and the adult trees fall short.
 bool OuvrirSecteur(ForestState& s, Random& random);
@@ -81,7 +78,7 @@ float EtatForêt(const ForestState& s, int fauneMoyenne);
 // The forest `weeks` weeks after `s`, with nothing bought, fires left to burn and the weeks'
 // draws taken from `random`, each week run as the game runs it: the forecast of the action
 // panel.
-ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks);
+ForestState ForestAfter(ForestState s, Random& random, const ForestContext& context, int weeks);
 // The odds that risky action `référence` succeeds.
 RiskyOdds ForestRiskyOdds(const ForestTables& tables, int référence);
 

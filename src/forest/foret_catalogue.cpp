@@ -34,10 +34,6 @@ SceneObject* At(const std::vector<SceneObject*>& objects, int n) {
   return n >= 0 && n < static_cast<int>(objects.size()) ? objects[static_cast<std::size_t>(n)] : nullptr;
 }
 
-int At(const std::vector<int>& table, int n) {
-  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
-}
-
 }  // namespace
 
 // A week lasts 1 s at normal speed and 0.3 s when fast; the more-dollars exchange stays open
@@ -163,7 +159,12 @@ std::string ForetMainScript::EffetÀLaDifficulté(int n) const {
   return Remplacer(ligne, changes.demande, static_cast<int>(std::trunc(facteur * static_cast<float>(changes.demande))), langue);
 }
 
+// A row's button calls either operation: the data file says which kind of action it shows.
 void ForetMainScript::Click(int Reférence) {
+  if (tables.EstRisquée(Reférence)) {
+    AfficherRisqué(Reférence);
+    return;
+  }
   if (TutoEnCours && Reférence != 0) return;
   if (!Acheté(Reférence)) {
     RefAction = Reférence;
@@ -183,18 +184,18 @@ void ForetMainScript::Affichage(const std::string& ligne, const std::string& eff
 }
 
 ActionChanges ForetMainScript::ChangementsDe(int n) const {
-  return {At(ChangementDemandeArbre, n), At(ChangementArbrePlantés, n), At(ChangementEntreprise, n),
-          At(ChangementRisqueIncendi, n)};
+  return {Entry(ChangementDemandeArbre, n), Entry(ChangementArbrePlantés, n), Entry(ChangementEntreprise, n),
+          Entry(ChangementRisqueIncendi, n)};
 }
 
 ForetMainScript::Prévisions ForetMainScript::Prévision(int n, int prix) const {
-  const WeekContext sans = Contexte();
-  WeekContext avec = sans;
-  avec.dollarDépensés = SpentWith(sans.dollarDépensés, prix);
+  const ForestContext sans = Contexte();
+  ForestContext avec = sans;
+  avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   ForestState achetée = forêt;
   achetée.Dollar -= prix;
   AppliquerAction(achetée, ChangementsDe(n));
-  const auto median = [](const ForestState& s, const WeekContext& c, float ForestState::*jauge) {
+  const auto median = [](const ForestState& s, const ForestContext& c, float ForestState::*jauge) {
     return MedianOfRuns([&](Random& random) { return ForestAfter(s, random, c, kSemainesPrévues).*jauge; });
   };
   return {{median(achetée, avec, &ForestState::EtatDeLaForêt), median(forêt, sans, &ForestState::EtatDeLaForêt)},
@@ -268,6 +269,10 @@ const LogbookFigure ForetMainScript::kFiguresJournal[7] = {
 // Risky actions.
 
 void ForetMainScript::AfficherRisqué(int Reférence) {
+  if (!tables.EstRisquée(Reférence)) {
+    Click(Reférence);
+    return;
+  }
   // Told even for an action already taken: the tutorial's step must not wait for the impossible.
   Signaler({TutorialEventKind::Choisir, Reférence});
   if (Acheté(Reférence)) return;
@@ -297,7 +302,7 @@ void ForetMainScript::PubRisqué() {
 
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
-  const std::string texte = bv::CalculRisqué(tables, forêt, engine().random(), RefAction, Coeff);
+  const std::string texte = bv::CalculRisqué(tables, forêt, Tirages(DrawFor::kGamble), RefAction, Coeff);
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");

@@ -13,10 +13,6 @@
 
 namespace bv {
 
-int ForetMainScript::CoûtDe(int n) const {
-  return n >= 0 && n < static_cast<int>(Coût.size()) ? Coût[static_cast<std::size_t>(n)] : 0;
-}
-
 void ForetMainScript::Signaler(const TutorialEvent& e) {
   if (TutoEnCours && ScriptTuto) ScriptTuto->Signaler(e);
 }
@@ -34,6 +30,7 @@ void ForetMainScript::LireTables() {
     ChangementRisqueIncendi.push_back(a.changements.risque);
   }
   catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+  RangerCatalogue(catalogue, engine(), tables.Entrées());
 }
 
 void ForetMainScript::OnLoad() {
@@ -130,6 +127,8 @@ void ForetMainScript::NewGame() {
   p.AddInt(keys::kNombrePartieJouéForêt, 1);
   if (p.GetInt(keys::kNombrePartieJouéForêt) >= 6) p.SetString("Bonus_Forêt_2", keys::kTrue);
   historique.Start(p);
+  // A challenge game is the same for every pupil: none of them plays it under the tutorial.
+  if (TakeChallenge(true) && ScriptTuto) ScriptTuto->PasTuto();
 }
 
 void ForetMainScript::LoadLastGame() {
@@ -140,6 +139,7 @@ void ForetMainScript::LoadLastGame() {
   SetUpNewGame(tables, départ, StoredDifficulty(p), BonusInEffect(p.GetInt(keys::kBonusForêtActuel)));
   ForestRecord().Load(forêt, p, départ);
   historique.Resume(p);
+  TakeChallenge(false);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
   forêt.facteurDifficulté = tables.Départ(p.GetInt(keys::kDificulté)).facteurDifficulté;
   vitesseDeRetour = TakeReturnSpeed(p);

@@ -71,7 +71,7 @@ class ForetMainScript : public GameScript, public SectorsView {
   std::string LignePrévision(int n, int prix) const;
   std::string LigneChances(int n) const;
   // What the week reads from the store.
-  WeekContext Contexte() const;
+  ForestContext Contexte() const;
   void Acheter() override;
   Routine PasAssezArgentPanel();
   void PlantArbre(int nbrArbresPlantés);
@@ -198,7 +198,6 @@ class ForetMainScript : public GameScript, public SectorsView {
  private:
   // A count grouped by thousands as the player's language writes it ("9 880", "9,880").
   std::string Compte(int n) const;
-  int CoûtDe(int n) const;
   // Tells the tutorial what the player did, while it runs.
   void Signaler(const TutorialEvent& e);
   void MontrerOnglet(int onglet) override;

@@ -16,9 +16,9 @@ void SetSlider(Slider* slider, float value) {
 
 }  // namespace
 
-WeekContext ForetMainScript::Contexte() const {
+ForestContext ForetMainScript::Contexte() const {
   const Preferences& p = engine().prefs();
-  return {p.GetInt(keys::kDollarDépensés), tables.BonusSemaines(BonusInEffect(p.GetInt(keys::kBonusForêtActuel))), TutoEnCours};
+  return {tables.BonusSemaines(BonusInEffect(p.GetInt(keys::kBonusForêtActuel))), p.GetInt(keys::kDollarDépensés), TutoEnCours};
 }
 
 // Back from the help or the settings: the week that ran before the player left is not run
@@ -55,7 +55,7 @@ void ForetMainScript::Keep(const ForestRecords& records) {
 // it: a loss for want of trees, the new price, a fire, the top bar, a loss of influence.
 bool ForetMainScript::PremièreMoitié() {
   ForestRecords records = Records();
-  const WeekEvents semaine = ForestWeek(forêt, records, engine().random(), Contexte());
+  const WeekEvents semaine = ForestWeek(forêt, records, Tirages(DrawFor::kTurn), Contexte());
   Keep(records);
   Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
   bool DisQuelqueChose = false;

@@ -22,6 +22,7 @@ void Menu::Describe(bv::ClassBuilder<Menu>& c) {
       .Field("ChargerDernièrePartie", &Menu::ChargerDernièrePartie)
       .Field("Nouveau", &Menu::Nouveau)
       .Field("txt_Quitter", &Menu::txt_Quitter)
+      .Field("txt_Défi", &Menu::txt_Défi)
       .Field("txt_Garder", &Menu::txt_Garder)
       .Field("txt_Abandonner", &Menu::txt_Abandonner)
       .Field("go_AucunePartie", &Menu::go_AucunePartie)
@@ -34,6 +35,7 @@ void Menu::Describe(bv::ClassBuilder<Menu>& c) {
       .Op("NePasCharger", &Menu::NePasCharger)
       .Op("FermerPartieTrouvée", &Menu::FermerPartieTrouvée)
       .Op("Quitter", &Menu::Quitter)
+      .Op("GoDéfi", &Menu::GoDéfi)
       .Op("GoSetting", &Menu::GoSetting)
       .Op("GoShop", &Menu::GoShop);
 }
@@ -45,13 +47,14 @@ void Menu::OnLoad() {
 void Menu::OnFirstFrame() {
   // A game scene may have left the game paused or sped up.
   engine().clock().SetTimeScale(1);
-  texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle", "Quitter", "AucunePartie"};
+  texts.Références = {"New", "Load", "Trouvé", "TrouvéTitle", "Quitter", "AucunePartie", "Défi"};
   texts.Reader(engine().prefs(), dictionary);
   Put(ChargerDernièrePartie, texts.Lookup("Load"));
   Put(Nouveau, texts.Lookup("New"));
   Put(txt_Garder, texts.Lookup("Load"));
   Put(txt_Abandonner, texts.Lookup("New"));
   Put(txt_Quitter, texts.Lookup("Quitter"));
+  Put(txt_Défi, texts.Lookup("Défi"));
   Put(InfoPartieTrouvée, texts.Lookup("Trouvé"));
   Put(PartieTrouvéeTitle, texts.Lookup("TrouvéTitle"));
   Put(bv::TextOn(go_AucunePartie), texts.Lookup("AucunePartie"));
@@ -112,6 +115,11 @@ void Menu::Charger() {
 void Menu::ChargerPartieExistante() { Charger(); }
 
 bv::Routine Menu::LoadScene() { return LoadSceneWithProgress(engine(), PageACharger, Textprogress, slide, Chargement); }
+
+void Menu::GoDéfi() {
+  Show(loading, true);
+  engine().LoadScene("Défi de classe");
+}
 
 void Menu::GoSetting() { engine().LoadScene("Setting"); }
 

@@ -30,6 +30,7 @@ class Menu : public bv::Behaviour {
   bv::Text* ChargerDernièrePartie = nullptr;
   bv::Text* Nouveau = nullptr;
   bv::Text* txt_Quitter = nullptr;
+  bv::Text* txt_Défi = nullptr;
   bv::Text* txt_Garder = nullptr;
   bv::Text* txt_Abandonner = nullptr;
   // Says why the continue button is dimmed, so that the dimming is not the only sign.
@@ -50,6 +51,7 @@ class Menu : public bv::Behaviour {
   // Puts the saved-game prompt away: the saved game stays, nothing else changes.
   void FermerPartieTrouvée();
   void Quitter();
+  void GoDéfi();
   void GoSetting();
   void GoShop();
 

@@ -41,6 +41,7 @@ void Ocean::LireTables() {
         if (jauge == champ) (*table)[static_cast<std::size_t>(a.entrée.n)] = static_cast<int>(valeur);
   }
   catalogue.SetPrérequis(PrérequisDe(tables.Entrées()));
+  RangerCatalogue(catalogue, engine(), tables.Entrées());
 }
 
 void Ocean::OnLoad() {
@@ -117,6 +118,11 @@ void Ocean::NewGame() {
 
   ApplyStartBonus(tables, state, p.GetInt(keys::kBonusOcéanActuel));
   historique.Start(p);
+  // A challenge game is the same for every pupil: none of them plays it under the tutorial.
+  if (TakeChallenge(true)) {
+    TutoEnCours = false;
+    if (ScriptTuto) ScriptTuto->PasDeTutoriel();
+  }
 }
 
 void Ocean::LoadLastGame() {
@@ -135,6 +141,7 @@ void Ocean::LoadLastGame() {
                  ShortestFloat(départ.FacteurDifficulté) + " instead.");
     state.FacteurDifficulté = départ.FacteurDifficulté;
   }
+  TakeChallenge(false);
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
   vitesseDeRetour = TakeReturnSpeed(p);

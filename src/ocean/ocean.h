@@ -45,7 +45,7 @@ class Ocean : public GameScript, public SeaView {
   void Refresh();
   void Save() override;
   // What the day reads from the store.
-  OceanDayContext Contexte() const;
+  OceanContext Contexte() const;
   void Perdu(const std::string& refTitre, const std::string& refText);
   Routine Detruire();
 

@@ -13,10 +13,6 @@
 namespace bv {
 namespace {
 
-int At(const std::vector<int>& table, int n) {
-  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
-}
-
 }  // namespace
 
 // A day lasts 1 s at normal speed and 0.2 s when fast; the more-dollars exchange is closed
@@ -85,10 +81,15 @@ void Ocean::SimplePushed() { ChooseTab(0); }
 void Ocean::RiquéPushed() { ChooseTab(1); }
 void Ocean::InfluPushed() { ChooseTab(2); }
 
+// A row's button calls either operation: the data file says which kind of action it shows.
 void Ocean::Click(int Reférence) {
+  if (EstRisquée(Reférence)) {
+    AfficherRisqué(Reférence);
+    return;
+  }
   if (!Acheté(Reférence)) {
     Ref = Reférence;
-    Prix = At(Coût, Reférence);
+    Prix = CoûtDe(Reférence);
     Affichage();
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
@@ -115,23 +116,23 @@ void Ocean::EffetsAction(OceanState& s, int n, int prix) const {
   s.Dollar -= prix;
   s.DernièreAction = 0;
   const float b = 2.0f - s.FacteurDifficulté;
-  s.Faune += b * static_cast<float>(At(ActionFaune, n));
-  s.FacteurHumain += b * static_cast<float>(At(ActionFacteurHumainPlastiqe, n));
-  s.Pêche += b * static_cast<float>(At(ActionPêche, n));
-  s.PlastiqueEnMoins += b * static_cast<float>(At(ActionPlastiqueEnMoins, n));
-  s.Polution += b * static_cast<float>(At(ActionPlastiquePrésent, n));
-  s.ONG += b * static_cast<float>(At(ActionInfluenceONG, n));
-  s.Entreprise += b * static_cast<float>(At(ActionInfluenceEntreprises, n));
-  s.OpinionPublic += b * static_cast<float>(At(ActionInfluenceCivil, n));
+  s.Faune += b * static_cast<float>(Entry(ActionFaune, n));
+  s.FacteurHumain += b * static_cast<float>(Entry(ActionFacteurHumainPlastiqe, n));
+  s.Pêche += b * static_cast<float>(Entry(ActionPêche, n));
+  s.PlastiqueEnMoins += b * static_cast<float>(Entry(ActionPlastiqueEnMoins, n));
+  s.Polution += b * static_cast<float>(Entry(ActionPlastiquePrésent, n));
+  s.ONG += b * static_cast<float>(Entry(ActionInfluenceONG, n));
+  s.Entreprise += b * static_cast<float>(Entry(ActionInfluenceEntreprises, n));
+  s.OpinionPublic += b * static_cast<float>(Entry(ActionInfluenceCivil, n));
 }
 
 Forecast Ocean::Prévision(int n, int prix) const {
-  const OceanDayContext sans = Contexte();
-  OceanDayContext avec = sans;
+  const OceanContext sans = Contexte();
+  OceanContext avec = sans;
   avec.dollarsSpent = SpentWith(sans.dollarsSpent, prix);
   OceanState achetée = state;
   EffetsAction(achetée, n, prix);
-  const auto runs = [](const OceanState& s, const OceanDayContext& c) {
+  const auto runs = [](const OceanState& s, const OceanContext& c) {
     return MedianOfRuns([&](Random& random) { return OceanAfter(s, random, c, kJoursPrévus); });
   };
   return {runs(achetée, avec), runs(state, sans)};
@@ -168,6 +169,10 @@ void Ocean::Acheter() {
 }
 
 void Ocean::AfficherRisqué(int Reférence) {
+  if (!EstRisquée(Reférence)) {
+    Click(Reférence);
+    return;
+  }
   if (Acheté(Reférence)) return;
   if (TutoEnCours) {
     // The tutorial walks the player through one risky action, and makes sure it is affordable.
@@ -183,7 +188,7 @@ void Ocean::AfficherRisqué(int Reférence) {
 
 void Ocean::ShowRisky(int Reférence) {
   Ref = Reférence;
-  Prix = At(Coût, Reférence);
+  Prix = CoûtDe(Reférence);
   catalogue.ShowAction(texts, Ref, texts.Lookup(Numbered("Act_Effet_", Ref)) + "\n" + LigneChances(Ref));
   Show(acheterRisqué, true);
   catalogue.LabelBuy(acheterRisqué, TextOn(acheterRisqué, "Text"), T("Buy") + EnDollars(Prix), Prix, state.Dollar, texts);
@@ -204,6 +209,19 @@ void Ocean::PubRisqué() {
   CalculRisqué(2);
   Preferences& p = engine().prefs();
   p.AddInt(keys::kDollarDépensés, Prix);
+}
+
+void Ocean::CalculRisqué(int Coeff) {
+  const OceanAction* action = tables.EstRisquée(Ref) ? tables.Action(Ref) : nullptr;
+  if (!action) return;
+  const int issue = OceanRiskyOutcome(*action, state, Tirages(DrawFor::kGamble), Coeff);
+  Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
+  static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
+  NoterAchat("risky", std::to_string(Ref) + kIssues[issue]);
+  engine().prefs().SetString(Numbered("Action_", Ref), "Ok");
+  Calcul();
+  Clean();
+  CacherBoutonActionOk();
 }
 
 }  // namespace bv

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocean/ocean.h"
+#include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "shared/stored_keys.h"
@@ -17,8 +18,9 @@ void Ocean::Initiative() {
   }
   Pause();
   RetenirJauges();
-  int n = engine().random().Range(0, 5);
-  while (offered(n)) n = engine().random().Range(0, 5);
+  Random& random = Tirages(DrawFor::kOffer);
+  int n = random.Range(0, 5);
+  while (offered(n)) n = random.Range(0, 5);
   NuméroInitiative = n;
   texts.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
   texts.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);
@@ -30,12 +32,10 @@ void Ocean::Initiative() {
 
 void Ocean::AcheterIntiative() {
   const OceanInitiative& row = tables.initiatives[static_cast<std::size_t>(NuméroInitiative)];
-  if (state.Dollar < row.prix) {
+  if (!FundInitiative(row, state)) {
     StartRoutine(CachezPasAssezIni());
     return;
   }
-  row.financée.Appliquer(state);
-  state.Dollar -= row.prix;
   Preferences& p = engine().prefs();
   p.AddInt(keys::kDollarDépensés, row.prix);
   NoterAchat("initiative", std::to_string(NuméroInitiative));
@@ -51,7 +51,7 @@ void Ocean::CacherInitiative() {
   Show(Go_Initiative, false);
   Vitesse1();
   Informations("", Numbered("IniConséquences_", NuméroInitiative, "_2"));
-  row.refusée.Appliquer(state);
+  RefuseInitiative(row, state);
   NoterAchat("initiative-refused", std::to_string(NuméroInitiative));
   Calcul();
 }

@@ -29,7 +29,7 @@ void Fauna(OceanState& s, const OceanBonusDays& bonus) {
 }
 
 // The richer the player, or the more they have spent, the rarer the income.
-void Income(OceanState& s, Random& random, const OceanDayContext& context) {
+void Income(OceanState& s, Random& random, const OceanContext& context) {
   const int spent = context.dollarsSpent;
   const int e = (s.Dollar >= 11 ? 1 : 0) + (spent > 100 ? 1 : 0) + (spent > 180 ? 2 : 0);
   if (s.Influence < 25) {
@@ -80,7 +80,21 @@ int OceanRiskyOutcome(const OceanAction& action, OceanState& s, Random& random, 
   return 2;
 }
 
-void OceanEvolution(OceanState& s, Random& random, const OceanDayContext& context) {
+bool InitiativeComes(const OceanState& s, int daysSinceLast, Random& random) {
+  if (s.Jour < 21 || daysSinceLast < 16) return false;
+  return (s.Dollar > 4 ? random.Range(0, 60) : random.Range(0, 20)) == 2;
+}
+
+bool FundInitiative(const OceanInitiative& initiative, OceanState& s) {
+  if (s.Dollar < initiative.prix) return false;
+  initiative.financée.Appliquer(s);
+  s.Dollar -= initiative.prix;
+  return true;
+}
+
+void RefuseInitiative(const OceanInitiative& initiative, OceanState& s) { initiative.refusée.Appliquer(s); }
+
+void OceanEvolution(OceanState& s, Random& random, const OceanContext& context) {
   s.Jour += 1;
   Fauna(s, context.bonus);
   s.Polution += (s.FacteurHumain / 100.0f + s.PlastiqueEnMoins / -180.0f) - 0.5f;
@@ -120,7 +134,7 @@ OceanLoss Loss(const OceanState& s) {
   return loss;
 }
 
-OceanEvents OceanSettle(OceanState& s, OceanRecords& records, const OceanDayContext& context) {
+OceanEvents OceanSettle(OceanState& s, OceanRecords& records, const OceanContext& context) {
   // Every change of the dollars comes through here, so the floor applies before the screen and
   // the save show them.
   if (context.tutorial && s.Dollar <= 6) s.Dollar = 7;
@@ -131,12 +145,12 @@ OceanEvents OceanSettle(OceanState& s, OceanRecords& records, const OceanDayCont
   return {s.Océan >= 100, Loss(s)};
 }
 
-OceanEvents OceanDay(OceanState& s, OceanRecords& records, Random& random, const OceanDayContext& context) {
+OceanEvents OceanDay(OceanState& s, OceanRecords& records, Random& random, const OceanContext& context) {
   OceanEvolution(s, random, context);
   return OceanSettle(s, records, context);
 }
 
-float OceanAfter(OceanState s, Random& random, const OceanDayContext& context, int days) {
+float OceanAfter(OceanState s, Random& random, const OceanContext& context, int days) {
   OceanRecords records;
   OceanSettle(s, records, context);
   for (int day = 0; day < days; ++day) OceanDay(s, records, random, context);

@@ -409,7 +409,18 @@ void Engine::Frame(double real_seconds) {
   ProcessRemovals();
   ProcessSceneLoads();
   if (presenter_) presenter_->Render(*this);
-  Flush();
+  if (CommitDue()) Flush();
+}
+
+// Each commit waits for the disk: a headless run playing a thousand frames a second would spend
+// nearly all its time there. A kill loses at most the spacing's worth of real time, as in a
+// window.
+bool Engine::CommitDue() {
+  if (!spaced_commits_) return true;
+  auto now = std::chrono::steady_clock::now();
+  if (now - last_commit_ < kCommitSpacing) return false;
+  last_commit_ = now;
+  return true;
 }
 
 void Engine::Flush() {
@@ -480,6 +491,7 @@ void Engine::ExpireNotice() {
 void Engine::Run(long max_frames, const std::function<void(long)>& before_frame) {
   using SteadyClock = std::chrono::steady_clock;
   auto last = SteadyClock::now();
+  spaced_commits_ = config_.headless;
   for (long frame = 0; !quit_ && (max_frames <= 0 || frame < max_frames); ++frame) {
     if (before_frame) before_frame(frame);
     auto now = SteadyClock::now();
@@ -490,6 +502,7 @@ void Engine::Run(long max_frames, const std::function<void(long)>& before_frame)
     auto frame_end = now + std::chrono::duration<double>(1.0 / clock_.targetFrameRate());
     WaitUntil(std::chrono::time_point_cast<SteadyClock::duration>(frame_end));
   }
+  spaced_commits_ = false;
   Flush();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -166,13 +167,16 @@ class Engine {
   void Frame(double real_seconds);
   // Runs frames until a quit is asked or `max_frames` have run (0: no limit), pacing real
   // frames at the target frame rate; `before_frame` runs first each frame (input scripts).
+  // Headless, where frames come far faster than in a window, the preferences are committed at
+  // most once every kCommitSpacing of real time, as in a window, and at the end.
   void Run(long max_frames, const std::function<void(long frame)>& before_frame);
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
-  // Commits the preferences (also done at the end of every frame). A failed commit keeps the
-  // writes for the next one; the player is told on screen when saving starts to fail and when
-  // it works again, never every frame.
+  // Commits the preferences (also done at the end of every frame, spaced in headless runs as
+  // Run says). A failed commit keeps the writes for the next one; the player is told on screen
+  // when saving starts to fail and when it works again, never every frame.
   void Flush();
+  static constexpr std::chrono::milliseconds kCommitSpacing{50};
   // Why the latest commit failed, while saving fails; empty once it works.
   std::optional<std::string> unsavedReason() const {
     if (save_state_ == SaveState::Saving) return std::nullopt;
@@ -243,6 +247,9 @@ class Engine {
   enum class SaveState { Saving, DiskFull, Failing };
   SaveState save_state_ = SaveState::Saving;
   std::string save_error_;  // why the last commit failed, while it fails
+  bool spaced_commits_ = false;
+  std::chrono::steady_clock::time_point last_commit_{};
+  bool CommitDue();
 };
 
 }  // namespace bv

@@ -11,8 +11,27 @@ float HistoryRow::Figure(const std::string& name) const {
   return 0;
 }
 
+namespace {
+
+// Thinning goes over a game's rows: it is done once this many ticks have come since the last
+// time, so a game holds at most that many rows more than its bounds.
+constexpr int kTicksBetweenThinnings = 64;
+
+}  // namespace
+
+bool History::Thinning::Drops(const HistoryRow& row) const {
+  return row.kind == "tick" && row.tick < below && row.tick % stride != 0;
+}
+
+// A history written before it was thinned (or by a longer game than the bounds allow) is thinned
+// as it is read, and the store drops the same rows at its next commit.
 History::History(std::vector<HistoryGame> games, std::vector<HistoryRow> rows)
-    : games_(std::move(games)), rows_(std::move(rows)) {}
+    : games_(std::move(games)), rows_(std::move(rows)) {
+  std::map<int, int> latest;
+  for (const HistoryRow& row : rows_)
+    if (row.kind == "tick") latest[row.game] = std::max(latest[row.game], row.tick);
+  for (const auto& [game, tick] : latest) Thin(game, tick);
+}
 
 int History::NewGame(const std::string& mode) {
   int id = 1;
@@ -29,8 +48,25 @@ int History::NewGame(const std::string& mode) {
 
 void History::Append(HistoryRow row) {
   if (!Holds(row.game)) return;
+  const int game = row.game;
+  const int tick = row.tick;
+  const bool is_tick = row.kind == "tick";
   changes_.rows.push_back(row);
   rows_.push_back(std::move(row));
+  if (!is_tick || ++ticks_since_thinned_[game] < kTicksBetweenThinnings) return;
+  Thin(game, tick);
+}
+
+void History::Thin(int game, int latest) {
+  ticks_since_thinned_[game] = 0;
+  Thinning thinning{latest - kFullTicks + 1, 1};
+  while (thinning.below / thinning.stride > kOlderTicks) thinning.stride *= 2;
+  if (thinning.stride == 1) return;
+  auto drops = [&](const HistoryRow& r) { return r.game == game && thinning.Drops(r); };
+  // The store holds what the history held: when nothing goes here, nothing goes there.
+  if (std::erase_if(rows_, drops) == 0) return;
+  std::erase_if(changes_.rows, drops);
+  changes_.thinned[game] = thinning;
 }
 
 void History::Finish(int id) {
@@ -68,6 +104,7 @@ void History::DropOldFinished(const std::string& mode) {
   std::erase_if(rows_, [&](const HistoryRow& r) { return dropped.contains(r.game); });
   std::erase_if(changes_.games, [&](const HistoryGame& g) { return dropped.contains(g.id); });
   std::erase_if(changes_.rows, [&](const HistoryRow& r) { return dropped.contains(r.game); });
+  for (int game : dropped) changes_.thinned.erase(game);
   changes_.dropped.insert(dropped.begin(), dropped.end());
 }
 

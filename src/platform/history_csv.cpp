@@ -9,14 +9,6 @@
 namespace bv {
 namespace {
 
-// A field holding a separator, a quote or a line break is quoted, its quotes doubled.
-std::string Field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 std::vector<std::string> FigureNames(const History& history) {
   std::vector<std::string> names;
   for (const HistoryGame& game : history.Games())
@@ -28,14 +20,21 @@ std::vector<std::string> FigureNames(const History& history) {
 
 }  // namespace
 
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 void WriteHistoryCsv(const History& history, std::ostream& out) {
   const std::vector<std::string> names = FigureNames(history);
   out << "game,mode,tick,kind,label";
-  for (const std::string& name : names) out << ',' << Field(name);
+  for (const std::string& name : names) out << ',' << CsvField(name);
   out << '\n';
   for (const HistoryGame& game : history.Games()) {
     for (const HistoryRow& row : history.RowsOf(game.id)) {
-      out << game.id << ',' << Field(game.mode) << ',' << row.tick << ',' << Field(row.kind) << ',' << Field(row.label);
+      out << game.id << ',' << CsvField(game.mode) << ',' << row.tick << ',' << CsvField(row.kind) << ',' << CsvField(row.label);
       for (const std::string& name : names) {
         out << ',';
         const auto found = std::find_if(row.figures.begin(), row.figures.end(), [&](const auto& f) { return f.first == name; });

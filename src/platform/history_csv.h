@@ -16,6 +16,9 @@ namespace bv {
 // bit for bit.
 void WriteHistoryCsv(const History& history, std::ostream& out);
 
+// A field as CSV writes it: quoted, its quotes doubled, when it holds a separator, a quote or a
+// line break.
+std::string CsvField(const std::string& text);
 // One line of such a file, read back: the fields in order, quotes undone. Used to check files.
 std::vector<std::string> SplitCsvLine(const std::string& line);
 

@@ -109,13 +109,27 @@ void Notify(SceneObject& self, SceneObject& other) {
 
 }  // namespace
 
+namespace {
+
+// Hidden objects never collide, and neither does anything under them: a hidden branch (a closed
+// panel, the catalogue) is not walked at all, in a step that runs several times a frame.
+template <class Add>
+void ForEachShown(SceneObject& o, const Add& add) {
+  if (!o.shownSelf()) return;
+  add(o);
+  for (const auto& child : o.children()) ForEachShown(*child, add);
+}
+
+}  // namespace
+
 std::vector<BoxPhysics::Box> BoxPhysics::CollectBoxes(Engine& engine) const {
   std::vector<Box> boxes;
-  engine.ForEachObject([&](SceneObject& o) {
+  auto add = [&](SceneObject& o) {
     Body* body = o.Get<Body>();
-    if (!body || o.removalPending() || !o.IsShown()) return;
-    boxes.push_back({&o, body, ColliderRect(o, *body)});
-  });
+    if (body && !o.removalPending()) boxes.push_back({&o, body, ColliderRect(o, *body)});
+  };
+  for (const auto& root : engine.roots()) ForEachShown(*root, add);
+  for (const auto& root : engine.keptRoots()) ForEachShown(*root, add);
   return boxes;
 }
 

@@ -163,6 +163,8 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& file) {
   database.putRow_ = database.Prepare("INSERT INTO history_rows VALUES (?1, ?2, ?3, ?4, ?5)");
   database.dropRows_ = database.Prepare("DELETE FROM history_rows WHERE game = ?1");
   database.dropGame_ = database.Prepare("DELETE FROM history_games WHERE id = ?1");
+  database.thinRows_ = database.Prepare(
+      "DELETE FROM history_rows WHERE game = ?1 AND kind = 'tick' AND tick < ?2 AND tick % ?3 != 0");
   return {std::move(database), std::move(rows.values), std::move(rows.bad), std::move(history)};
 }
 
@@ -276,6 +278,12 @@ int PreferencesDatabase::WriteHistory(const History::Changes& changes) {
       sqlite3_bind_int(statement, 1, game);
       if (const int code = StepOnce(statement); code != SQLITE_DONE) return code;
     }
+  }
+  for (const auto& [game, thinning] : changes.thinned) {
+    sqlite3_bind_int(thinRows_.get(), 1, game);
+    sqlite3_bind_int(thinRows_.get(), 2, thinning.below);
+    sqlite3_bind_int(thinRows_.get(), 3, thinning.stride);
+    if (const int code = StepOnce(thinRows_.get()); code != SQLITE_DONE) return code;
   }
   for (const HistoryGame& game : changes.games) {
     sqlite3_bind_int(putGame_.get(), 1, game.id);

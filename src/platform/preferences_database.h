@@ -74,6 +74,7 @@ class PreferencesDatabase {
   Statement putGame_;
   Statement putRow_;
   Statement dropRows_;
+  Statement thinRows_;
   Statement dropGame_;
 };
 

@@ -81,7 +81,7 @@ class ClassBuilder {
     return *this;
   }
   // The fields of a part the class holds as a value, declared by the part itself:
-  //   SpeedControl::Describe(c.Part(&Ocean::vitesse));
+  //   SpeedControl::Describe(c.Part(&GameScript::vitesse));   // a part held by a base class
   template <class P, class Owner>
     requires std::is_base_of_v<Owner, T>
   PartBuilder<T, P> Part(P Owner::*member) {
@@ -192,7 +192,8 @@ struct Registrar {
 // scene-set fields and bindable operations:
 //   BV_REGISTER_BEHAVIOUR(Ocean, "Ocean")
 //   void Ocean::Describe(bv::ClassBuilder<Ocean>& c) {
-//     c.Field("NbrDAction", &Ocean::NbrDAction).Op("Click", &Ocean::Click);
+//     DescribeKit(c);   // what the base class declares for both games
+//     c.Field("Day", &Ocean::Day).Op("AcheterIntiative", &Ocean::AcheterIntiative);
 //   }
 #define BV_REGISTER_BEHAVIOUR(Type, NameText)                                          \
   namespace {                                                                          \

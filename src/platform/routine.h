@@ -14,7 +14,7 @@ class RoutineScheduler;
 // A timed routine: a coroutine owned by a behaviour. Write it as a member function returning
 // Routine and start it with Behaviour::StartRoutine; it runs at once up to its first wait.
 //
-//   Routine Ocean::Detruire() { co_await WaitReal(2); PasAssez->object().SetShown(false); }
+//   Routine Notice(SceneObject* notice) { notice->SetShown(true); co_await WaitReal(2); notice->SetShown(false); }
 class Routine {
  public:
   struct promise_type {

@@ -270,9 +270,10 @@ Routine ForetAnimation::RegulateTrees() {
     co_await WaitGame(kRegulateSeconds);
     int target = SectorTrees(false, SecteurActuel) / kTreesPerShownTree;
     int count = static_cast<int>(ArbresPlantés.size());
-    // Missing trees all come back at once; a felled sector thins out one tree per pass.
+    // Missing trees all come back at once; a felled sector thins out one tree per pass. A
+    // count below zero shows no tree, and there is none left to take away.
     for (int k = count; k < target; ++k) PlantTree(k, kBackOrder);
-    if (count <= target) continue;
+    if (count <= target || ArbresPlantés.empty()) continue;
     if (ArbresPlantés.back().Exists()) engine().Remove(*ArbresPlantés.back().Get());
     ArbresPlantés.pop_back();
   }

@@ -15,7 +15,7 @@ class Text;
 // `Libellés` gets the text of the key at the same place in `LibellésClés`. A script owns one
 // and fills it with its fixed texts:
 //   Captions captions;
-//   Captions::Describe(c.Part(&ForetMainScript::captions));
+//   Captions::Describe(c.Part(&GameScript::captions));
 //   captions.Fill(texts);
 struct Captions {
   std::vector<Text*> Libellés;

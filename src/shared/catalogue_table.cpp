@@ -2,8 +2,11 @@
 #include "shared/catalogue_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/data_file.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
 
 namespace bv {
 
@@ -89,6 +92,62 @@ void Numérotés(const DataElement& parent, const char* name, const char* key, i
   if (!tous) return;
   for (int n = 0; n < count; ++n)
     if (!vus[static_cast<std::size_t>(n)]) parent.Fail(std::string("<") + name + "> " + std::to_string(n) + " is missing");
+}
+
+namespace {
+
+// The distance from the top of a list to the top of one of its rows.
+float Haut(const SceneObject& rangée, const SceneObject& liste) {
+  return rangée.position.y + liste.size.y / 2 - rangée.size.y / 2;
+}
+
+}  // namespace
+
+void RangerCatalogue(CatalogueView& vue, Engine& engine, const std::vector<EntréeCatalogue>& entrées) {
+  std::vector<SceneObject*> boutons;
+  for (const EntréeCatalogue& e : entrées) {
+    SceneObject* b = e.n < static_cast<int>(vue.BoutonsActions.size()) ? vue.BoutonsActions[static_cast<std::size_t>(e.n)] : nullptr;
+    const SceneObject* liste = vue.onglets[static_cast<std::size_t>(e.onglet)].contenu;
+    if (!b || !liste || !b->parent()) return;
+    boutons.push_back(b);
+  }
+  if (boutons.empty()) return;
+  // The scene's rows: the first one's place from the top, and the step between two.
+  float marge = Haut(*boutons.front(), *boutons.front()->parent());
+  for (const SceneObject* b : boutons) marge = std::min(marge, Haut(*b, *b->parent()));
+  float pas = boutons.front()->size.y + marge;
+  for (const SceneObject* a : boutons)
+    for (const SceneObject* b : boutons)
+      if (a->parent() == b->parent()) {
+        const float écart = Haut(*b, *b->parent()) - Haut(*a, *a->parent());
+        if (écart > 0.5f && écart < pas) pas = écart;
+      }
+  for (std::size_t onglet = 0; onglet < vue.onglets.size(); ++onglet) {
+    SceneObject* liste = vue.onglets[onglet].contenu;
+    if (!liste) continue;
+    int rangées = 0;
+    bool enPlace = true;
+    for (std::size_t i = 0; i < entrées.size(); ++i) {
+      if (entrées[i].onglet != static_cast<int>(onglet)) continue;
+      ++rangées;
+      enPlace = enPlace && boutons[i]->parent() == liste &&
+                std::abs(Haut(*boutons[i], *liste) - (marge + static_cast<float>(entrées[i].rang) * pas)) < 0.5f;
+    }
+    const float hauteur = 2 * marge + static_cast<float>(rangées) * pas;
+    if (enPlace && std::abs(liste->size.y - hauteur) < 0.5f) continue;
+    // What else the list holds (the selection frame) keeps its place from the top.
+    std::vector<std::pair<SceneObject*, float>> autres;
+    for (const auto& child : liste->children())
+      if (std::find(boutons.begin(), boutons.end(), child.get()) == boutons.end()) autres.emplace_back(child.get(), Haut(*child, *liste));
+    liste->size.y = hauteur;
+    for (auto& [o, haut] : autres) o->position.y = haut + o->size.y / 2 - hauteur / 2;
+    for (std::size_t i = 0; i < entrées.size(); ++i) {
+      if (entrées[i].onglet != static_cast<int>(onglet)) continue;
+      SceneObject& b = *boutons[i];
+      if (b.parent() != liste) engine.SetParent(b, liste);
+      b.position.y = marge + static_cast<float>(entrées[i].rang) * pas + b.size.y / 2 - hauteur / 2;
+    }
+  }
 }
 
 std::vector<Prérequis> PrérequisDe(const std::vector<EntréeCatalogue>& entrées) {

@@ -11,6 +11,7 @@
 namespace bv {
 
 class DataElement;
+class Engine;
 
 // The draw of a risky action: a whole number below 10 (below 20 after a rewarded video) that
 // fails on the values of `échecs`; with none, nothing is drawn and the action always succeeds.
@@ -84,6 +85,10 @@ struct TableDActions {
 // The index of a stored difficulty in a table of three: 0 easy, 2 hard, any other normal.
 inline std::size_t IndexDifficulté(int difficulté) { return difficulté == 0 ? 0 : difficulté == 2 ? 2 : 1; }
 
+// Puts each action's button in the list of its tab, at its row, as the data file orders them:
+// the rows keep the scene's first row's place and the step from one row to the next, and each
+// list takes the height its rows need. A catalogue already laid out so is left as it is.
+void RangerCatalogue(CatalogueView& vue, Engine& engine, const std::vector<EntréeCatalogue>& entrées);
 // The prerequisites of the catalogue, for its view.
 std::vector<Prérequis> PrérequisDe(const std::vector<EntréeCatalogue>& entrées);
 

@@ -2,6 +2,7 @@
 #include "shared/game_script.h"
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "shared/number_words.h"
 #include "shared/side_scenes.h"
@@ -99,8 +100,14 @@ std::string GameScript::Nombre(const std::string& number) const { return Written
 
 bool GameScript::Acheté(int n) const { return CatalogueView::Acheté(engine().prefs(), n); }
 
+int GameScript::Entry(const std::vector<int>& table, int n) {
+  return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
+}
+
 void GameScript::ReadTexts() {
   texts.Références = Références;
+  // The class challenge's lines on the end panels.
+  texts.Références.insert(texts.Références.end(), {"Défi_Code", "Défi_Résultat"});
   texts.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
   texts.Reader(engine().prefs(), dictionary);
   menuPause.FillTexts(texts);
@@ -130,6 +137,8 @@ Routine GameScript::PasAssezArgent() { return Notice(catalogue.pasAssez, WaitRea
 void GameScript::ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton) {
   Pause();
   panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
+  if (const std::string codes = ChallengeEnd(false, 0); !codes.empty() && panneaux.loss.texte)
+    panneaux.loss.texte->text += "\n\n" + codes;
   journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
 }
@@ -151,7 +160,49 @@ void GameScript::AnnounceScore(const char* bestKey) {
   victoire.RecordBest(texts, p, bestKey, Score);
   p.SetString(keys::kCharger, keys::kFalse);
   victoire.SetScore(texts, Score);
+  if (const std::string codes = ChallengeEnd(true, Score); !codes.empty() && victoire.txt_Gagné_Stats)
+    victoire.txt_Gagné_Stats->text += "\n" + codes;
   panneaux.information.Close();
+}
+
+std::string GameScript::ChallengeKey() const { return "Défi_" + historique.mode(); }
+
+bool GameScript::TakeChallenge(bool newGame) {
+  Preferences& p = engine().prefs();
+  std::string code = p.GetString(ChallengeKey());
+  if (newGame) {
+    code = p.GetString(keys::kDéfiDemandé);
+    p.SetString(keys::kDéfiDemandé, "");
+  }
+  défi_.reset();
+  tirageTurn_ = -1;
+  if (!code.empty()) {
+    CodeProblem problem = CodeProblem::kNone;
+    défi_ = DecodeChallenge(code, problem);
+    // The code was checked when it was typed: one that no longer reads was edited in the store.
+    if (!défi_) Log::Warning("The stored class challenge \"" + code + "\" cannot be read (" + CodeProblemText(problem) + "): the game plays as an ordinary one.");
+  }
+  p.SetString(ChallengeKey(), défi_ ? EncodeChallenge(*défi_) : std::string());
+  if (défi_ && newGame) historique.Purchase(p, Turn(), "challenge", EncodeChallenge(*défi_));
+  return défi_.has_value();
+}
+
+Random& GameScript::Tirages(DrawFor what) {
+  if (!défi_) return engine().random();
+  if (Turn() != tirageTurn_) {
+    tirageTurn_ = Turn();
+    tiragesDuTour_ = {};
+  }
+  const auto kind = static_cast<std::uint32_t>(what);
+  tirages_[kind].Seed(ChallengeDrawSeed(défi_->seed, Turn(), kind, tiragesDuTour_[kind]++));
+  return tirages_[kind];
+}
+
+std::string GameScript::ChallengeEnd(bool won, int score) {
+  if (!défi_) return {};
+  const std::string result = EncodeResult(*défi_, {won, Turn(), score});
+  historique.Purchase(engine().prefs(), Turn(), "challenge result", result);
+  return T("Défi_Code") + EncodeChallenge(*défi_) + "\n" + T("Défi_Résultat") + result;
 }
 
 }  // namespace bv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,9 +10,11 @@
 
 #include "currency/ad_rewards.h"
 #include "platform/components.h"
+#include "platform/random.h"
 #include "platform/registry.h"
 #include "shared/captions.h"
 #include "shared/catalogue_view.h"
+#include "shared/challenge_code.h"
 #include "shared/game_history.h"
 #include "shared/gauge_change.h"
 #include "shared/language_reader.h"
@@ -142,15 +145,34 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   Text* txt_RisquéPub = nullptr;
   Text* txt_Fermer_Info = nullptr;
 
+  // The class challenge this game plays, if any.
+  const std::optional<Challenge>& Défi() const { return défi_; }
+
   // The fields and operations above under the names both scene files give them.
   template <class Script>
   static void DescribeKit(ClassBuilder<Script>& c);
 
  protected:
   std::string T(const std::string& key) const { return texts.Lookup(key); }
+
+  // What the rules draw for. In an ordinary game every draw comes from the engine's source; in
+  // a class challenge the draws of each turn, and of each gamble or offer within it, come from
+  // the challenge's seed, so that two pupils who make the same choices on the same days get the
+  // same game whatever else was drawn before (the scenery's fish, an earlier game).
+  enum class DrawFor : std::uint32_t { kTurn = 1, kGamble = 2, kOffer = 3 };
+  Random& Tirages(DrawFor what);
+  // A new game takes the challenge asked for, if any (and the request is spent); a resumed game
+  // reads the one its save holds. True when the game is a challenge.
+  bool TakeChallenge(bool newGame);
+  // The challenge's code and the pupil's result code, to show at the end of the game; the
+  // result also goes to the game's history. Empty for an ordinary game.
+  std::string ChallengeEnd(bool won, int score);
   // A number as the player's language writes it: a decimal comma in French.
   std::string Nombre(const std::string& number) const;
   bool Acheté(int n) const;
+  // Entry n of a catalogue table set in the scene, 0 beyond it; the price of action n.
+  static int Entry(const std::vector<int>& table, int n);
+  int CoûtDe(int n) const { return Entry(Coût, n); }
 
   // Back from the help or the settings, the game is as it was when it left: the speed it ran
   // at (0 paused, 1 normal, 2 fast), read at the resume, and no tick at once.
@@ -192,7 +214,13 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   bool gagné_ = false;
 
  private:
+  std::string ChallengeKey() const;
+
   std::string helpScene_;
+  std::optional<Challenge> défi_;
+  std::array<Random, 4> tirages_;  // one for each DrawFor, so a gamble leaves the turn's draws alone
+  int tirageTurn_ = -1;
+  std::array<int, 4> tiragesDuTour_{};
 };
 
 template <class Script>

@@ -34,6 +34,8 @@ void LanguageReader::Reader(const Preferences& prefs, const TextAsset& dictionar
 
 void LanguageReader::Read(const TextAsset& dictionary) {
   XmlDocument doc = XmlDocument::Parse(dictionary.text, dictionary.path);
+  source_ = dictionary.path;
+  const std::size_t firstTable = languages.size();
   for (const XmlElement& language : doc.Elements("language")) {
     Table obj;
     for (const XmlChild& child : language.children) {
@@ -44,6 +46,14 @@ void LanguageReader::Read(const TextAsset& dictionary) {
     }
     languages.push_back(std::move(obj));
   }
+  CheckReferences(firstTable, dictionary.path);
+}
+
+void LanguageReader::CheckReferences(std::size_t firstTable, const std::string& source) const {
+  for (std::size_t t = firstTable; t < languages.size(); ++t)
+    for (const std::string& key : Références)
+      if (!languages[t].contains(key))
+        Log::Warning(source + ": the reference key \"" + key + "\" has no text in language " + std::to_string(t - firstTable));
 }
 
 void LanguageReader::TryFamilies(const std::string& name, const std::string& text, Table& obj,
@@ -63,7 +73,10 @@ std::string LanguageReader::Lookup(const std::string& key) const {
   if (currentLanguage < 0 || currentLanguage >= static_cast<int>(languages.size())) return {};
   const Table& table = languages[static_cast<std::size_t>(currentLanguage)];
   auto it = table.find(key);
-  return it == table.end() ? std::string() : it->second;
+  if (it != table.end()) return it->second;
+  if (!key.empty() && unknownKeys_.insert(key).second)
+    Log::Warning(source_ + ": no text for \"" + key + "\" in language " + std::to_string(currentLanguage));
+  return {};
 }
 
 void LanguageReader::ChangerText(const std::string& textRéférence, Text* Go_Text) const {

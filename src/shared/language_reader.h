@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct KeyFamily {
 // The language dictionary of one scene script: it reads the XML dictionary once, keeps the
 // wanted keys in one text table per "language" element (in document order), and looks texts
 // up in the current language. A missing key, or a language index without a table, gives the
-// empty text.
+// empty text; the first lookup of a missing key says so once in the log, naming the dictionary.
 class LanguageReader {
  public:
   using Table = std::map<std::string, std::string>;
@@ -44,7 +45,8 @@ class LanguageReader {
   // language beyond the dictionary's falls back to French (0) with a warning.
   void Reader(const Preferences& prefs, const TextAsset& dictionary);
   // Reads the dictionary without touching the current language. Throws a ContentError for a
-  // malformed file (naming the file and line) and for a key that would be added twice.
+  // malformed file (naming the file and line) and for a key that would be added twice. A
+  // reference key that a language of the file lacks is a warning naming the file and the key.
   void Read(const TextAsset& dictionary);
 
   std::string Lookup(const std::string& key) const;
@@ -53,6 +55,10 @@ class LanguageReader {
 
  private:
   void TryFamilies(const std::string& name, const std::string& text, Table& obj, const std::string& source) const;
+  void CheckReferences(std::size_t firstTable, const std::string& source) const;
+
+  std::string source_;
+  mutable std::set<std::string> unknownKeys_;
 };
 
 }  // namespace bv

@@ -53,11 +53,11 @@ std::string PurchaseLabel(const HistoryRow& row, const LanguageReader& texts, co
 // the game paused meanwhile), with a button that saves its chart as a PNG beside the store,
 // and the charts of the win and loss panels. The game script owns one and forwards:
 //
-//   Logbook journal{kFiguresJournal, {"Jour"}, "journal-ocean"};
-//   Logbook::Describe(c.Part(&Ocean::journal));
-//   void Ocean::AfficherJournal() { journal.Open(engine(), historique, texts); }
-//   void Ocean::CacherJournal() { journal.Close(); }
-//   void Ocean::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
+//   Logbook journal{kFiguresJournal, {"Jour"}, "journal-ocean"};    // built by GameScript
+//   Logbook::Describe(c.Part(&GameScript::journal));
+//   void GameScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
+//   void GameScript::CacherJournal() { journal.Close(); }
+//   void GameScript::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
 //   journal.Show(journal.chart_Gagné, engine(), historique, texts);   // when the game is won
 class Logbook {
  public:

@@ -18,14 +18,14 @@ class Text;
 // reaches every listener of its placement, so a reward shuts the door for half a second of real
 // time (`CanRewardPlayer`) and only the first listener pays.
 //
-// The script owns one, says whether the exchange stays open during its tutorial (the ocean's
-// closes, the forest's does not), and forwards its operations:
+// GameScript owns one, told by each game whether the exchange stays open during its tutorial
+// (the ocean's closes, the forest's does not), and forwards its operations:
 //   MoneyPanel argent{MoneyPanel::kOpenDuringTutorial};
-//   MoneyPanel::Describe(c.Part(&ForetMainScript::argent));   // Go_PlusArgent, txt_NbrOr, ...
-//   void ForetMainScript::AfficherPlusArgent() { argent.Open(engine().prefs()); Pause(); }
-//   void ForetMainScript::CacherPlusArgent() { argent.Close(); Vitesse1(); }
-//   void ForetMainScript::EchangeOrContreDollar() { argent.Exchange(*this, Dollar, TutoEnCours, [this] { Calcul(); }); }
-//   void ForetMainScript::AdWinDollars() { argent.Reward(*this, Dollar, [this] { Calcul(); }); Click(RefAction); }
+//   MoneyPanel::Describe(c.Part(&GameScript::argent));   // Go_PlusArgent, txt_NbrOr, ...
+//   void GameScript::AfficherPlusArgent() { argent.Open(engine().prefs()); Pause(); }
+//   void GameScript::CacherPlusArgent() { argent.Close(); Vitesse1(); }
+//   void GameScript::EchangeOrContreDollar() { argent.Exchange(*this, Dollars(), TutoEnCours, [this] { Calcul(); }); }
+//   void ForetMainScript::AdWinDollars() { argent.Reward(*this, forêt.Dollar, [this] { Calcul(); }); Click(RefAction); }
 class MoneyPanel {
  public:
   enum TutorialRule { kClosedDuringTutorial, kOpenDuringTutorial };

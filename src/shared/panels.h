@@ -42,9 +42,10 @@ struct MessagePanel {
 //   MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::information), "Infos", "InfosTitre", "InfosText");
 //   MessagePanel::Describe(c.Part(&ForetMainScript::panneaux).Part(&PanelSet::loss), "go_Perdu",
 //                          "txt_Perdu_Title", "txt_Perdu_Main", "txt_Perdu_Menu");
-//   void ForetMainScript::Perdu(bool raison) {
+//   void GameScript::ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton) {
 //     Pause();
-//     panneaux.Lose(texts, engine().prefs(), "Perdu_Title", raison ? "Perdu_Title_Influence" : ..., "GoMenu");
+//     panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
+//     ...
 //   }
 struct PanelSet {
   MessagePanel information;

@@ -22,10 +22,10 @@ class Text;
 // operations and forwards to it:
 //
 //   PauseMenu menuPause;
-//   PauseMenu::Describe(c.Part(&Ocean::menuPause), "Go_Menu_Déroulant");  // the panel's field name
-//   void Ocean::AfficherMenu() { menuPause.Open(engine().clock()); }
-//   void Ocean::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
-//   bool Ocean::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide); }
+//   PauseMenu::Describe(c.Part(&GameScript::menuPause), "Go_Menu_Déroulant");  // the panel's field name
+//   void GameScript::AfficherMenu() { menuPause.Open(engine().clock()); }
+//   void GameScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
+//   bool GameScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 class PauseMenu {
  public:
   SceneObject* Go_Pause = nullptr;

@@ -12,13 +12,14 @@ class SceneObject;
 // The three speed buttons of a game scene: pause, normal and fast. Each sets the game's time
 // scale and lights its own button (`VertPushed`) while the two others go back to `Vert`. The two
 // games differ only in how many seconds of game time a tick lasts at each speed, so a script
-// owns one with its own figures and keeps the seconds it returns:
+// owns one with its own figures and keeps the seconds it returns (GameScript does this for both
+// games, from the figures each gives it):
 //
-//   SpeedControl vitesse{1.0f, 0.3f};                     // normal, fast seconds per tick
-//   SpeedControl::Describe(c.Part(&ForetMainScript::vitesse));   // go_Pause, go_Vitesse1, ...
-//   void ForetMainScript::Pause() { vitesse.Pause(engine().clock()); }
-//   void ForetMainScript::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); }
-//   void ForetMainScript::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); }
+//   SpeedControl vitesse{1.0f, 0.3f};                         // normal, fast seconds per tick
+//   SpeedControl::Describe(c.Part(&GameScript::vitesse));      // go_Pause, go_Vitesse1, ...
+//   void GameScript::Pause() { vitesse.Pause(engine().clock()); }
+//   void GameScript::Vitesse1() { timeCoroutineDate = vitesse.Normal(engine().clock()); ... }
+//   void GameScript::Vitesse2() { timeCoroutineDate = vitesse.Fast(engine().clock()); ... }
 class SpeedControl {
  public:
   SpeedControl(float normalSeconds, float fastSeconds) : normalSeconds_(normalSeconds), fastSeconds_(fastSeconds) {}

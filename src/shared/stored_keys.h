@@ -31,6 +31,11 @@ inline constexpr const char* kPireEtatOcéan = "PireEtatOcéan";
 inline constexpr const char* kPireEtatFaune = "PireEtatFaune";
 inline constexpr const char* kGagnéPireEtat = "Gagné_PireEtat";
 inline constexpr const char* kGagnéIncendi = "Gagné_Incendi";
+// A class challenge asked for by its scene or the command line, taken by the next new game;
+// then the code of the challenge the saved game of a mode plays ("" for an ordinary game).
+inline constexpr const char* kDéfiDemandé = "Défi_Demandé";
+inline constexpr const char* kDéfiOcéan = "Défi_Océan";
+inline constexpr const char* kDéfiForêt = "Défi_Forêt";
 
 // Mode words: they name a mode in "Charger", "ModePartie" and the bonus keys.
 inline constexpr const char* kOcéan = "Océan";

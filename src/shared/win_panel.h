@@ -22,10 +22,10 @@ class Text;
 // score; the panel shows them the same way in both. The script owns one and forwards:
 //
 //   WinPanel victoire;
-//   WinPanel::Describe(c.Part(&ForetMainScript::victoire));   // Go_Gagner, Etoile1, ...
+//   WinPanel::Describe(c.Part(&GameScript::victoire));   // Go_Gagner, Etoile1, ...
 //   victoire.Show();
 //   victoire.SetStats({line1, line2, ...});
-//   StartRoutine(Étoile(Score));        // Routine ForetMainScript::Étoile(int s) { return victoire.Étoile(s); }
+//   StartRoutine(Étoile(Score));        // Routine GameScript::Étoile(int s) { return victoire.Étoile(s); }
 //   victoire.RecordBest(texts, engine().prefs(), keys::kBestForêtScore, Score);
 //   victoire.SetScore(texts, Score);
 class WinPanel {

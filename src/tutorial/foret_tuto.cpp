@@ -91,7 +91,7 @@ const std::array<TutorialStep, ForêtTuto::kDernièreEtape + 1> kEtapes = {{
 
 // A player who closes the action panel during a step played in it is asked to open it again:
 // the action button alone is free, with its hint, until the step is taken up again.
-const TutorialStep kDétour{.clé = "Text_1_0", .masquesOn = {1, 2}, .masquesOff = {0, 4}, .indicesOn = {0},
+const TutorialStep kDétour{.clé = "Text_1_0", .masquesOn = {1, 2}, .masquesOff = {0, 3, 4, 5, 6, 7, 8}, .indicesOn = {0},
                            .indicesOff = {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace bv::test {
 namespace {
 
 // The median of a gauge after 8 weeks over the forecast's seeded runs, sorted here in full.
-float MedianByHand(const ForestState& start, const WeekContext& context, float ForestState::*gauge) {
+float MedianByHand(const ForestState& start, const ForestContext& context, float ForestState::*gauge) {
   std::vector<float> values;
   for (int n = 0; n < kForecastRuns; ++n) {
     Random random(kForecastSeed + static_cast<std::uint64_t>(n));
@@ -24,12 +24,12 @@ TEST_F(ForestTest, TheForecastIsTheMedianOfTheRealWeeksWithAndWithoutTheAction) 
   ForetMainScript& f = Play();
   // A thinned forest, so that its state can move within eight weeks.
   for (int& arbres : f.forêt.nombreArbreSecteur) arbres = 250000;
-  const WeekContext context = f.Contexte();
+  const ForestContext context = f.Contexte();
   ForestState bought = f.forêt;
   bought.Dollar -= 5;
   AppliquerAction(bought, f.ChangementsDe(36));
-  WeekContext paid = context;
-  paid.dollarDépensés += 5;
+  ForestContext paid = context;
+  paid.dollarsSpent += 5;
 
   const auto p = f.Prévision(36, 5);
   EXPECT_EQ(p.forêt.without, MedianByHand(f.forêt, context, &ForestState::EtatDeLaForêt));

@@ -97,13 +97,13 @@ TEST_F(OceanTest, PrerequisitesLockAndUnlockButtons) {
 TEST_F(OceanTest, APurchaseThatBringsTheOceanToAHundredWinsAtOnce) {
   Ocean& o = Quiet();
   o.state.Faune = 105;
-  o.state.Polution = 15;
+  o.state.Polution = 14;
   o.state.FacteurHumain = 10;
   o.state.Pêche = 10;
   o.Calcul();
   ASSERT_LT(o.state.Océan, 100);
   o.state.Dollar = 10;
-  o.Click(2);  // wastewater treatment: pollution -16
+  o.Click(2);  // wastewater treatment: pollution -4, human pressure -16
   o.Acheter();
   EXPECT_TRUE(h.Shown("Go_Gagner"));
   EXPECT_EQ(Str("Charger"), "false");

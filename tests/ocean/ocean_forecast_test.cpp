@@ -13,7 +13,7 @@ namespace {
 
 // The median of the ocean state after 30 days over the forecast's seeded runs, worked out
 // here step by step rather than through the forecast's own helpers.
-float MedianByHand(const OceanState& start, const OceanDayContext& context) {
+float MedianByHand(const OceanState& start, const OceanContext& context) {
   std::vector<float> values;
   for (int n = 0; n < kForecastRuns; ++n) {
     Random random(kForecastSeed + static_cast<std::uint64_t>(n));
@@ -34,7 +34,7 @@ TEST_F(OceanTest, TheForecastIsTheMedianOfTheRealDaysWithAndWithoutTheAction) {
   o.state.Jour = 12;
   o.state.Dollar = 9;
   h.prefs().SetInt("DollarDépensés", 120);
-  const OceanDayContext context = o.Contexte();
+  const OceanContext context = o.Contexte();
   ASSERT_EQ(context.dollarsSpent, 120);
   OceanState bought = o.state;
   o.EffetsAction(bought, 0, 3);

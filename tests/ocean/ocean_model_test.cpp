@@ -120,5 +120,27 @@ TEST(OceanModel, SettlingAppliesTheFloorTheRecordsTheWinAndTheLoss) {
   }
 }
 
+
+// An initiative may come from day 21, 16 days after the last; before that no draw is taken, so
+// the days' other draws stay where they were.
+TEST(OceanModel, AnInitiativeComesOnlyWhenItsDayHasComeAndItsDrawHits) {
+  struct Case {
+    int jour, sinceLast, draw;
+    bool comes;
+    std::size_t drawsTaken;
+  };
+  const Case cases[] = {
+      {20, 40, 2, false, 0}, {21, 15, 2, false, 0}, {21, 16, 2, true, 1}, {21, 16, 3, false, 1}, {90, 100, 2, true, 1},
+  };
+  for (const Case& c : cases) {
+    OceanState s = OceanStart(SourceOceanTables(), 1);
+    s.Jour = c.jour;
+    Random random(1);
+    random.ScriptInt(c.draw);
+    EXPECT_EQ(InitiativeComes(s, c.sinceLast, random), c.comes) << "day " << c.jour << ", " << c.sinceLast << " since the last";
+    EXPECT_EQ(1 - random.ScriptedLeft(), c.drawsTaken) << "day " << c.jour << ", " << c.sinceLast << " since the last";
+  }
+}
+
 }  // namespace
 }  // namespace bv::test

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "platform/history.h"
 #include "platform/preferences.h"
+#include "platform/preferences_test_support.h"
 
 namespace bv {
 namespace {
@@ -76,6 +78,86 @@ TEST(History, InMemoryStoreCommitsTheHistoryAndClearsWhatWasPending) {
   store->Commit();
   EXPECT_FALSE(store->history().Pending());
   EXPECT_EQ(store->history().RowsOf(game).size(), 1u);
+}
+
+// A game of `ticks` ticks with a purchase every 50, appended as the game does, committed to the
+// store every `commit_every` ticks when there is one.
+void PlayLongGame(History& history, int game, int ticks, Preferences* store = nullptr, int commit_every = 0) {
+  for (int tick = 1; tick <= ticks; ++tick) {
+    history.Append({game, tick, "tick", "", {{"Océan", static_cast<float>(tick % 100)}}});
+    if (tick % 50 == 0) history.Append({game, tick, "simple", std::to_string(tick / 50), {}});
+    if (store && tick % commit_every == 0) store->Commit();
+  }
+}
+
+std::vector<int> TicksOf(const std::vector<HistoryRow>& rows, const std::string& kind) {
+  std::vector<int> ticks;
+  for (const HistoryRow& row : rows)
+    if (row.kind == kind) ticks.push_back(row.tick);
+  return ticks;
+}
+
+// However long a game, its history stays within bounds: every tick of its recent past, older
+// ticks evenly spaced and fewer than the bound, and every purchase; a short game loses nothing.
+TEST(History, ALongGameKeepsItsRecentTicksASpacedShareOfOlderOnesAndEveryPurchase) {
+  for (int ticks : {History::kFullTicks + History::kOlderTicks, 5'000, 60'000}) {
+    SCOPED_TRACE(ticks);
+    History history;
+    const int game = history.NewGame("ocean");
+    PlayLongGame(history, game, ticks);
+    const auto rows = history.RowsOf(game);
+    const std::vector<int> kept = TicksOf(rows, "tick");
+    EXPECT_EQ(TicksOf(rows, "simple").size(), static_cast<std::size_t>(ticks / 50));
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+    EXPECT_LE(kept.size(), static_cast<std::size_t>(History::kFullTicks + History::kOlderTicks + 64 + 1));
+    if (ticks <= History::kFullTicks + History::kOlderTicks) {
+      EXPECT_EQ(kept.size(), static_cast<std::size_t>(ticks)) << "a short game keeps every tick";
+      continue;
+    }
+    const std::set<int> held(kept.begin(), kept.end());
+    for (int tick = ticks - History::kFullTicks + 1; tick <= ticks; ++tick) ASSERT_TRUE(held.contains(tick)) << tick;
+    // The older ticks are spaced evenly, from the start of the game on.
+    const std::vector<int> older(kept.begin(), std::find(kept.begin(), kept.end(), ticks - History::kFullTicks + 1));
+    ASSERT_GE(older.size(), static_cast<std::size_t>(History::kOlderTicks / 4));
+    const int stride = older[1] - older[0];
+    for (std::size_t i = 1; i < older.size(); ++i) EXPECT_LE(older[i] - older[i - 1], stride) << older[i];
+    EXPECT_LE(older.front(), stride);
+  }
+}
+
+// The store drops the very rows the history drops, whether they were thinned while the game
+// ran or when a store is read back (a store from before the bounds, or the last ticks since the
+// last thinning).
+TEST(History, TheStoreHoldsTheThinnedHistoryAcrossReopening) {
+  const testing_support::TempDir dir;
+  std::vector<HistoryRow> held;
+  int game = 0;
+  {
+    auto store = Preferences::Open(dir.path(), nullptr);
+    game = store->history().NewGame("ocean");
+    PlayLongGame(store->history(), game, 6'000, store.get(), 37);
+    store->Commit();
+    held = store->history().RowsOf(game);
+  }
+  const auto expected = History({{game, "ocean", false}}, held).RowsOf(game);
+  {
+    auto reopened = Preferences::Open(dir.path(), nullptr);
+    const auto read = reopened->history().RowsOf(game);
+    EXPECT_EQ(TicksOf(read, "tick"), TicksOf(expected, "tick"));
+    EXPECT_EQ(TicksOf(read, "simple"), TicksOf(held, "simple"));
+    reopened->Commit();
+  }
+  auto again = Preferences::Open(dir.path(), nullptr);
+  EXPECT_FALSE(again->history().Pending()) << "the store dropped what the history dropped";
+  EXPECT_EQ(TicksOf(again->history().RowsOf(game), "tick"), TicksOf(expected, "tick"));
+
+  // Read back as a whole, an unthinned history is thinned as it is read.
+  std::vector<HistoryRow> unthinned;
+  for (int tick = 1; tick <= 6'000; ++tick) unthinned.push_back({game, tick, "tick", "", {}});
+  History loaded({{game, "ocean", false}}, unthinned);
+  EXPECT_LE(TicksOf(loaded.RowsOf(game), "tick").size(),
+            static_cast<std::size_t>(History::kFullTicks + History::kOlderTicks + 1));
+  EXPECT_FALSE(loaded.PendingChanges().thinned.empty());
 }
 
 }  // namespace

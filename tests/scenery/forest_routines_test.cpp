@@ -67,6 +67,20 @@ TEST_F(ForestViewTest, AFelledSectorLosesOneTreeEveryTwoSecondsFromTheLastOne) {
   EXPECT_EQ(Trees(), 20u);
 }
 
+// A sector saved with fewer than no trees thins its view out to nothing and stays there: its
+// empty list of trees is never shortened further (that once wrote before the list's start).
+TEST_F(ForestViewTest, ASectorSavedBelowZeroTreesShowsNoneAndTheViewGoesOn) {
+  Load({{.sector = 0, .trees = 500000}});
+  h.Frames(1);
+  SaveTrees(0, -40000);
+  RunTo(80);
+  EXPECT_EQ(View().ArbresPlantés.size(), 0u);
+  SaveTrees(0, 500000);
+  RunTo(84);
+  EXPECT_EQ(View().ArbresPlantés.size(), 30u);
+  EXPECT_EQ(Trees(), 30u);
+}
+
 TEST_F(ForestViewTest, MissingTreesAllComeBackInOnePassDrawnBehind) {
   Load({{.sector = 0, .trees = 16666 * 4}});
   h.Frames(1);

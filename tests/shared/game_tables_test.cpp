@@ -113,6 +113,7 @@ class EditedData {
     fs::copy(DataDir() / "games", path() / "games");
   }
   fs::path path() const { return folder_.path() / ""; }
+  std::string Text(const std::string& file) const { return GameDataText(folder_.path() / "games" / file); }
   // Replaces the one occurrence of `from` in a games' file.
   void Replace(const std::string& file, const std::string& from, const std::string& to) {
     const fs::path p = folder_.path() / "games" / file;
@@ -160,6 +161,46 @@ TEST_P(GameTables, AnEditedPriceAndStartChangeTheGameWithoutANewBuild) {
     f.Acheter();
     EXPECT_EQ(f.forêt.Dollar, 8) << "a price of 9 is more than 8 dollars";
   }
+}
+
+// The tab and the row of an action are the data file's: moved there, its button moves in the
+// panel, and its list grows or shrinks by a row.
+TEST(GameTablesLayout, AnActionMovedInTheDataFileMovesItsButtonToItsTabAndRow) {
+  EditedData data;
+  const std::string text = data.Text("forest.xml");
+  const std::size_t début = text.find(R"(      <action n="28")");
+  const std::size_t fin = text.find("</action>\n", début) + std::string("</action>\n").size();
+  ASSERT_NE(début, std::string::npos);
+  const std::string corridors = text.substr(début, fin - début);
+  const std::size_t zéro = text.find(R"(      <action n="0" )");
+  const std::string actionZéro = text.substr(zéro, text.find('\n', zéro) + 1 - zéro);
+  data.Replace("forest.xml", corridors, "");
+  data.Replace("forest.xml", actionZéro, "");
+  data.Replace("forest.xml", "<tab name=\"risky\">\n", "<tab name=\"risky\">\n" + corridors);
+  data.Replace("forest.xml", "    </tab>\n    <tab name=\"simple\">", actionZéro + "    </tab>\n    <tab name=\"simple\">");
+
+  Harness source;
+  source.prefs().SetString("Charger", "false");
+  source.LoadScene("Forêt 4");
+  Harness h(1, std::nullopt, data.path());
+  h.prefs().SetString("Charger", "false");
+  h.LoadScene("Forêt 4");
+  h.Frames(1);
+  auto place = [](Harness& g, const std::string& n) { return g.Object("Action_" + n).position; };
+  auto height = [](Harness& g, const char* list) { return g.Object(list).size.y; };
+  EXPECT_EQ(h.Object("Action_28").parent(), &h.Object("RisquéContent"));
+  EXPECT_FLOAT_EQ(place(h, "28").y, place(source, "9").y) << "the corridors take the first row";
+  EXPECT_EQ(h.Object("Action_0").parent(), &h.Object("GénéralContent"));
+  EXPECT_EQ(height(h, "GénéralContent"), height(source, "GénéralContent") + 100);
+  EXPECT_EQ(height(h, "SimpleContent"), height(source, "SimpleContent") - 100);
+  EXPECT_EQ(height(h, "RisquéContent"), height(source, "RisquéContent"));
+  // A general action's button calls Click, a risky one's AfficherRisqué: each shows its kind.
+  ForetMainScript& f = *h.FindBehaviour<ForetMainScript>();
+  f.Action();
+  f.RiquéPushed();
+  f.Click(28);
+  EXPECT_TRUE(h.Shown("go_AcheterRisqué"));
+  EXPECT_FALSE(h.Shown("go_AcheterNormal"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, GameTables, ::testing::ValuesIn(kGames),

@@ -66,6 +66,28 @@ TEST(LanguageReader, AStoredLanguageBeyondTheDictionaryFallsBackToFrenchOnEveryR
   EXPECT_EQ(r.languages.size(), 4u);
 }
 
+// A key the scene asks for and its dictionary lacks is said once, with the dictionary that
+// lacks it; a reference key missing from a language is said when the dictionary is read.
+TEST(LanguageReader, AMissingKeyIsLoggedOnceWithItsDictionary) {
+  auto prefs = Preferences::InMemory();
+  Log::Capture log;
+  LanguageReader r = Reader({"Jour", "Seul", "Absent"});
+  r.Reader(*prefs, Dictionary(kTwoLanguages));
+  const auto count = [&](const std::string& fragment) {
+    std::size_t n = 0;
+    for (const LogLine& line : log.Lines()) n += line.level == LogLevel::Warning && line.text.find(fragment) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count("lang/test.xml: the reference key \"Absent\" has no text in language 0"), 1u);
+  EXPECT_EQ(count("lang/test.xml: the reference key \"Seul\" has no text in language 1"), 1u);
+  EXPECT_EQ(count("reference key \"Jour\""), 0u);
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(r.Lookup("Inconnu"), "");
+  EXPECT_EQ(r.Lookup(""), "");
+  EXPECT_EQ(count("lang/test.xml: no text for \"Inconnu\" in language 0"), 1u);
+  EXPECT_EQ(count("no text for \"\""), 0u) << "an empty key asks for no text";
+  EXPECT_EQ(count("no text for \"Jour\""), 0u);
+}
+
 TEST(LanguageReader, KeepsOnlyTheWantedKeys) {
   LanguageReader r = Reader({"Jour"});
   r.Read(Dictionary(kTwoLanguages));

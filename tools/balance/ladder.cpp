@@ -2,11 +2,13 @@
 #include "ladder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
-#include <thread>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/random.h"
 #include "platform/scene_object.h"
@@ -42,6 +44,75 @@ LadderRow Summarise(const LadderRequest& request, int player, int difficulty, co
   return row;
 }
 
+// Plays every job on `workers` worker processes, each taking every workers-th job and sending
+// back what happened. Processes rather than threads keep each game's engine wholly apart from
+// the others: engines side by side on threads corrupted the heap now and then (a few games in
+// ten thousand), a sharing we did not find.
+std::vector<GameOutcome> PlayAll(const std::vector<Job>& jobs, const PlayFn& play, int workers) {
+  std::vector<GameOutcome> outcomes(jobs.size());
+  workers = std::clamp(workers, 1, std::max(1, static_cast<int>(jobs.size())));
+  if (workers == 1) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) outcomes[i] = play(jobs[i].player, jobs[i].difficulty, jobs[i].seed);
+    return outcomes;
+  }
+  struct Sent {
+    std::size_t job;
+    GameOutcome outcome;
+  };
+  std::fflush(nullptr);  // nothing buffered is written twice by a worker
+  std::vector<pid_t> pids;
+  std::vector<pollfd> pipes;
+  for (int w = 0; w < workers; ++w) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("the ladder could not open a pipe to a worker");
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("the ladder could not start a worker");
+    if (pid == 0) {
+      close(fds[0]);
+      for (std::size_t i = static_cast<std::size_t>(w); i < jobs.size(); i += static_cast<std::size_t>(workers)) {
+        const Sent sent{i, play(jobs[i].player, jobs[i].difficulty, jobs[i].seed)};
+        if (write(fds[1], &sent, sizeof sent) != static_cast<ssize_t>(sizeof sent)) _exit(1);
+      }
+      _exit(0);
+    }
+    close(fds[1]);
+    pids.push_back(pid);
+    pipes.push_back({fds[0], POLLIN, 0});
+  }
+  std::size_t received = 0;
+  std::vector<std::size_t> next(pipes.size());  // the job each worker plays now
+  for (std::size_t w = 0; w < next.size(); ++w) next[w] = w;
+  for (std::size_t open = pipes.size(); open > 0;) {
+    if (poll(pipes.data(), pipes.size(), -1) < 0) throw std::runtime_error("the ladder lost its workers");
+    for (std::size_t w = 0; w < pipes.size(); ++w) {
+      pollfd& p = pipes[w];
+      if (p.fd < 0 || !(p.revents & (POLLIN | POLLHUP))) continue;
+      Sent sent;
+      if (read(p.fd, &sent, sizeof sent) == static_cast<ssize_t>(sizeof sent) && sent.job < outcomes.size()) {
+        outcomes[sent.job] = sent.outcome;
+        next[w] = sent.job + pipes.size();
+        ++received;
+        continue;
+      }
+      close(p.fd);
+      p.fd = -1;
+      --open;
+    }
+  }
+  std::string failed;
+  for (std::size_t w = 0; w < pids.size(); ++w) {
+    int status = 0;
+    waitpid(pids[w], &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) continue;
+    const Job& j = jobs[std::min(next[w], jobs.size() - 1)];
+    failed += " player " + std::to_string(j.player) + " difficulty " + std::to_string(j.difficulty) + " seed " +
+              std::to_string(j.seed) + ";";
+  }
+  if (!failed.empty() || received != jobs.size())
+    throw std::runtime_error("a worker of the ladder stopped in the middle of a game:" + failed);
+  return outcomes;
+}
+
 }  // namespace
 
 std::vector<LadderRow> RunLadder(const LadderRequest& request, const PlayFn& play) {
@@ -49,16 +120,7 @@ std::vector<LadderRow> RunLadder(const LadderRequest& request, const PlayFn& pla
   for (int p = 0; p < static_cast<int>(request.players.size()); ++p)
     for (int d : request.difficulties)
       for (int g = 0; g < request.games; ++g) jobs.push_back({p, d, request.firstSeed + static_cast<std::uint64_t>(g)});
-  std::vector<GameOutcome> outcomes(jobs.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) outcomes[i] = play(jobs[i].player, jobs[i].difficulty, jobs[i].seed);
-  };
-  std::vector<std::thread> threads;
-  for (int t = 1; t < std::max(1, request.threads); ++t) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-
+  const std::vector<GameOutcome> outcomes = PlayAll(jobs, play, request.threads);
   std::vector<LadderRow> rows;
   const auto games = static_cast<std::size_t>(request.games);
   for (std::size_t first = 0; first < jobs.size(); first += games) {

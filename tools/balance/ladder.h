@@ -52,8 +52,8 @@ struct LadderRequest {
   int threads = 8;
 };
 
-// Runs every game of the request on `threads` threads; the rows come in the order of the
-// players, then of the difficulties, and do not depend on the number of threads.
+// Runs every game of the request on `threads` workers side by side; the rows come in the order
+// of the players, then of the difficulties, and do not depend on the number of workers.
 std::vector<LadderRow> RunLadder(const LadderRequest& request, const PlayFn& play);
 
 const char* DifficultyName(int difficulty);

@@ -2,13 +2,17 @@
 // The balance ladder: every player of both games on the three difficulties, many seeded games
 // each through the real scenes, printed as one table and written as CSV.
 //   balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE]
-//           [--players NAME,NAME...] [--data DIR]
+//           [--players NAME,NAME...] [--data DIR] [--without N,N...] [--no-risky yes]
+//           [--let-fires-burn yes]
+// --without, --no-risky and --let-fires-burn take options away from every player, to measure
+// what an action, the risky tab or putting fires out is worth to them.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -28,12 +32,15 @@ struct Options {
   std::string csv = "balance.csv";
   std::vector<std::string> players;  // all when empty
   std::string data;                  // the data folder to play, the source tree's by default
+  std::set<int> without;             // actions no player buys, to see what one is worth
+  bool noRisky = false;              // no player buys from the risky tab
+  bool letBurn = false;              // forest players let every fire burn
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE] "
-               "[--players NAME,...] [--data DIR]\n");
+               "[--players NAME,...] [--data DIR] [--without N,...] [--no-risky yes] [--let-fires-burn yes]\n");
   return 2;
 }
 
@@ -72,6 +79,10 @@ int main(int argc, char** argv) {
     else if (a == "--csv") o.csv = v;
     else if (a == "--players") o.players = Split(v);
     else if (a == "--data") o.data = v;
+    else if (a == "--without")
+      for (const std::string& n : Split(v)) o.without.insert(std::atoi(n.c_str()));
+    else if (a == "--no-risky") o.noRisky = v == "yes";
+    else if (a == "--let-fires-burn") o.letBurn = v == "yes";
     else return Usage();
   }
   if (o.games <= 0 || (o.game != "ocean" && o.game != "forest" && o.game != "both")) return Usage();
@@ -96,8 +107,13 @@ int main(int argc, char** argv) {
   };
   OceanLimits ocean;
   ocean.data = o.data;
+  ocean.without = o.without;
+  ocean.noRiskyTab = o.noRisky;
   ForestLimits forest;
   forest.data = o.data;
+  forest.without = o.without;
+  forest.noRiskyTab = o.noRisky;
+  forest.letFiresBurn = o.letBurn;
   if (o.game != "forest") ladder("ocean", OceanPlayerNames(), OceanPlay(ocean));
   if (o.game != "ocean") ladder("forest", ForestPlayerNames(), ForestPlay(forest));
   PrintTable(std::cout, rows);

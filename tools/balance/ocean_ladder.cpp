@@ -102,7 +102,7 @@ class Player {
 
   // The mean ocean state `days` days after `s`, over a few draws, on the day model.
   float Outlook(const OceanState& s, int days) {
-    const OceanDayContext context = ocean().Contexte();
+    const OceanContext context = ocean().Contexte();
     float sum = 0;
     constexpr int kRuns = 3;
     for (int run = 0; run < kRuns; ++run) {

@@ -53,7 +53,7 @@ before(async () => {
   origin = `http://127.0.0.1:${server.address().port}`;
   const args = ["--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-quic", "--autoplay-policy=no-user-gesture-required", "--use-angle=swiftshader",
-    "--enable-unsafe-swiftshader", `--window-size=${kWidth},${kHeight}`];
+    "--enable-unsafe-swiftshader", "--lang=en-US", `--window-size=${kWidth},${kHeight}`];
   // Chromium refuses to start as root with its sandbox on.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
@@ -91,11 +91,14 @@ async function shot(name) {
   return file;
 }
 
-// Clicks the centre of the button bound to `binding` in that scene file, as a player would.
+// Clicks (or, on a touch screen, taps) the centre of the button bound to `binding` in that scene
+// file, as a player would.
 async function press(sceneFile, binding) {
   const r = buttonRect(join(scenes, sceneFile), binding);
-  const p = pagePoint(r.x + r.w / 2, r.y + r.h / 2, kWidth, kHeight);
-  await page.mouse.click(p.x, p.y);
+  const { width, height, hasTouch } = page.viewport();
+  const p = pagePoint(r.x + r.w / 2, r.y + r.h / 2, width, height);
+  if (hasTouch) await page.touchscreen.tap(p.x, p.y);
+  else await page.mouse.click(p.x, p.y);
   // The game reads input once a frame (20 a second): give it a few before the next click.
   await new Promise((resolve) => setTimeout(resolve, 300));
 }
@@ -168,16 +171,23 @@ test("the page shows the game's first frame and its log reaches the console", as
   const file = await shot("first-frame");
   const picture = decodePng(await page.screenshot());
   assert.equal(picture.width, kWidth, file);
+  assert.ok(lines.some((l) => l.startsWith("[debug] Window size: ")), "the window opened in the page");
   assert.ok(distinctColours(picture) > 200, `the canvas shows a drawn scene, not a blank page (${file})`);
 });
 
 let bought;
 
 test("an ocean game started with the mouse buys an action", async () => {
-  // The consent gate of the first launch.
+  // The consent gate of the first launch, answered in a tab made square meanwhile: the game
+  // follows the tab's size and letterboxes itself in it.
+  await page.setViewport({ width: 700, height: 700 });
+  await new Promise((r) => setTimeout(r, 1000));
   await press("menu.xml", "AgeTest.PushAge");
   await press("menu.xml", "AgeTest.PushConfidentialité");
+  await shot("consent-square");
   await press("menu.xml", "AgeTest.Jai16Ans");
+  await page.setViewport({ width: kWidth, height: kHeight });
+  await new Promise((r) => setTimeout(r, 1000));
   await pressInto("menu.xml", "Menu.ChangeScene", "Choix Mode");
   await newGame("Océan");
   await press("ocean.xml", "Tutoriel.PasDeTutoriel");
@@ -194,6 +204,8 @@ test("an ocean game started with the mouse buys an action", async () => {
   assert.equal(bought.get("Action_3"), "Ok", "the action is bought");
   assert.ok(Number(bought.get("DollarDépensés")) > 0, "its price was paid");
   assert.equal(bought.get("Charger"), "Océan", "the game is saved to be continued");
+  // The browser's own language is English here: the address's ?lang=fr settled the first launch.
+  assert.equal(bought.get("Langue"), "0", "the first launch took French from the address");
 });
 
 test("a reload continues the same ocean game with its purchase", async () => {
@@ -229,8 +241,10 @@ test("the busy ocean's frame rate is measured", async (t) => {
   assert.ok(end[0] > start[0], "the game's frames go on");
 });
 
-test("a forest game starts from the menu", async () => {
+test("a forest game starts from the menu, played on a 4:3 touch screen", async () => {
   lines = [];
+  // The game letterboxes itself in the tab, whatever its shape, and takes fingers as taps.
+  await page.setViewport({ width: 800, height: 600, hasTouch: true });
   await page.goto(`${origin}/?scene=Menu`);
   await lineMatching(/Scene "Menu" loaded/, kLoadSeconds);
   await press("menu.xml", "Menu.ChangeScene");

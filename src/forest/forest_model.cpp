@@ -65,8 +65,8 @@ void Répartir(ForestState& s, const std::vector<int>& secteurs, int nombre) {
 
 }  // namespace
 
-void Revenu(ForestState& s, Random& random, const WeekContext& context) {
-  const int f = (s.Dollar >= 11 ? 1 : 0) + (context.dollarDépensés >= 101 ? 1 : 0) + (context.dollarDépensés >= 181 ? 2 : 0);
+void Revenu(ForestState& s, Random& random, const ForestContext& context) {
+  const int f = (s.Dollar >= 11 ? 1 : 0) + (context.dollarsSpent >= 101 ? 1 : 0) + (context.dollarsSpent >= 181 ? 2 : 0);
   const int a = Tronqué((5 - s.PrixArbre) * 6.66f) + Tronqué(s.Influence / 100 * 80);
   bool gagne = false;
   if (a <= 24)
@@ -212,7 +212,7 @@ void Température(ForestState& s, const ForestBonusWeeks& bonus) {
   s.température = std::max(15.0f, s.température + s.EmissionDeCo2 / bonus.diviseurRéchauffement);
 }
 
-WeekEvents AvancerSemaine(ForestState& s, Random& random, const WeekContext& context) {
+WeekEvents AvancerSemaine(ForestState& s, Random& random, const ForestContext& context) {
   WeekEvents events;
   Revenu(s, random, context);
   events.manqueArbres = !OuvrirSecteur(s, random);
@@ -222,7 +222,7 @@ WeekEvents AvancerSemaine(ForestState& s, Random& random, const WeekContext& con
   InfluenceDuMarché(s);
   ManqueDuMarché(s);
   NouveauPrix(s);
-  events.incendie = VérifierIncendie(s, random, context.tutoEnCours);
+  events.incendie = VérifierIncendie(s, random, context.tutorial);
   Faune(s);
   Température(s, context.bonus);
   return events;
@@ -296,7 +296,7 @@ void AllumerIncendie(ForestState& s, ForestRecords& records) {
 
 void RecomputeInfluence(ForestState& s) { s.Influence = InfluenceDesEntreprises(s); }
 
-WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const WeekContext& context) {
+WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, const ForestContext& context) {
   s.Semaine += 1;
   WeekEvents events = AvancerSemaine(s, random, context);
   if (events.incendie) AllumerIncendie(s, records);
@@ -310,7 +310,7 @@ WeekEvents ForestWeek(ForestState& s, ForestRecords& records, Random& random, co
   return events;
 }
 
-ForestState ForestAfter(ForestState s, Random& random, const WeekContext& context, int weeks) {
+ForestState ForestAfter(ForestState s, Random& random, const ForestContext& context, int weeks) {
   ForestRecords records;
   for (int week = 0; week < weeks; ++week)
     if (ForestWeek(s, records, random, context).incendie) PerteIncendie(s, -40);

@@ -11,7 +11,7 @@
 
 namespace bv {
 
-OceanDayContext Ocean::Contexte() const {
+OceanContext Ocean::Contexte() const {
   const Preferences& p = engine().prefs();
   return {tables.BonusJours(p.GetInt(keys::kBonusOcéanActuel)), p.GetInt(keys::kDollarDépensés), TutoEnCours};
 }
@@ -36,7 +36,7 @@ void Ocean::ShowEvents(const OceanEvents& events) {
 
 Routine Ocean::Date() {
   Preferences& p = engine().prefs();
-  Random& random = engine().random();
+  Random& random = Tirages(DrawFor::kTurn);
   bool SaySomething = false;
 
   // Part A: the day, run by the model.
@@ -74,12 +74,9 @@ Routine Ocean::Date() {
       Pause();
       SaySomething = true;
     }
-    if (state.Jour >= 21 && !SaySomething && DernièreInitiative >= 16) {
-      int draw = state.Dollar > 4 ? random.Range(0, 60) : random.Range(0, 20);
-      if (draw == 2) {
-        Initiative();
-        DernièreInitiative = 0;
-      }
+    if (!SaySomething && InitiativeComes(state, DernièreInitiative, random)) {
+      Initiative();
+      DernièreInitiative = 0;
     }
   }
   StartRoutine(Date());

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small ladder of the balance tool's players (tools/balance plays hundreds of games a row):
+// it fails when a change of numbers clearly breaks what the game's balance stands on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "forest_ladder.h"
+#include "ocean_ladder.h"
+
+namespace bv::balance {
+namespace {
+
+// A win rate, in percent, that a player must keep within on a difficulty.
+struct Bound {
+  const char* player;
+  int difficulty;
+  double atLeast;
+  double atMost;
+};
+
+std::vector<LadderRow> Ladder(const std::string& game, const std::vector<std::string>& names, const PlayFn& play,
+                              int games) {
+  LadderRequest request;
+  request.game = game;
+  request.players = names;
+  request.games = games;
+  request.firstSeed = 5000;
+  request.threads = 2;
+  return RunLadder(request, play);
+}
+
+void ExpectWithin(const std::vector<LadderRow>& rows, const std::vector<Bound>& bounds) {
+  for (const Bound& b : bounds) {
+    const LadderRow& row = RowOf(rows, b.player, b.difficulty);
+    EXPECT_GE(row.WinRate(), b.atLeast) << b.player << " on " << DifficultyName(b.difficulty);
+    EXPECT_LE(row.WinRate(), b.atMost) << b.player << " on " << DifficultyName(b.difficulty);
+  }
+}
+
+// Hard plays visibly harder than normal: its wins come at least a fifth later, or a good deal
+// fewer games are won.
+void ExpectHardApart(const std::vector<LadderRow>& rows, const std::string& player) {
+  const LadderRow& normal = RowOf(rows, player, 1);
+  const LadderRow& hard = RowOf(rows, player, 2);
+  EXPECT_TRUE(hard.medianWinLength >= 1.2 * normal.medianWinLength || hard.WinRate() <= normal.WinRate() - 30)
+      << player << " on hard: " << hard.WinRate() << " % won, median " << hard.medianWinLength << "; on normal "
+      << normal.WinRate() << " %, median " << normal.medianWinLength;
+}
+
+TEST(BalanceGuard, OceanPlayersStayWhereTheBalanceWantsThem) {
+  const auto& names = OceanPlayerNames();
+  const auto rows = Ladder("ocean", names, OceanPlay(), 20);
+  ExpectWithin(rows, {
+                         {"idle", 0, 0, 0},         {"idle", 1, 0, 0},           {"idle", 2, 0, 0},
+                         {"pollution-only", 2, 0, 0}, {"fishing-only", 1, 0, 0}, {"climate-only", 1, 0, 0},
+                         {"support-only", 1, 0, 80}, {"support-only", 2, 0, 0},  {"cheapest", 0, 60, 100},
+                         {"cheapest", 2, 0, 5},     {"random", 0, 60, 100},      {"random", 2, 0, 5},
+                         {"list-order", 0, 60, 100}, {"list-order", 2, 0, 5},    {"heuristic", 0, 90, 100},
+                         {"heuristic", 1, 60, 100}, {"heuristic", 2, 10, 60},    {"planner", 2, 10, 100},
+                     });
+  const LadderRow& normal = RowOf(rows, "heuristic", 1);
+  EXPECT_GE(normal.medianWinLength, 150);
+  EXPECT_LE(normal.medianWinLength, 330);
+  ExpectHardApart(rows, "heuristic");
+}
+
+TEST(BalanceGuard, ForestPlayersStayWhereTheBalanceWantsThem) {
+  const auto& all = ForestPlayerNames();
+  const std::vector<std::string> names = {"idle", "cheapest", "heuristic"};
+  const PlayFn play = ForestPlay();
+  const auto rows = Ladder("forest", names, [&](int p, int d, std::uint64_t s) {
+    const auto at = std::find(all.begin(), all.end(), names[static_cast<std::size_t>(p)]) - all.begin();
+    return play(static_cast<int>(at), d, s);
+  }, 8);
+  ExpectWithin(rows, {
+                         {"idle", 0, 0, 0},       {"idle", 1, 0, 0},       {"idle", 2, 0, 0},
+                         {"cheapest", 0, 60, 100}, {"cheapest", 2, 0, 25}, {"heuristic", 0, 90, 100},
+                         {"heuristic", 1, 60, 100},
+                     });
+  const LadderRow& normal = RowOf(rows, "heuristic", 1);
+  EXPECT_GE(normal.medianWinLength, 150);
+  EXPECT_LE(normal.medianWinLength, 400);
+}
+
+}  // namespace
+}  // namespace bv::balance
