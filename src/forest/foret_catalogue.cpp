@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "platform/sound_effects.h"
 #include "scenery/foret_animation.h"
 #include "shared/number_words.h"
 #include "shared/stored_keys.h"
@@ -222,6 +223,7 @@ void ForetMainScript::Acheter() {
     return;
   }
   forêt.Dollar -= Prix;
+  SoundEffects::Play("purchase");
   Calcul();
   Clean();
   Preferences& p = engine().prefs();
@@ -303,6 +305,8 @@ void ForetMainScript::PubRisqué() {
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
   const std::string texte = bv::CalculRisqué(tables, forêt, Tirages(DrawFor::kGamble), RefAction, Coeff);
+  if (const ForestAction* a = tables.Action(RefAction))
+    SoundEffects::Play(texte == a->échec.texte ? "setback" : a->meilleur && texte == a->meilleur->texte ? "jackpot" : "success");
   if (!texte.empty()) Informations("", texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");

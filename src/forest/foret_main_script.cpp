@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "platform/sound_effects.h"
 #include "scenery/foret_animation.h"
 #include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
@@ -165,6 +166,7 @@ void ForetMainScript::ChangementValeurSlider(bool SinceStart) {
 
 void ForetMainScript::Warning(const std::string& Title, const std::string& Corps) {
   Pause();
+  SoundEffects::Play("warning");
   panneaux.warning.Open(texts, Title, Corps, "Fermer");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "platform/sound_effects.h"
 #include "shared/number_words.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
@@ -65,6 +66,7 @@ bool ForetMainScript::PremièreMoitié() {
   }
   AfficherPrix();
   if (semaine.incendie) {
+    SoundEffects::Play("fire");
     MontrerIncendi();
     DisQuelqueChose = true;
   }

@@ -10,6 +10,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "platform/sound_effects.h"
 #include "shared/stored_keys.h"
 #include "platform/system.h"
 
@@ -22,6 +23,7 @@ const bv::Color kOffered{0.122f, 0.435f, 0.659f, 1};
 
 void Paramètres::Describe(bv::ClassBuilder<Paramètres>& c) {
   c.Field("SlideVolume", &Paramètres::SlideVolume)
+      .Field("SlideEffets", &Paramètres::SlideEffets)
       .Field("Drp", &Paramètres::Drp)
       .Field("Go_Langue", &Paramètres::Go_Langue)
       .Field("txt_Titre_Langue", &Paramètres::txt_Titre_Langue)
@@ -44,6 +46,7 @@ void Paramètres::Describe(bv::ClassBuilder<Paramètres>& c) {
       .Op("DrpChangeCheck", &Paramètres::DrpChangeCheck)
       .Op("CacherLangue", &Paramètres::CacherLangue)
       .Op("ChangeVolume", &Paramètres::ChangeVolume)
+      .Op("ChangeVolumeEffets", &Paramètres::ChangeVolumeEffets)
       .Op("OpenURL", &Paramètres::OpenURL)
       .Op("openDons", &Paramètres::openDons)
       .Op("CloseDons", &Paramètres::CloseDons)
@@ -64,6 +67,7 @@ bool Paramètres::OnKey(const std::string& key) {
 // a second set of tables; the lookups keep using the first ones, in the language now stored.
 void Paramètres::SetUp() {
   if (SlideVolume) SlideVolume->value = engine().prefs().GetFloat(bv::keys::kVolume);
+  if (SlideEffets) SlideEffets->value = bv::StoredEffectsVolume(engine().prefs());
   texts.Références = Références;
   texts.Reader(engine().prefs(), dictionary);
   Put(Titre, texts.Lookup("Titre_Paramètres"));
@@ -121,6 +125,13 @@ void Paramètres::CacherLangue() {
 }
 
 // Heard at once and kept for later launches.
+// A press sounds at the new volume, so the player hears what they chose.
+void Paramètres::ChangeVolumeEffets() {
+  if (!SlideEffets) return;
+  bv::SetEffectsVolume(engine(), SlideEffets->value);
+  bv::SoundEffects::Play("press");
+}
+
 void Paramètres::ChangeVolume() {
   if (!SlideVolume) return;
   if (bv::AudioPlayer* music = PersistentMusicPlayer(engine())) music->SetVolume(SlideVolume->value);

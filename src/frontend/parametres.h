@@ -15,13 +15,14 @@ class Slider;
 class Text;
 }  // namespace bv
 
-// The settings: music volume, language, the privacy panel and the donation panel. Every
+// The settings: music and effects volumes, language, the privacy panel and the donation panel. Every
 // setting takes effect at once.
 class Paramètres : public bv::Behaviour {
   BV_BEHAVIOUR(Paramètres)
 
  public:
   bv::Slider* SlideVolume = nullptr;
+  bv::Slider* SlideEffets = nullptr;  // the sound effects' volume
   bv::Dropdown* Drp = nullptr;  // option index = language index
   bv::SceneObject* Go_Langue = nullptr;
   bv::Text* txt_Titre_Langue = nullptr;
@@ -51,6 +52,7 @@ class Paramètres : public bv::Behaviour {
   void DrpChangeCheck();
   void CacherLangue();
   void ChangeVolume();
+  void ChangeVolumeEffets();
   void OpenURL(const std::string& Url);
   void openDons();
   void CloseDons();

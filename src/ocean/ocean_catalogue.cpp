@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "platform/sound_effects.h"
 #include "shared/forecast.h"
 #include "shared/number_words.h"
 #include "shared/stored_keys.h"
@@ -160,6 +161,7 @@ void Ocean::Acheter() {
     p.AddInt(keys::kDollarDépensés, Prix);
     EffetsAction(state, Ref, Prix);
     p.SetString(Numbered("Action_", Ref), "Ok");
+    SoundEffects::Play("purchase");
     NoterAchat("simple", std::to_string(Ref));
     Calcul();
     Clean();
@@ -217,6 +219,8 @@ void Ocean::CalculRisqué(int Coeff) {
   const int issue = OceanRiskyOutcome(*action, state, Tirages(DrawFor::kGamble), Coeff);
   Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
   static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
+  static const char* const kSounds[] = {"", "setback", "success", "jackpot"};
+  if (issue >= 1 && issue <= 3) SoundEffects::Play(kSounds[issue]);
   NoterAchat("risky", std::to_string(Ref) + kIssues[issue]);
   engine().prefs().SetString(Numbered("Action_", Ref), "Ok");
   Calcul();

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/rounding.h"
+#include "platform/sound_effects.h"
 #include "shared/number_words.h"
 #include "shared/stored_keys.h"
 
@@ -63,12 +64,14 @@ Routine Ocean::Date() {
       co_return;
     }
     if (state.Océan > 10 && state.Océan <= 22 && !MSgOcéan && !SaySomething) {
+      SoundEffects::Play("warning");
       Informations("Info_Titre_1", "Info_Text_1");
       MSgOcéan = true;
       Pause();
       SaySomething = true;
     }
     if (state.Influence > 10 && state.Influence <= 27 && !MsgInfluence && !SaySomething) {
+      SoundEffects::Play("warning");
       Informations("Info_Titre_2", "Info_Text_2");
       MsgInfluence = true;
       Pause();

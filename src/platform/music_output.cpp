@@ -20,6 +20,7 @@ MusicOutput::MusicOutput(std::filesystem::path data_dir) : data_dir_(std::move(d
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound: ") + SDL_GetError());
     AudioPlayer::SetBackend(this);
+    SoundEffects::SetBackend(this);
     return;
   }
   started_ = true;
@@ -29,16 +30,21 @@ MusicOutput::MusicOutput(std::filesystem::path data_dir) : data_dir_(std::move(d
   else
     open_ = true;
   AudioPlayer::SetBackend(this);
+  SoundEffects::SetBackend(this);
 }
 
 // Stopping the sound system waits for its device watcher to wake (up to a tenth of a second),
 // so even without a device it is stopped here, at the end, not on the way to the first frame.
 MusicOutput::~MusicOutput() {
   AudioPlayer::SetBackend(nullptr);
+  SoundEffects::SetBackend(nullptr);
   if (!started_) return;
   if (open_) {
     Mix_HaltMusic();
     FreeMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [clip, chunk] : effects_)
+      if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
   }
   Mix_Quit();
@@ -77,6 +83,23 @@ void MusicOutput::Stop() {
 void MusicOutput::SetVolume(float volume) {
   volume_ = volume;
   if (open_) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+Mix_Chunk* MusicOutput::Effect(const std::string& clip) {
+  auto found = effects_.find(clip);
+  if (found != effects_.end()) return found->second;
+  Mix_Chunk* chunk = Mix_LoadWAV((data_dir_ / clip).string().c_str());
+  if (!chunk) Log::Error("Cannot play the sound \"" + clip + "\": " + Mix_GetError());
+  return effects_.emplace(clip, chunk).first->second;
+}
+
+void MusicOutput::PlayEffect(const std::string& clip, float volume) {
+  if (!open_) return;
+  Mix_Chunk* chunk = Effect(clip);
+  if (!chunk) return;
+  Mix_VolumeChunk(chunk, MixerVolume(volume));
+  // With every channel busy the sound is dropped: a burst of presses needs no more than that.
+  Mix_PlayChannel(-1, chunk, 0);
 }
 
 bool MusicOutput::Playing() const { return open_ && Mix_PlayingMusic() != 0; }

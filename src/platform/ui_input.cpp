@@ -8,6 +8,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sound_effects.h"
 
 namespace bv {
 
@@ -133,7 +134,9 @@ void UiInput::PointerUp(Vec2 at) {
   dragging_view_ = nullptr;
   if (!pressed || pressed != released_on || drag_scrolling_) return;
   if (auto* button = pressed->Get<Button>()) {
-    if (button->interactable) button->Click();
+    if (!button->interactable) return;
+    SoundEffects::Play("press");
+    button->Click();
     return;
   }
   if (auto* dropdown = pressed->Get<Dropdown>()) {

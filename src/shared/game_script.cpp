@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/sound_effects.h"
 #include "shared/number_words.h"
 #include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
@@ -132,10 +133,14 @@ void GameScript::MontrerVariations() {
     if (variations[i].Update(now[i], texts.currentLanguage)) StartRoutine(Notice(&variations[i].label->object(), WaitReal(2.5)));
 }
 
-Routine GameScript::PasAssezArgent() { return Notice(catalogue.pasAssez, WaitReal(2)); }
+Routine GameScript::PasAssezArgent() {
+  SoundEffects::Play("refusal");
+  return Notice(catalogue.pasAssez, WaitReal(2));
+}
 
 void GameScript::ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton) {
   Pause();
+  SoundEffects::Play("loss");
   panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
   if (const std::string codes = ChallengeEnd(false, 0); !codes.empty() && panneaux.loss.texte)
     panneaux.loss.texte->text += "\n\n" + codes;
@@ -146,6 +151,7 @@ void GameScript::ShowLoss(const std::string& refTitre, const std::string& refTex
 bool GameScript::BeginWin() {
   if (gagné_) return false;
   gagné_ = true;
+  SoundEffects::Play("win");
   historique.Finish(engine().prefs());
   victoire.Show();
   journal.Show(journal.chart_Gagné, engine(), historique, texts);

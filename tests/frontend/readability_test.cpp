@@ -201,9 +201,10 @@ std::string FormatFaults(const bv::ReportLine& line, int language) {
   return faults;
 }
 
-TEST_P(Readability, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {
+class Formats : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Formats, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {
   const Case& c = GetParam();
-  if (c.window.height != 720 || c.textSize != 100) GTEST_SKIP() << "the words are the same at every size";
   Harness h;
   h.prefs().SetString("Age", c.consentGiven ? "true" : "");
   h.prefs().SetInt("Langue", c.language);
@@ -253,6 +254,17 @@ std::vector<Case> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Readability, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+// The words are the same at every size: one window and the designed text size.
+std::vector<Case> FormatCases() {
+  std::vector<Case> cases;
+  for (const Case& c : AllCases())
+    if (c.window.height == 720 && c.textSize == 100) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Formats, ::testing::ValuesIn(FormatCases()),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace

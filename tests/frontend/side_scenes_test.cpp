@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "frontend/parametres.h"
 #include "frontend/script_aide.h"
+#include "platform/sound_effects.h"
 #include "shared/display_settings.h"
 #include "shared/side_scenes.h"
 #include "support/harness.h"
@@ -85,6 +87,30 @@ TEST_F(Settings, TheVolumeSliderStoresEveryChange) {
   EXPECT_FLOAT_EQ(h.prefs().GetFloat("Setting_Volume"), 0.75f);
   h.Object("SlideVolume").Get<bv::Slider>()->ChangeByPlayer(0);
   EXPECT_FLOAT_EQ(h.prefs().GetFloat("Setting_Volume"), 0);
+}
+
+TEST_F(Settings, TheEffectsVolumeStartsAt70PercentAndIsStoredAndHeardAtOnce) {
+  Open();
+  auto* slider = h.Object("SlideEffets").Get<bv::Slider>();
+  EXPECT_FLOAT_EQ(slider->value, 0.7f) << "nothing stored yet";
+  slider->ChangeByPlayer(0.25f);
+  EXPECT_FLOAT_EQ(h.prefs().GetFloat("Setting_VolumeEffets"), 0.25f);
+  EXPECT_FLOAT_EQ(bv::SoundEffects::Volume(), 0.25f);
+  EXPECT_FLOAT_EQ(h.prefs().GetFloat("Setting_Volume"), 0.4f) << "the music keeps its own";
+  h.LoadScene("Setting");
+  EXPECT_FLOAT_EQ(h.Object("SlideEffets").Get<bv::Slider>()->value, 0.25f);
+}
+
+TEST_F(Settings, AStoredEffectsVolumeOutsideZeroToOneReadsAs70PercentWithAWarning) {
+  for (float stored : {-0.5f, 1.5f, std::numeric_limits<float>::quiet_NaN()}) {
+    h.prefs().SetFloat("Setting_VolumeEffets", stored);
+    bv::ApplyDisplaySettings(h.engine());
+    EXPECT_FLOAT_EQ(bv::SoundEffects::Volume(), 0.7f) << stored;
+    EXPECT_TRUE(h.log().Contains(bv::LogLevel::Warning, "effects volume")) << stored;
+  }
+  h.prefs().SetFloat("Setting_VolumeEffets", 0);
+  bv::ApplyDisplaySettings(h.engine());
+  EXPECT_FLOAT_EQ(bv::SoundEffects::Volume(), 0) << "silence is a choice";
 }
 
 TEST_F(Settings, PrivacyAndDonationPanelsOpenTheAddressesOfTheBuildSettings) {
