@@ -38,6 +38,7 @@ class Ocean : public GameScript, public SeaView {
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
+  Routine DateAprèsUnJour();
   // The model settles the state, the screen shows it, the save keeps it, a full ocean wins.
   void Calcul() override;
   // The top bar shows the game as it is.

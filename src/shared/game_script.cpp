@@ -49,8 +49,20 @@ void GameScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Te
 
 void GameScript::AfficherMenu() { menuPause.Open(engine().clock()); }
 void GameScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
-void GameScript::GoHelp() { OpenSideSceneFromGame(engine(), helpScene_); }
-void GameScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
+void GameScript::GoHelp() { OpenSideSceneFromGame(engine(), helpScene_, VitesseEnCours()); }
+void GameScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting", VitesseEnCours()); }
+
+int GameScript::VitesseEnCours() {
+  if (menuPause.ScaleOnClosing(engine().clock()) == 0) return 0;
+  return rapide_ ? 2 : 1;
+}
+
+void GameScript::RétablirVitesse() {
+  // A panel the resume opened (a fire) keeps the game paused.
+  if (!vitesseDeRetour || engine().clock().timeScale() == 0) return;
+  if (*vitesseDeRetour == 0) Pause();
+  if (*vitesseDeRetour == 2) Vitesse2();
+}
 void GameScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
 
 void GameScript::AfficherJournal() { journal.Open(engine(), historique, texts); }

@@ -174,6 +174,14 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   static int Entry(const std::vector<int>& table, int n);
   int CoûtDe(int n) const { return Entry(Coût, n); }
 
+  // Back from the help or the settings, the game is as it was when it left: the speed it ran
+  // at (0 paused, 1 normal, 2 fast), read at the resume, and no tick at once.
+  std::optional<int> vitesseDeRetour;
+  // The speed the game runs at once the menu that opens the side scenes closes.
+  int VitesseEnCours();
+  // At the first frame, after the game has set its normal speed: the speed it left at.
+  void RétablirVitesse();
+
   // Reads the dictionary in the stored language (French when it has no such language), with
   // the catalogue's titles, descriptions and effects, and fills the texts of the kit.
   void ReadTexts();

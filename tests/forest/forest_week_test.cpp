@@ -310,7 +310,7 @@ TEST_F(ForestTest, TheHelpGoesBackToTheGameAndTheMenuButtonLeavesIt) {
   ASSERT_TRUE(h.Press("ScriptAide.GoMenu"));
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Forêt 4" && h.FindBehaviour<ForetMainScript>(); }, 200));
   h.Frames(1);
-  EXPECT_EQ(forêt().forêt.Semaine, semaine + 1);  // resumed, and moved on one week
+  EXPECT_EQ(forêt().forêt.Semaine, semaine);  // resumed as it left, no week passed by the visit
   h.RealSeconds(0.3);  // the game holds the clicks of its first moments after the help's "back"
   ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
   ASSERT_TRUE(h.Press("ForetMainScript.GoMenu"));
