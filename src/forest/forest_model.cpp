@@ -101,10 +101,10 @@ void Couper(ForestState& s) {
     const int besoin = c + report;
     if (s.nombreArbreAdult[u] >= besoin) {
       s.nombreArbreAdult[u] -= besoin;
-      s.nombreArbreSecteur[u] -= besoin;
+      s.nombreArbreSecteur[u] = std::max(0, s.nombreArbreSecteur[u] - besoin);
       report = 0;
     } else {
-      s.nombreArbreSecteur[u] -= s.nombreArbreAdult[u];
+      s.nombreArbreSecteur[u] = std::max(0, s.nombreArbreSecteur[u] - s.nombreArbreAdult[u]);
       report = besoin - s.nombreArbreAdult[u];
       s.nombreArbreAdult[u] = 0;
     }
@@ -330,7 +330,9 @@ bool ForêtGagnée(const ForestState& s) {
 }
 
 void AppliquerAction(ForestState& s, const ActionChanges& changes) {
-  s.demandeNormalHebdo += Tronqué(s.facteurDifficulté * static_cast<float>(changes.demande));
+  // The week divides by the demand (the share cut, the sustainability): it stays at 1 or more,
+  // as a resumed game's does.
+  s.demandeNormalHebdo = std::max(1, s.demandeNormalHebdo + Tronqué(s.facteurDifficulté * static_cast<float>(changes.demande)));
   s.arbresPlantésHebdo += Tronqué(s.facteurDifficulté * static_cast<float>(changes.plantés));
   s.RisqueIncendi += changes.risque;
   EvolutionInfluence(s, changes.entreprises);

@@ -1,5 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forest/foret_main_script.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/sound_effects.h"
@@ -100,6 +107,59 @@ void ForetMainScript::Clean() {
   Show(catalogue.Selected, false);
 }
 
+namespace {
+
+// The ways an effect line may write a signed whole number: "+1 000" or "−500" in French (a
+// no-break space between thousands, either width), "+1,000" or "−500" in English; the minus
+// sign or a hyphen.
+std::vector<std::string> ÉcrituresDe(int n, int langue) {
+  const std::string chiffres = std::to_string(std::abs(n));
+  std::vector<std::string> séparateurs = langue == 0 ? std::vector<std::string>{"\u00a0", "\u202f"}
+                                                      : std::vector<std::string>{","};
+  std::vector<std::string> signes = n < 0 ? std::vector<std::string>{"\u2212", "-"} : std::vector<std::string>{"+"};
+  std::vector<std::string> écritures;
+  for (const std::string& séparateur : séparateurs) {
+    std::string groupé;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+      if (i > 0 && (chiffres.size() - i) % 3 == 0) groupé += séparateur;
+      groupé += chiffres[i];
+    }
+    for (const std::string& signe : signes) écritures.push_back(signe + groupé);
+  }
+  return écritures;
+}
+
+// The effect line with the figure `avant` written as `après`, in the same form; a line that
+// does not show the figure is left as it is.
+std::string Remplacer(std::string ligne, int avant, int après, int langue) {
+  if (avant == après) return ligne;
+  const std::vector<std::string> anciennes = ÉcrituresDe(avant, langue);
+  const std::vector<std::string> nouvelles = ÉcrituresDe(après, langue);
+  for (std::size_t k = 0; k < anciennes.size(); ++k) {
+    const std::size_t at = ligne.find(anciennes[k]);
+    // The figure ends there: "+1 000" is not the start of "+1 000 000" or of "+10".
+    const std::size_t fin = at + anciennes[k].size();
+    if (at == std::string::npos || (fin < ligne.size() && std::isdigit(static_cast<unsigned char>(ligne[fin])))) continue;
+    // The new figure in the form the line used: same sign character, same separator.
+    const std::size_t forme = k < nouvelles.size() ? k : 0;
+    return ligne.replace(at, anciennes[k].size(), nouvelles[forme]);
+  }
+  return ligne;
+}
+
+}  // namespace
+
+// The effect line of a simple action with its weekly planting and demand as this game's
+// difficulty makes them: the purchase adds the catalogue's figures times the difficulty factor.
+std::string ForetMainScript::EffetÀLaDifficulté(int n) const {
+  const ActionChanges changes = ChangementsDe(n);
+  const float facteur = forêt.facteurDifficulté;
+  std::string ligne = texts.Lookup(Numbered("Act_Effet_", n));
+  const int langue = texts.currentLanguage;
+  ligne = Remplacer(ligne, changes.plantés, static_cast<int>(std::trunc(facteur * static_cast<float>(changes.plantés))), langue);
+  return Remplacer(ligne, changes.demande, static_cast<int>(std::trunc(facteur * static_cast<float>(changes.demande))), langue);
+}
+
 // A row's button calls either operation: the data file says which kind of action it shows.
 void ForetMainScript::Click(int Reférence) {
   if (tables.EstRisquée(Reférence)) {
@@ -110,7 +170,7 @@ void ForetMainScript::Click(int Reférence) {
   if (!Acheté(Reférence)) {
     RefAction = Reférence;
     Prix = CoûtDe(Reférence);
-    Affichage(LignePrévision(Reférence, Prix));
+    Affichage(LignePrévision(Reférence, Prix), EffetÀLaDifficulté(Reférence));
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
     Signaler({TutorialEventKind::Choisir, Reférence});
@@ -118,10 +178,10 @@ void ForetMainScript::Click(int Reférence) {
   Show(acheterRisqué, false);
 }
 
-void ForetMainScript::Affichage(const std::string& ligne) {
+void ForetMainScript::Affichage(const std::string& ligne, const std::string& effet) {
   catalogue.LabelBuy(catalogue.acheter, catalogue.prix, str_AcheterPour + bv::Dollars(CoûtDe(RefAction), texts.currentLanguage),
                      CoûtDe(RefAction), forêt.Dollar, texts);
-  catalogue.ShowAction(texts, RefAction, texts.Lookup(Numbered("Act_Effet_", RefAction)) + "\n" + ligne);
+  catalogue.ShowAction(texts, RefAction, effet + "\n" + ligne);
 }
 
 ActionChanges ForetMainScript::ChangementsDe(int n) const {
@@ -152,6 +212,7 @@ std::string ForetMainScript::LignePrévision(int n, int prix) const {
 
 std::string ForetMainScript::LigneChances(int n) const {
   const RiskyOdds odds = ForestRiskyOdds(tables, n);
+  if (SansTirage(odds)) return T("Chances_Sûr");
   return std::to_string(odds.plain) + T("Chances_Réussite") + std::to_string(odds.afterVideo) + T("Chances_Vidéo");
 }
 
@@ -220,7 +281,7 @@ void ForetMainScript::AfficherRisqué(int Reférence) {
   if (Acheté(Reférence)) return;
   RefAction = Reférence;
   Prix = CoûtDe(Reférence);
-  Affichage(LigneChances(Reférence));
+  Affichage(LigneChances(Reférence), texts.Lookup(Numbered("Act_Effet_", Reférence)));
   Show(acheterRisqué, true);
   catalogue.LabelBuy(acheterRisqué, txt_PrixRisqué, str_AcheterPour + bv::Dollars(Prix, texts.currentLanguage), Prix,
                      forêt.Dollar, texts);
@@ -233,7 +294,7 @@ void ForetMainScript::VeuxAcheterRisqué() {
     StartRoutine(PasAssezArgentPanel());
     return;
   }
-  Show(veuxAcheterRisqué, true);
+  OuvrirConfirmation(SansTirage(ForestRiskyOdds(tables, RefAction)));
 }
 
 void ForetMainScript::PubRisqué() {
@@ -247,7 +308,7 @@ void ForetMainScript::CalculRisqué(int Coeff) {
   const std::string texte = bv::CalculRisqué(tables, forêt, Tirages(DrawFor::kGamble), RefAction, Coeff);
   if (const ForestAction* a = tables.Action(RefAction))
     SoundEffects::Play(texte == a->échec.texte ? "setback" : a->meilleur && texte == a->meilleur->texte ? "jackpot" : "success");
-  if (!texte.empty()) Informations("", texte);
+  if (!texte.empty()) Informations(TitreIssue(texte), texte);
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");
   Calcul();

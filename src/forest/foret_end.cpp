@@ -84,16 +84,17 @@ void ForetMainScript::BilanIncendie(bool éteint) {
 
 std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
   const Preferences& p = engine().prefs();
+  // One figure a line, as the ocean writes its own: the language's numbers, units and plurals.
   std::vector<std::string> lignes = {
-      T("Gagné_Temp") + std::to_string(forêt.Semaine) + " " + str_Semaine + ";",
-      T("Influence") + ": " + Nombre(OneDecimal(forêt.Influence)) + ";",
-      T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)) + ";",
-      T("Gagné_PireEtat") + Nombre(ShortestFloat(p.GetFloat(keys::kGagnéPireEtat))) + ";",
-      T("Gagné_Réchauffement") + bv::Degrees(TwoDecimals(forêt.température - 15), texts.currentLanguage) + ";",
-      T("Gagné_PireFaune") + std::to_string(espèces) + ";",
-      T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)) + ";",
+      T("Gagné_Temp") + Counted(forêt.Semaine, T("Gagné_Semaine"), T("Gagné_Semaines"), texts.currentLanguage),
+      T("Gagné_Influence") + bv::Pourcent(OneDecimal(forêt.Influence), texts.currentLanguage),
+      T("Gagné_DollarDépensé") + std::to_string(p.GetInt(keys::kDollarDépensés)),
+      T("Gagné_PireEtat") + bv::Pourcent(ShortestFloat(p.GetFloat(keys::kGagnéPireEtat)), texts.currentLanguage),
+      T("Gagné_Réchauffement") + bv::Degrees(TwoDecimals(forêt.température - 15), texts.currentLanguage),
+      T("Gagné_PireFaune") + std::to_string(espèces),
+      T("Gagné_Incendi") + std::to_string(p.GetInt(keys::kGagnéIncendi)),
   };
-  if (auto niveau = WinPanel::DifficultyLine(texts, p.GetInt(keys::kDificulté))) lignes.push_back(*niveau);
+  if (auto niveau = WinPanel::DifficultyLine(texts, p.GetInt(keys::kDificulté), "")) lignes.push_back(*niveau);
   return lignes;
 }
 

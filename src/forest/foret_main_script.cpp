@@ -7,6 +7,7 @@
 #include "platform/rounding.h"
 #include "platform/sound_effects.h"
 #include "scenery/foret_animation.h"
+#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 #include "tutorial/foret_tuto.h"
@@ -69,7 +70,7 @@ void ForetMainScript::OnFirstFrame() {
   catalogue.ClearMarkers(NbrDAction);
   Vitesse1();
   if (forêt.IncendiEnCours) MontrerIncendi();
-  StartRoutine(Date());
+  StartRoutine(vitesseDeRetour ? DateAprèsUneSemaine() : Date());
   ClickOnForest(0);
   str_RepondreA = T("RépondreA");
   str_DeLaDemande = T("DeLaDemande");
@@ -96,6 +97,7 @@ void ForetMainScript::OnFirstFrame() {
   TitleActionButtons();
   Clean();
   GénéralPushed();
+  RétablirVitesse();
 }
 
 namespace {
@@ -141,6 +143,7 @@ void ForetMainScript::LoadLastGame() {
   TakeChallenge(false);
   if (SlidePourcentage) SlidePourcentage->value = forêt.PourcentageArbreCoupé / 100;
   forêt.facteurDifficulté = tables.Départ(p.GetInt(keys::kDificulté)).facteurDifficulté;
+  vitesseDeRetour = TakeReturnSpeed(p);
 }
 
 void ForetMainScript::Save() { ForestRecord().Save(forêt, engine().prefs()); }

@@ -33,6 +33,7 @@ class ForetMainScript : public GameScript, public SectorsView {
 
   // Week tick, recomputation, speed, messages.
   Routine Date();
+  Routine DateAprèsUneSemaine();
   // The influence derived again, the screen refreshed, the game saved.
   void Calcul() override;
   // The top bar and the catalogue's counters show the game as it is.
@@ -53,7 +54,10 @@ class ForetMainScript : public GameScript, public SectorsView {
   void RiquéPushed();
   void Clean() override;
   void Click(int Reférence) override;
-  void Affichage(const std::string& ligne);
+  // The detail area: the price, then the title, description and `effet` of the action shown,
+  // followed by `ligne`.
+  void Affichage(const std::string& ligne, const std::string& effet);
+  std::string EffetÀLaDifficulté(int n) const;
   // The changes action n makes when bought.
   ActionChanges ChangementsDe(int n) const;
   // Where the forest state and the influence would be in kSemainesPrévues weeks with action n

@@ -22,6 +22,15 @@ ForestContext ForetMainScript::Contexte() const {
   return {tables.BonusSemaines(BonusInEffect(p.GetInt(keys::kBonusForêtActuel))), p.GetInt(keys::kDollarDépensés), TutoEnCours};
 }
 
+// Back from the help or the settings: the week that ran before the player left is not run
+// again at once, so the visits pass no time.
+Routine ForetMainScript::DateAprèsUneSemaine() {
+  // Its length is the one the first frame gives back, the speed the game left at.
+  co_await NextFrame();
+  co_await WaitGame(timeCoroutineDate);
+  StartRoutine(Date());
+}
+
 Routine ForetMainScript::Date() {
   const bool DisQuelqueChose = PremièreMoitié();
   co_await WaitGame(timeCoroutineDate);

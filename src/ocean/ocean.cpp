@@ -9,6 +9,7 @@
 #include "platform/rounding.h"
 #include "platform/preferences.h"
 #include "scenery/animation_ocean.h"
+#include "shared/side_scenes.h"
 #include "shared/stored_keys.h"
 #include "tutorial/tutoriel.h"
 
@@ -95,6 +96,7 @@ void Ocean::OnFirstFrame() {
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
   // The tutorial's question waits over a still sea: the game runs once it is answered.
   if (TutoEnCours) Pause();
+  RétablirVitesse();
 }
 
 void Ocean::NewGame() {
@@ -142,6 +144,7 @@ void Ocean::LoadLastGame() {
   TakeChallenge(false);
   // A resumed game is never in the tutorial, not even for the first day that ending it runs.
   TutoEnCours = false;
+  vitesseDeRetour = TakeReturnSpeed(p);
   if (ScriptTuto) ScriptTuto->PasDeTutoriel();
 }
 
@@ -149,8 +152,20 @@ void Ocean::Save() { OceanRecord().Save(state, engine().prefs()); }
 
 void Ocean::LancerCoroutineDate() { StartRoutine(Date()); }
 
+// Back from the help or the settings: the day that ran before the player left is not run again
+// at once, so the visits pass no time.
+Routine Ocean::DateAprèsUnJour() {
+  // Its length is the one the first frame gives back, the speed the game left at.
+  co_await NextFrame();
+  co_await WaitGame(timeCoroutineDate);
+  StartRoutine(Date());
+}
+
 void Ocean::StartPlay() {
-  LancerCoroutineDate();
+  if (vitesseDeRetour)
+    StartRoutine(DateAprèsUnJour());
+  else
+    LancerCoroutineDate();
   joursLancés_ = true;
 }
 

@@ -38,6 +38,7 @@ class Ocean : public GameScript, public SeaView {
 
   // Day tick, recomputation, speed, messages.
   Routine Date();
+  Routine DateAprèsUnJour();
   // The model settles the state, the screen shows it, the save keeps it, a full ocean wins.
   void Calcul() override;
   // The top bar shows the game as it is.
@@ -162,6 +163,7 @@ class Ocean : public GameScript, public SeaView {
  private:
   std::string Pourcent(float value) const;
   std::string EnDollars(int amount) const;
+  std::string EffetsÉcrits(const OceanChanges& changes) const;
   // Tells the tutorial what the player did, while it runs.
   void Signaler(const TutorialEvent& e);
   void MontrerOnglet(int onglet) override;

@@ -148,6 +148,7 @@ std::string Ocean::LignePrévision(int n, int prix) const {
 
 std::string Ocean::LigneChances(int n) const {
   const RiskyOdds odds = OceanRiskyOdds(tables, n);
+  if (SansTirage(odds)) return T("Chances_Sûr");
   return Nombre(std::to_string(odds.plain)) + T("Chances_Réussite") + Nombre(std::to_string(odds.afterVideo)) +
          T("Chances_Vidéo");
 }
@@ -201,7 +202,7 @@ void Ocean::VeuxAcheterRisqué() {
   if (state.Dollar < Prix)
     StartRoutine(Detruire());
   else
-    Show(veuxAcheterRisqué, true);
+    OuvrirConfirmation(SansTirage(OceanRiskyOdds(tables, Ref)));
   Signaler({TutorialEventKind::VeuxAcheterRisqué});
 }
 
@@ -217,7 +218,12 @@ void Ocean::CalculRisqué(int Coeff) {
   const OceanAction* action = tables.EstRisquée(Ref) ? tables.Action(Ref) : nullptr;
   if (!action) return;
   const int issue = OceanRiskyOutcome(*action, state, Tirages(DrawFor::kGamble), Coeff);
-  Informations("", Numbered("Résultat_", Ref, "_") + std::to_string(issue));
+  const std::string clé = Numbered("Résultat_", Ref, "_") + std::to_string(issue);
+  Informations(TitreIssue(clé), clé);
+  // Under the outcome's story, what it changed, gauge by gauge.
+  const OceanChanges& changements = issue == 1 ? action->échec : issue == 3 && action->meilleur ? *action->meilleur : action->succès;
+  if (Text* texte = panneaux.information.texte)
+    Put(texte, texte->text + "\n<color=#1E6FA8>" + EffetsÉcrits(changements) + "</color>");
   static const char* const kIssues[] = {"", ":failure", ":success", ":best"};
   static const char* const kSounds[] = {"", "setback", "success", "jackpot"};
   if (issue >= 1 && issue <= 3) SoundEffects::Play(kSounds[issue]);

@@ -3,9 +3,24 @@
 #include "ocean/ocean_model.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/number_words.h"
 #include "shared/stored_keys.h"
 
 namespace bv {
+
+// What an answer does, gauge by gauge, as the catalogue's effect lines write it:
+// "Pollution −12 · Opinion publique +20".
+std::string Ocean::EffetsÉcrits(const OceanChanges& changes) const {
+  std::string line;
+  auto add = [&](const std::string& name, float amount) {
+    if (amount == 0) return;
+    const std::string number = Nombre(ShortestFloat(std::abs(amount)));
+    line += (line.empty() ? "" : " · ") + name + (amount > 0 ? " +" : " \u2212") + number;
+  };
+  for (const auto& [champ, amount] : changes.jauges) add(T(std::string("Jauge_") + NomDeJauge(champ)), amount);
+  add(T("Jauge_Dollar"), static_cast<float>(changes.Dollar));
+  return line.empty() ? T("Ini_RienNeChange") : line;
+}
 
 void Ocean::Initiative() {
   Preferences& p = engine().prefs();
@@ -23,7 +38,10 @@ void Ocean::Initiative() {
   while (offered(n)) n = random.Range(0, 5);
   NuméroInitiative = n;
   texts.ChangerText(Numbered("Ini_", n, "_Titre"), Go_TitreInitiative);
-  texts.ChangerText(Numbered("Ini_", n, "_Text"), Go_TextInitiative);
+  // The proposal, then what each answer does, so that neither comes as a surprise.
+  const OceanInitiative& row = tables.initiatives[static_cast<std::size_t>(n)];
+  Put(Go_TextInitiative, T(Numbered("Ini_", n, "_Text")) + "\n<color=#2E7D32>" + T("Ini_SiFinancée") + EffetsÉcrits(row.financée) +
+                             "</color>\n<color=#C62828>" + T("Ini_SiRefusée") + EffetsÉcrits(row.refusée) + "</color>");
   Show(Go_Initiative, true);
   if (Go_PrixInitiative) Go_PrixInitiative->text = tables.initiatives[static_cast<std::size_t>(n)].libellé;
   p.SetString(Numbered("Initiative_", n), "Ok");

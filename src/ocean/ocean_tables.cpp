@@ -22,6 +22,16 @@ constexpr Jauge kJauges[] = {
     {"EmissionDeCo2", &OceanState::EmissionDeCo2},
 };
 
+}  // namespace
+
+const char* NomDeJauge(float OceanState::*champ) {
+  for (const Jauge& j : kJauges)
+    if (j.champ == champ) return j.nom;
+  return "";
+}
+
+namespace {
+
 std::vector<std::pair<float OceanState::*, float>> Facteurs(const DataElement& e) {
   std::vector<std::pair<float OceanState::*, float>> facteurs;
   for (const Jauge& j : kJauges)

@@ -22,6 +22,9 @@ struct OceanChanges {
   void Appliquer(OceanState& s, float échelle = 1) const;
 };
 
+// The stored name of a gauge ("Polution", "OpinionPublic"), or "" for a field that is none.
+const char* NomDeJauge(float OceanState::*champ);
+
 struct OceanAction {
   EntréeCatalogue entrée;
   OceanChanges effets;  // a simple or influence action: added scaled by the difficulty

@@ -25,6 +25,8 @@ struct RiskyOdds {
   int plain = 100;
   int afterVideo = 100;
 };
+// An action of the risky tab that always succeeds: nothing is drawn.
+inline bool SansTirage(const RiskyOdds& odds) { return odds.plain >= 100 && odds.afterVideo >= 100; }
 
 // The median of `runs` values of `run`, run n drawing from a source seeded with `seed + n`.
 // With an even number of runs it is the mean of the two middle values.

@@ -49,8 +49,20 @@ void GameScript::DemandeSauvegarde() { Informations("AskSave_Title", "AskSave_Te
 
 void GameScript::AfficherMenu() { menuPause.Open(engine().clock()); }
 void GameScript::CacherMenuDéroulant() { menuPause.Close(engine().clock()); }
-void GameScript::GoHelp() { OpenSideSceneFromGame(engine(), helpScene_); }
-void GameScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting"); }
+void GameScript::GoHelp() { OpenSideSceneFromGame(engine(), helpScene_, VitesseEnCours()); }
+void GameScript::GoSetting() { OpenSideSceneFromGame(engine(), "Setting", VitesseEnCours()); }
+
+int GameScript::VitesseEnCours() {
+  if (menuPause.ScaleOnClosing(engine().clock()) == 0) return 0;
+  return rapide_ ? 2 : 1;
+}
+
+void GameScript::RétablirVitesse() {
+  // A panel the resume opened (a fire) keeps the game paused.
+  if (!vitesseDeRetour || engine().clock().timeScale() == 0) return;
+  if (*vitesseDeRetour == 0) Pause();
+  if (*vitesseDeRetour == 2) Vitesse2();
+}
 void GameScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
 
 void GameScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
@@ -101,6 +113,19 @@ void GameScript::ReadTexts() {
   texts.Reader(engine().prefs(), dictionary);
   menuPause.FillTexts(texts);
   journal.FillTexts(texts);
+}
+
+std::string GameScript::TitreIssue(const std::string& cléTexte) {
+  if (cléTexte.ends_with("_1")) return "Issue_Revers";
+  if (cléTexte.ends_with("_3")) return "Issue_Succès";
+  return "Issue_Réussite";
+}
+
+// Nothing drawn, nothing for a video to make safer: its button stays out of the way.
+void GameScript::OuvrirConfirmation(bool sansTirage) {
+  texts.ChangerText(sansTirage ? "RisquéCorpsSûr" : "RisquéCorps", txt_RisquéCorps);
+  if (txt_RisquéPub && txt_RisquéPub->attached()) Show(txt_RisquéPub->object().parent(), !sansTirage);
+  Show(veuxAcheterRisqué, true);
 }
 
 void GameScript::TitleActionButtons() { catalogue.LabelRows(texts, Coût); }

@@ -174,11 +174,24 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   static int Entry(const std::vector<int>& table, int n);
   int CoûtDe(int n) const { return Entry(Coût, n); }
 
+  // Back from the help or the settings, the game is as it was when it left: the speed it ran
+  // at (0 paused, 1 normal, 2 fast), read at the resume, and no tick at once.
+  std::optional<int> vitesseDeRetour;
+  // The speed the game runs at once the menu that opens the side scenes closes.
+  int VitesseEnCours();
+  // At the first frame, after the game has set its normal speed: the speed it left at.
+  void RétablirVitesse();
+
   // Reads the dictionary in the stored language (French when it has no such language), with
   // the catalogue's titles, descriptions and effects, and fills the texts of the kit.
   void ReadTexts();
   // Puts each action's title on its catalogue button.
   void TitleActionButtons();
+  // The heading of a risky outcome's panel, from its text's key: "_1" a setback, "_2" a success,
+  // "_3" the best outcome.
+  static std::string TitreIssue(const std::string& cléTexte);
+  // The risky purchase's confirmation, its text saying whether the outcome is drawn.
+  void OuvrirConfirmation(bool sansTirage);
 
   // The dollars of the running game, and its day or week.
   virtual int& Dollars() = 0;

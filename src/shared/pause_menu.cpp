@@ -13,6 +13,8 @@ namespace bv {
 
 bool PauseMenu::IsOpen() const { return Go_Pause && Go_Pause->shownSelf(); }
 
+float PauseMenu::ScaleOnClosing(const Clock& clock) const { return IsOpen() ? resumeScale_ : clock.timeScale(); }
+
 void PauseMenu::Open(Clock& clock) {
   if (IsOpen()) return;
   resumeScale_ = clock.timeScale();

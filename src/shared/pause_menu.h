@@ -35,6 +35,9 @@ class PauseMenu {
   Text* txt_Pause_Journal = nullptr;
 
   bool IsOpen() const;
+  // The time scale the game has once the menu closes: the one it ran at before the menu, or
+  // the clock's own while the menu is closed.
+  float ScaleOnClosing(const Clock& clock) const;
   void Open(Clock& clock);
   void Close(Clock& clock);
   // The labels, from the game's dictionary ("Pause_Titre", "Pause_Reprendre", "Pause_Paramètres",

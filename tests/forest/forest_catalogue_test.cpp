@@ -31,6 +31,7 @@ TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   const int planting = f.forêt.arbresPlantésHebdo;
   ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
   EXPECT_EQ(f.forêt.Dollar, 8);
+  EXPECT_EQ(Int("Dollar"), 8) << "the purchase saves the dollars paid at once";
   EXPECT_EQ(f.forêt.arbresPlantésHebdo, planting + 1000);
   EXPECT_EQ(Str("Action_0"), "Ok");
   EXPECT_EQ(Int("DollarDépensés"), 3);
@@ -258,7 +259,7 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   EXPECT_FALSE(h.Shown("go_VeuxAcheterRisqué"));
   EXPECT_TRUE(h.Shown("Infos"));
   EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1"));
-  EXPECT_EQ(h.TextOf("InfosTitre"), "");
+  EXPECT_EQ(h.TextOf("InfosTitre"), "✖ Revers") << "a setback is headed as one";
   EXPECT_EQ(f.forêt.Dollar, -3);
   EXPECT_EQ(h.TextOf("txt_Dollar"), "-3");
   EXPECT_FLOAT_EQ(f.forêt.PrixArbre, 2.2f);
@@ -471,6 +472,50 @@ TEST_F(ForestTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) 
   EXPECT_FALSE(h.Shown("Variation_Influence"));
   EXPECT_FALSE(h.Shown("Variation_Durabilité"));
 }
+
+struct EffectCase {
+  const char* name;
+  int difficulty;
+  int language;
+  int action;
+  const char* shown;     // the figure the effect line shows
+  const char* notShown;  // the catalogue's own figure, gone
+  int gives;             // what the purchase adds to the weekly planting, or to the demand for a cut
+};
+
+class ForestEffectLine : public ForestTest, public ::testing::WithParamInterface<EffectCase> {};
+
+// The effect line says what the purchase gives at this difficulty: the week's planting and
+// demand take the catalogue's figure times the difficulty factor, the other figures stay.
+TEST_P(ForestEffectLine, ShowsThePlantingAndTheDemandAsTheDifficultyMakesThem) {
+  const EffectCase& c = GetParam();
+  h.prefs().SetInt("Langue", c.language);
+  ForetMainScript& f = Play(c.difficulty);
+  f.forêt.Dollar = 100;
+  ASSERT_TRUE(h.Press("ForetMainScript.Action"));
+  ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
+  f.Click(c.action);
+  const std::string description = h.TextOf("ActionDescription");
+  EXPECT_NE(description.find(c.shown), std::string::npos) << description;
+  if (c.notShown) {
+    EXPECT_EQ(description.find(c.notShown), std::string::npos) << description;
+  }
+  const ForestState before = f.forêt;
+  f.Acheter();
+  const int change = c.gives > 0 ? f.forêt.arbresPlantésHebdo - before.arbresPlantésHebdo
+                                 : f.forêt.demandeNormalHebdo - before.demandeNormalHebdo;
+  EXPECT_EQ(change, c.gives) << "the line says what the purchase gives";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Difficulties, ForestEffectLine,
+    ::testing::Values(EffectCase{"NormalKeepsTheCatalogue", 1, 0, 0, "+1\u00a0000\u00a0arbres", nullptr, 1000},
+                      EffectCase{"HardPlantsHalfAsMuchAgain", 2, 0, 0, "+1\u00a0500\u00a0arbres", "+1\u00a0000", 1500},
+                      EffectCase{"HardInEnglish", 2, 1, 0, "+1,500 trees", "+1,000", 1500},
+                      EffectCase{"EasyPlantsLess", 0, 1, 0, "+900 trees", "+1,000", 900},
+                      EffectCase{"HardCutsTheDemandMore", 2, 0, 13, "\u2212750\u00a0arbres", "\u2212500", -750},
+                      EffectCase{"CompaniesStayAsTheyAre", 2, 0, 0, "entreprises\u00a0: +10.", nullptr, 1500}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bv::test

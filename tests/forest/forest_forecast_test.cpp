@@ -71,6 +71,7 @@ TEST_F(ForestTest, ShowingTheForecastLeavesTheGameAndItsDrawsAsTheyWere) {
 struct OddsCase {
   int action;
   const char* french;
+  bool drawn;  // the confirmation says the outcome is drawn
 };
 
 class ForestOddsTest : public ForestTest, public ::testing::WithParamInterface<OddsCase> {};
@@ -81,13 +82,18 @@ TEST_P(ForestOddsTest, ARiskyActionShowsItsOddsPlainAndAfterAVideo) {
   ASSERT_TRUE(h.Press("ForetMainScript.RiquéPushed"));
   f.AfficherRisqué(GetParam().action);
   EXPECT_NE(h.TextOf("ActionDescription").find(GetParam().french), std::string::npos) << h.TextOf("ActionDescription");
+  f.forêt.Dollar = 50;
+  f.VeuxAcheterRisqué();
+  EXPECT_EQ(h.TextOf("txt_RisquéCorps").starts_with("Le résultat de cette action est tiré au sort"), GetParam().drawn)
+      << h.TextOf("txt_RisquéCorps");
+  EXPECT_EQ(h.Shown("PubRisqué"), GetParam().drawn) << "a video only where there is a draw to make safer";
 }
 
-// Action 17 has three setbacks in ten draws, 25 one, and 23 always succeeds.
+// Action 17 has three setbacks in ten draws, 25 one, and 23 always succeeds, so it is not presented as a draw.
 INSTANTIATE_TEST_SUITE_P(Actions, ForestOddsTest,
-                         ::testing::Values(OddsCase{17, "70\u00a0% de réussite, 85\u00a0% après une vidéo"},
-                                           OddsCase{25, "90\u00a0% de réussite, 95\u00a0% après une vidéo"},
-                                           OddsCase{23, "100\u00a0% de réussite, 100\u00a0% après une vidéo"}),
+                         ::testing::Values(OddsCase{17, "70\u00a0% de réussite, 85\u00a0% après une vidéo", true},
+                                           OddsCase{25, "90\u00a0% de réussite, 95\u00a0% après une vidéo", true},
+                                           OddsCase{23, "Sans tirage au sort\u00a0: cette action réussit toujours.", false}),
                          [](const auto& info) { return "Action" + std::to_string(info.param.action); });
 
 }  // namespace

@@ -300,6 +300,18 @@ TEST(ForestPurchase, TheDifficultyScalesDemandAndPlantingAndTruncates) {
   EXPECT_EQ(s.demandeNormalHebdo, 8500 - 4999);
 }
 
+// Purchases that lower the demand past zero leave it at 1: the week divides by it.
+TEST(ForestPurchase, TheDemandNeverFallsToZero) {
+  ForestState s = NouvellePartie(0, 3);
+  for (int demande : {-3000, -9000, -9000}) AppliquerAction(s, {demande, 0, 0, 0});
+  EXPECT_EQ(s.demandeNormalHebdo, 1);
+  EXPECT_EQ(Durabilité(s), 100);
+  Random random(5);
+  ForestRecords records;
+  ForestWeek(s, records, random, {});
+  EXPECT_EQ(s.Semaine, 1);
+}
+
 TEST(ForestEnd, TheScoreOfWeekOneHundredAndFiftyAtEachDifficulty) {
   const int espèces = EspècesDisparues(40, 16);
   EXPECT_EQ(espèces, 30);
@@ -366,6 +378,30 @@ TEST(ForestWholeWeek, MovesTheCounterTheGaugesTheRecordsAndTellsTheLosses) {
       EXPECT_FLOAT_EQ(records.pireEtat, c.before.pireEtat) << c.name;
     }
   }
+}
+
+// A save edited so that a sector holds more adults than its total: the cut never takes the
+// total below zero.
+TEST(ForestCut, ATotalNeverGoesBelowZero) {
+  ForestState s = NouvellePartie();
+  s.nombreArbreAdult[0] = 30'000;
+  s.nombreArbreSecteur[0] = 5'000;
+  Couper(s);  // 20000 asked of the one open sector
+  EXPECT_EQ(s.nombreArbreAdult[0], 10'000);
+  EXPECT_EQ(s.nombreArbreSecteur[0], 0);
+}
+
+// The shortfall a short sector passes on is taken by the next sector that can, and only once:
+// the sector after it is asked its own share alone.
+TEST(ForestCut, AShortfallCoveredByTheNextSectorIsNotAskedAgainOfTheOneAfter) {
+  ForestState s = NouvellePartie();
+  s.Entamé[3] = true;
+  s.Entamé[5] = true;
+  s.nombreArbreAdult[0] = 4000;
+  Couper(s);  // 6666 a sector: sector 0 gives 4000, sector 3 its 6666 and the 2666 left, sector 5 its 6666
+  EXPECT_EQ(s.nombreArbreAdult[0], 0);
+  EXPECT_EQ(s.nombreArbreAdult[3], 482000 - 6666 - 2666);
+  EXPECT_EQ(s.nombreArbreAdult[5], 482000 - 6666);
 }
 
 }  // namespace

@@ -174,8 +174,12 @@ TEST_F(ForestTest, TheWinStopsTheWeeksAndScoresTheGame) {
   EXPECT_TRUE(h.Shown("Go_BestScore"));
   EXPECT_EQ(Int("PartiesGagnés_Forêt"), 1);
   const std::string stats = h.TextOf("txt_Gagné_Stats");
-  EXPECT_EQ(stats.substr(0, stats.find('\n')), Txt("Gagné_Temp") + std::to_string(semaine) + " " + Txt("Semaine") + ";");
-  EXPECT_NE(stats.find(Txt("Gagné_Difficulté") + Txt("Gagné_Normal") + ";"), std::string::npos);
+  // Written as the ocean writes its own: the weeks counted with their word, units, no " ;".
+  EXPECT_EQ(stats.substr(0, stats.find('\n')), "Durée\u00a0: " + std::to_string(semaine) + " semaines");
+  EXPECT_NE(stats.find("\n" + Txt("Gagné_Difficulté") + Txt("Gagné_Normal")), std::string::npos);
+  EXPECT_EQ(stats.find(';'), std::string::npos) << stats;
+  EXPECT_NE(stats.find("Influence\u00a0: "), std::string::npos) << stats;
+  EXPECT_NE(stats.find("\u00a0°C"), std::string::npos) << stats;
   EXPECT_EQ(TimeScale(), 1);
   h.Frames(200);
   EXPECT_EQ(f.forêt.Semaine, semaine);  // no week after the win
@@ -306,7 +310,7 @@ TEST_F(ForestTest, TheHelpGoesBackToTheGameAndTheMenuButtonLeavesIt) {
   ASSERT_TRUE(h.Press("ScriptAide.GoMenu"));
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Forêt 4" && h.FindBehaviour<ForetMainScript>(); }, 200));
   h.Frames(1);
-  EXPECT_EQ(forêt().forêt.Semaine, semaine + 1);  // resumed, and moved on one week
+  EXPECT_EQ(forêt().forêt.Semaine, semaine);  // resumed as it left, no week passed by the visit
   h.RealSeconds(0.3);  // the game holds the clicks of its first moments after the help's "back"
   ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
   ASSERT_TRUE(h.Press("ForetMainScript.GoMenu"));

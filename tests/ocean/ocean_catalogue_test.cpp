@@ -86,7 +86,7 @@ TEST_F(OceanTest, PrerequisitesLockAndUnlockButtons) {
   o.AfficherRisqué(20);
   o.VeuxAcheterRisqué();
   o.AcheterRisqué();
-  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_20_2"));
+  EXPECT_EQ(h.TextOf("InfosText").rfind(Txt("Résultat_20_2"), 0), 0u) << "the outcome's text, then what it changed";
   for (int n : {21, 23, 25}) EXPECT_TRUE(h.Interactable("Action_" + std::to_string(n))) << n;
   for (int n : {22, 24, 26}) EXPECT_TRUE(Dimmed(h, n)) << n;
   EXPECT_TRUE(Dimmed(h, 20));
@@ -174,7 +174,9 @@ TEST_F(OceanTest, RiskyOutcomesFollowTheirTableWithFixedDraws) {
     o.CalculRisqué(c.coeff);
     std::string label = "action " + std::to_string(c.action) + " with " + std::to_string(c.coeff);
     EXPECT_EQ(h.random().ScriptedLeft(), 0u) << label;
-    EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_" + std::to_string(c.action) + "_" + std::to_string(c.outcome))) << label;
+    // The outcome's text first, then the list of what it changed.
+    EXPECT_EQ(h.TextOf("InfosText").rfind(Txt("Résultat_" + std::to_string(c.action) + "_" + std::to_string(c.outcome)), 0), 0u)
+        << label;
     EXPECT_FLOAT_EQ(o.state.OpinionPublic, 40 + c.opinion) << label;
     EXPECT_FLOAT_EQ(o.state.ONG, 40 + c.ong) << label;
     EXPECT_FLOAT_EQ(o.state.Entreprise, 40 + c.entreprise) << label;

@@ -75,6 +75,7 @@ TEST_F(OceanTest, TheForecastLineSaysBothFiguresInThePlayersLanguage) {
 struct OddsCase {
   int action;
   const char* french;
+  bool drawn;  // the confirmation says the outcome is drawn
 };
 
 class OceanOddsTest : public OceanTest, public ::testing::WithParamInterface<OddsCase> {};
@@ -85,13 +86,18 @@ TEST_P(OceanOddsTest, ARiskyActionShowsItsOddsPlainAndAfterAVideo) {
   o.RiquéPushed();
   o.AfficherRisqué(GetParam().action);
   EXPECT_NE(h.TextOf("GDescription").find(GetParam().french), std::string::npos) << h.TextOf("GDescription");
+  o.state.Dollar = 50;
+  o.VeuxAcheterRisqué();
+  EXPECT_EQ(h.TextOf("txt_RisquéCorps").starts_with("Le résultat de cette action est tiré au sort"), GetParam().drawn)
+      << h.TextOf("txt_RisquéCorps");
+  EXPECT_EQ(h.Shown("PubRisqué"), GetParam().drawn) << "a video only where there is a draw to make safer";
 }
 
-// Action 8 fails on 3 draws in 10, 22 on 1, and 20 never fails.
+// Action 8 fails on 3 draws in 10, 22 on 1, and 20 never fails, so it is not presented as a draw.
 INSTANTIATE_TEST_SUITE_P(Actions, OceanOddsTest,
-                         ::testing::Values(OddsCase{8, "70\u00a0% de réussite, 85\u00a0% après une vidéo"},
-                                           OddsCase{22, "90\u00a0% de réussite, 95\u00a0% après une vidéo"},
-                                           OddsCase{20, "100\u00a0% de réussite, 100\u00a0% après une vidéo"}),
+                         ::testing::Values(OddsCase{8, "70\u00a0% de réussite, 85\u00a0% après une vidéo", true},
+                                           OddsCase{22, "90\u00a0% de réussite, 95\u00a0% après une vidéo", true},
+                                           OddsCase{20, "Sans tirage au sort\u00a0: cette action réussit toujours.", false}),
                          [](const auto& info) { return "Action" + std::to_string(info.param.action); });
 
 }  // namespace

@@ -127,5 +127,59 @@ TEST_F(OceanTest, ANewGameOffersAllInitiativesAgainButAResumedOneKeepsTheirFlags
   EXPECT_EQ(Str("Initiative_1"), "false");
 }
 
+// The panel says what each answer does before the player chooses, gauge by gauge, in the
+// player's language; an answer that changes nothing says so.
+TEST_F(OceanTest, AnInitiativeSaysWhatFundingItAndTurningItDownDo) {
+  struct Case {
+    int language, n;
+    const char* funded;
+    const char* refused;
+  } cases[] = {
+      {0, 2, "Si vous financez\u00a0: Pression humaine \u22128 · ONG +12 · Opinion publique +13",
+       "Si vous refusez\u00a0: rien ne change"},
+      {1, 1, "If you fund it: Pollution \u22122 · NGOs +6 · Public opinion +6",
+       "If you turn it down: Wildlife \u221210 · Pollution +10 · NGOs \u221216 · Public opinion \u221213"},
+  };
+  for (const Case& c : cases) {
+    h.prefs().SetInt("Langue", c.language);
+    Ocean& o = Quiet();
+    h.random().ClearScript();
+    h.random().ScriptInt(c.n);
+    o.Initiative();
+    ASSERT_EQ(o.NuméroInitiative, c.n);
+    const std::string text = h.TextOf("Go_TextInitiative");
+    EXPECT_EQ(text.rfind(o.texts.Lookup("Ini_" + std::to_string(c.n) + "_Text"), 0), 0u) << "the proposal first";
+    EXPECT_NE(text.find(c.funded), std::string::npos) << text;
+    EXPECT_NE(text.find(c.refused), std::string::npos) << text;
+  }
+}
+
+// A risky outcome's panel is headed by what happened, with its sign, and lists what changed.
+TEST_F(OceanTest, ARiskyOutcomeIsHeadedByWhatHappenedAndListsWhatItChanged) {
+  struct Case {
+    int action;
+    std::vector<int> draws;
+    const char* heading;
+    const char* changes;
+  } cases[] = {
+      {21, {1}, "✖ Revers", "Entreprises \u221215 · Opinion publique \u22126 · Émissions de CO₂ \u22125"},
+      {21, {5}, "✔ Réussite", "ONG +10 · Opinion publique +10 · Émissions de CO₂ \u22128"},
+      {35, {5, 1}, "★ Grand succès\u00a0!", "Dollars +10"},
+      {20, {}, "✔ Réussite", "rien ne change"},
+  };
+  for (const Case& c : cases) {
+    Ocean& o = Quiet();
+    o.state.Dollar = 50;
+    o.Action();
+    o.RiquéPushed();
+    o.AfficherRisqué(c.action);
+    h.random().ClearScript();
+    for (int d : c.draws) h.random().ScriptInt(d);
+    o.AcheterRisqué();
+    EXPECT_EQ(h.TextOf("InfosTitre"), c.heading) << c.action;
+    EXPECT_NE(h.TextOf("InfosText").find(c.changes), std::string::npos) << h.TextOf("InfosText");
+  }
+}
+
 }  // namespace
 }  // namespace bv::test
