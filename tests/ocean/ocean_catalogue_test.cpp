@@ -159,7 +159,8 @@ TEST_F(OceanTest, RiskyOutcomesFollowTheirTableWithFixedDraws) {
       {32, 1, {0, 1}, 3, 0, 0, 0, 0, -6, 0, 5},
       {32, 1, {2}, 1, 0, 0, 0, 0, 0, 0, 0},
       {33, 1, {9, 1}, 3, 15, 0, 0, 0, -10, 0, 0},
-      {24, 1, {}, 2, 15, 6, 0, 0, 0, -15, 0},
+      // Shore power runs on the wind farm's current: it cannot cut more CO₂ than the farm (23).
+      {24, 1, {}, 2, 15, 6, 0, 0, 0, -5, 0},
       {26, 1, {2}, 1, 0, 0, -6, 0, 0, -5, 0},
   };
   for (const RiskyCase& c : cases) {
