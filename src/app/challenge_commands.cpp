@@ -2,10 +2,8 @@
 #include "app/challenge_commands.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "platform/chart.h"
@@ -27,18 +25,15 @@ std::optional<Challenge> ChallengeFromWords(const std::string& words, std::strin
   if (parts[0] == "ocean") mode = Challenge::Mode::kOcean;
   else if (parts[0] == "forest") mode = Challenge::Mode::kForest;
   else return std::nullopt;
-  const char* const levels[] = {"easy", "normal", "hard"};
   int difficulty = -1;
   for (int d = 0; d < 3; ++d)
-    if (parts[1] == levels[d]) difficulty = d;
+    if (parts[1] == DifficultyWord(d)) difficulty = d;
   if (difficulty < 0) return std::nullopt;
   int bonus = 0;
   const auto [end, ec] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), bonus);
   if (ec != std::errc() || end != parts[2].data() + parts[2].size() || bonus < -1 || bonus > 7) return std::nullopt;
-  std::random_device device;
-  const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   error.clear();
-  return NewChallenge(mode, difficulty, bonus, (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ now);
+  return NewChallenge(mode, difficulty, bonus, FreshEntropy());
 }
 
 int ClassResultsCommand(const std::string& file, const std::optional<std::string>& chart,

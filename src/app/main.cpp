@@ -138,7 +138,7 @@ std::unique_ptr<bv::AdService> MakeAdService(const Options& o) {
   return std::make_unique<bv::LocalAdService>(settings);
 }
 
-int Run(const Options& options) {
+int Run(const Options& options, const std::optional<bv::Challenge>& challenge) {
   std::optional<bv::InputScript> script;
   if (options.script) {
     try {
@@ -219,10 +219,7 @@ int Run(const Options& options) {
 #endif
   bv::app::RegisterGameScenes(engine);
   std::string first = options.scene.value_or(bv::app::kFirstScene);
-  if (options.challenge) {
-    bv::CodeProblem problem = bv::CodeProblem::kNone;
-    first = DéfiClasse::PrepareChallenge(engine.prefs(), *bv::DecodeChallenge(*options.challenge, problem));
-  }
+  if (challenge) first = DéfiClasse::PrepareChallenge(engine.prefs(), *challenge);
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "bleu-vert: unknown scene \"%s\"\nTry 'bleu-vert --help' for more information.\n", first.c_str());
     return 2;
@@ -324,9 +321,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bleu-vert: --chart goes with --class-results\nTry 'bleu-vert --help' for more information.\n");
     return 2;
   }
+  std::optional<bv::Challenge> challenge;
   if (options->challenge) {
     bv::CodeProblem problem = bv::CodeProblem::kNone;
-    if (!bv::DecodeChallenge(*options->challenge, problem)) {
+    challenge = bv::DecodeChallenge(*options->challenge, problem);
+    if (!challenge) {
       std::fprintf(stderr, "bleu-vert: the challenge code \"%s\" is refused: %s\n", options->challenge->c_str(),
                    bv::CodeProblemText(problem));
       return 2;
@@ -346,7 +345,7 @@ int main(int argc, char** argv) {
   }
   bv::Log::SetPrintDebug(!options->quiet);
   try {
-    return Run(*options);
+    return Run(*options, challenge);
   } catch (const bv::ContentError& e) {
     std::fprintf(stderr, "bleu-vert: content error: %s\n", e.what());
     return 1;

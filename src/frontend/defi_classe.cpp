@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/defi_classe.h"
 
-#include <chrono>
-#include <random>
 
 #include "platform/components.h"
 #include "platform/engine.h"
@@ -99,11 +97,7 @@ void DéfiClasse::BonusSuivant() {
 }
 
 void DéfiClasse::Créer() {
-  // Two teachers, or the same one twice, should not get the same game by chance.
-  std::random_device device;
-  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  const std::uint64_t entropy = (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ now;
-  Put(CodeCréé, bv::EncodeChallenge(bv::NewChallenge(mode_, difficulty_, bonus_, entropy)));
+  Put(CodeCréé, bv::EncodeChallenge(bv::NewChallenge(mode_, difficulty_, bonus_, bv::FreshEntropy())));
 }
 
 void DéfiClasse::Touche(const std::string& symbol) {
@@ -135,8 +129,9 @@ bool DéfiClasse::OnKey(const std::string& key) {
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   if (bv::kCodeSymbols.find(c) == std::string_view::npos) {
     // A 0, 1, O or I is what a pupil most often mistakes a code's look-alike for.
-    if (c == '0' || c == '1' || c == 'O' || c == 'I') Put(Message, texts.Lookup("Défi_Erreur_Signe"));
-    return c == '0' || c == '1' || c == 'O' || c == 'I';
+    const bool lookAlike = std::string_view("01OI").find(c) != std::string_view::npos;
+    if (lookAlike) Put(Message, texts.Lookup("Défi_Erreur_Signe"));
+    return lookAlike;
   }
   Touche(std::string(1, c));
   return true;

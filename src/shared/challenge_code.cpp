@@ -2,6 +2,8 @@
 #include "shared/challenge_code.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 #include <vector>
 
 namespace bv {
@@ -144,6 +146,14 @@ Challenge NewChallenge(Challenge::Mode mode, int difficulty, int bonus, std::uin
   c.version = Challenge::kRulesVersion;
   return c;
 }
+
+std::uint64_t FreshEntropy() {
+  std::random_device device;
+  const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ now;
+}
+
+const char* DifficultyWord(int difficulty) { return difficulty == 0 ? "easy" : difficulty == 2 ? "hard" : "normal"; }
 
 std::string EncodeResult(const Challenge& challenge, const ChallengeResult& result) {
   std::vector<int> values = ChallengeSymbols(challenge);

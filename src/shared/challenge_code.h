@@ -46,8 +46,13 @@ std::string EncodeChallenge(const Challenge& challenge);
 // Reads a code as a pupil may type it: any case, with or without the dashes and spaces.
 std::optional<Challenge> DecodeChallenge(std::string_view code, CodeProblem& problem);
 
-// A challenge with a fresh seed for the given choices.
+// A challenge with a seed drawn from `entropy` for the given choices.
 Challenge NewChallenge(Challenge::Mode mode, int difficulty, int bonus, std::uint64_t entropy);
+// Entropy from the system and the clock, so that two teachers, or the same one twice, do not
+// get the same game by chance.
+std::uint64_t FreshEntropy();
+// The command line's and the results table's word for a difficulty: "easy", "normal", "hard".
+const char* DifficultyWord(int difficulty);
 
 // How a pupil's challenge game ended.
 struct ChallengeResult {

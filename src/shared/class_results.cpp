@@ -55,8 +55,6 @@ std::string Trimmed(std::string text) {
   return text.substr(first);
 }
 
-const char* DifficultyWord(int d) { return d == 0 ? "easy" : d == 2 ? "hard" : "normal"; }
-
 }  // namespace
 
 std::vector<ClassResult> ReadClassResults(std::istream& in) {
