@@ -125,9 +125,15 @@ void Reach(Harness& h, const Case& c) {
   if (c.moment == Moment::Opening) return;
   ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
   h.Frames(1);
-  if (c.moment == Moment::Actions) {
+  if (c.moment == Moment::Actions && IsOcean(c)) {
     ASSERT_TRUE(h.Press("Ocean.Action"));
     ASSERT_TRUE(h.Press("Ocean.Click(3)"));
+    return;
+  }
+  if (c.moment == Moment::Actions) {
+    ASSERT_TRUE(h.Press("ForetMainScript.Action"));
+    ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
+    ASSERT_TRUE(h.Press("ForetMainScript.Click(0)"));
     return;
   }
   PlayAWhile(h, c);
@@ -157,6 +163,7 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   Measurer m(c.window);
   ASSERT_TRUE(m.ready()) << "DejaVu Sans through fontconfig";
   m.texts().SetTextScale(h.engine().textScale());
+  h.engine().SetOutputScale(m.scale());
   std::ostringstream faults;
   auto measure = [&](const std::string& where, const std::string& text, const bv::TextLook& look, const bv::Rect& r) {
     int box_w = static_cast<int>(r.w * m.scale());
@@ -209,35 +216,45 @@ std::string FormatFaults(const bv::ReportLine& line, int language) {
   return faults;
 }
 
-class Formats : public ::testing::TestWithParam<Case> {};
-
-TEST_P(Formats, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {
-  const Case& c = GetParam();
+// The text report of the case's screen, drawn in a window of the case's size at its text size.
+std::vector<bv::ReportLine> ReportOf(const Case& c) {
   Harness h;
   h.prefs().SetString("Age", c.consentGiven ? "true" : "");
   h.prefs().SetInt("Langue", c.language);
+  h.prefs().SetInt("TailleTexte", c.textSize);
+  bv::ApplyDisplaySettings(h.engine());
   bv::WindowSettings settings;
   settings.headless = true;
+  settings.width = c.window.width;
+  settings.height = c.window.height;
   std::string why;
   std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(settings, h.engine().dataDir(), why);
-  ASSERT_TRUE(presenter) << why;
+  EXPECT_TRUE(presenter) << why;
+  if (!presenter) return {};
   bv::WindowPresenter& window = *presenter;
   h.engine().SetPresenter(std::move(presenter));
   h.LoadScene(c.scene);
   h.Frames(3);
   Reach(h, c);
-  if (HasFatalFailure()) return;
+  if (::testing::Test::HasFatalFailure()) return {};
   h.Frames(1);
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (NameOf(c) + "_texts.txt");
-  ASSERT_TRUE(window.SaveTextReport(file.string(), why)) << why;
+  EXPECT_TRUE(window.SaveTextReport(file.string(), why)) << why;
   std::ifstream in(file);
   std::stringstream report;
   report << in.rdbuf();
   std::filesystem::remove(file);
   std::vector<bv::ReportLine> lines = bv::ParseTextReport(report.str());
-  EXPECT_FALSE(lines.empty());
+  EXPECT_FALSE(lines.empty()) << NameOf(c);
+  return lines;
+}
+
+class Formats : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Formats, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {
+  const Case& c = GetParam();
   std::ostringstream faults;
-  for (const bv::ReportLine& line : lines)
+  for (const bv::ReportLine& line : ReportOf(c))
     if (std::string f = FormatFaults(line, c.language); !f.empty()) faults << line.object << " \"" << line.text << "\":" << f << "\n";
   EXPECT_EQ(faults.str(), "");
 }
@@ -253,7 +270,7 @@ std::vector<Case> AllCases() {
                       Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Ocean Aide"},
                       Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
                       Scene{"Océan 4", true, Moment::Won}, Scene{"Océan 4", true, Moment::Lost},
-                      Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Won},
+                      Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Actions}, Scene{"Forêt 4", true, Moment::Won},
                       Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal}})
     for (int language : {0, 1})
       for (Window w : {Window{1280, 720}, Window{800, 600}})
