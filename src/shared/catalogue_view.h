@@ -80,6 +80,8 @@ class CatalogueView {
 
   // Whether action n is bought in the running game ("Action_" + n holds "Ok").
   static bool Acheté(const Preferences& prefs, int n);
+  // The action that must be bought before action n, while it is not; -1 when n is free to buy.
+  int Verrou(const Preferences& prefs, int n) const;
 
   // Colours the chosen tab green and the others yellow, shows its content alone and scrolls
   // the list to its top.
@@ -92,6 +94,9 @@ class CatalogueView {
   void ShowAction(const LanguageReader& texts, int n) const;
   // The same with an effect line the game wrote (its values scaled, for instance).
   void ShowAction(const LanguageReader& texts, int n, const std::string& effet) const;
+  // Action n locked: its title, description and effect line, then what unlocks it, action
+  // `besoin` named by its title.
+  void ShowLocked(const LanguageReader& texts, int n, int besoin) const;
   // Scrolls the list the least that brings the button of action n into view, when it is in the
   // tab on show.
   void MontrerBouton(int n) const;
@@ -107,7 +112,8 @@ class CatalogueView {
   // One empty marker place per action, 0 to NbrDAction.
   void ClearMarkers(int NbrDAction);
   // Dims and disables the buttons of bought actions, marking each once, then applies the
-  // prerequisites in the order of the table: unlocked (white) or locked (dimmed).
+  // prerequisites in the order of the table: unlocked (white) or locked (dimmed, with its lock,
+  // and still pressable so that the player can read it and learn what unlocks it).
   void MarkBought(Engine& engine, int NbrDAction);
 
   struct Names {
