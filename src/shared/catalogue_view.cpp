@@ -117,6 +117,20 @@ void CatalogueView::LabelBuy(SceneObject* button, Text* label, const std::string
   Put(label, texts.Lookup("Manque_Avant") + Dollars(prix - dollars, texts.currentLanguage) + texts.Lookup("Manque_Après"));
 }
 
+void CatalogueView::FindMoreBelow(const LanguageReader& texts) {
+  plusBas = Panel ? Panel->FindInSubtree("PlusBas") : nullptr;
+  texts.ChangerText("PlusBas", TextOn(plusBas, "Text"));
+}
+
+void CatalogueView::ShowMoreBelow() const {
+  if (!plusBas) return;
+  const ScrollView* vue = ScrBarre ? ScrBarre->view : nullptr;
+  // A few pixels of a last row are not worth the band: it shows for a row's worth or more.
+  constexpr float kAuMoins = 30;
+  const bool suite = vue && vue->content && vue->value * vue->Range() > kAuMoins;
+  if (plusBas->shownSelf() != suite) plusBas->SetShown(suite);
+}
+
 void CatalogueView::PlaceSelection(Engine& engine, int n) const {
   SceneObject* button = Bouton(n);
   if (!Selected || !button) return;

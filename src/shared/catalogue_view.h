@@ -77,6 +77,9 @@ class CatalogueView {
   SceneObject* acheter = nullptr;
   // The notice that the dollars do not suffice.
   SceneObject* pasAssez = nullptr;
+  // The band at the foot of the list that says more actions lie below ("PlusBas" under the
+  // panel, where the scene gives one).
+  SceneObject* plusBas = nullptr;
 
   // Whether action n is bought in the running game ("Action_" + n holds "Ok").
   static bool Acheté(const Preferences& prefs, int n);
@@ -107,6 +110,10 @@ class CatalogueView {
   // it still shows the not-enough notice.
   void LabelBuy(SceneObject* button, Text* label, const std::string& buy, int prix, int dollars,
                 const LanguageReader& texts) const;
+  // Finds the more-below band and writes its text.
+  void FindMoreBelow(const LanguageReader& texts);
+  // The band shows while the list hides rows below its foot.
+  void ShowMoreBelow() const;
   // Puts the selection frame on the button of action n and shows it.
   void PlaceSelection(Engine& engine, int n) const;
   // One empty marker place per action, 0 to NbrDAction.

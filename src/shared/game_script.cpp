@@ -20,6 +20,8 @@ GameScript::GameScript(const GameScriptSetup& setup)
       argent(setup.money),
       helpScene_(setup.helpScene) {}
 
+void GameScript::OnFrame(float) { catalogue.ShowMoreBelow(); }
+
 bool GameScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 
 void GameScript::Pause() { vitesse.Pause(engine().clock()); }
@@ -119,12 +121,13 @@ void GameScript::ReadTexts(std::initializer_list<const char*> codeKeys) {
   // The class challenge's lines on the end panels.
   texts.Références.insert(texts.Références.end(), {"Défi_Code", "Défi_Résultat"});
   // What a locked action waits for.
-  texts.Références.insert(texts.Références.end(), {"Verrou_Avant", "Verrou_Après"});
+  texts.Références.insert(texts.Références.end(), {"Verrou_Avant", "Verrou_Après", "PlusBas"});
   texts.Références.insert(texts.Références.end(), codeKeys.begin(), codeKeys.end());
   texts.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
   texts.Reader(engine().prefs(), dictionary);
   menuPause.FillTexts(texts);
   journal.FillTexts(texts);
+  catalogue.FindMoreBelow(texts);
 }
 
 std::string GameScript::TitreIssue(const std::string& cléTexte) {

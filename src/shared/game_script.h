@@ -54,6 +54,7 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
 
   // Escape opens the in-game menu; Space pauses or resumes the speed last chosen.
   bool OnKey(const std::string& key) override;
+  void OnFrame(float dt) override;
 
   // Speed and messages.
   void Pause() override;

@@ -135,6 +135,27 @@ TEST_P(CatalogueRows, ALockedRowOpensAndNamesTheActionThatUnlocksIt) {
   }
 }
 
+// The band at the foot of the list says more rows lie below, and goes once the list is scrolled
+// to its end; back at the top, it says so again.
+TEST_P(CatalogueRows, TheListSaysWhenMoreRowsLieBelow) {
+  for (int language : {0, 1}) {
+    GameScript& g = Play(language);
+    ASSERT_TRUE(h.Press(Op("Action")));
+    h.Frames(1);
+    ASSERT_NE(g.catalogue.plusBas, nullptr);
+    EXPECT_TRUE(h.Shown("PlusBas"));
+    EXPECT_EQ(h.TextOf("Panel/PlusBas/Text"), language == 0 ? "▼ D’autres actions plus bas ▼" : "▼ More actions below ▼");
+    ScrollView& vue = *g.catalogue.ScrBarre->view;
+    ASSERT_GT(vue.Range(), 0) << "the first tab's list is longer than its box";
+    for (const auto& [valeur, suite] : {std::pair{0.0f, false}, std::pair{0.01f, false}, std::pair{0.5f, true}, std::pair{1.0f, true}}) {
+      vue.SetValue(valeur);
+      h.Frames(1);
+      EXPECT_EQ(h.Shown("PlusBas"), suite) << valeur;
+    }
+    ASSERT_TRUE(h.Press(Op("Back")));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGames, CatalogueRows, ::testing::ValuesIn(kGames),
                          [](const auto& info) { return std::string(info.param.name); });
 
