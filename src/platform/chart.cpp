@@ -384,10 +384,11 @@ void LayOutAxes(const std::vector<ChartAxis>& axes, const std::vector<Scale>& sc
     for (const ChartLimit& limit : axes[a].limits) {
       if (limit.value < range.low || limit.value > range.high) continue;
       const float y = height_of(limit.value);
-      // Named over its line, or under it when the panel has no room above.
+      // Named over its line, or under it when the panel has no room above, at its right end but
+      // with the whole width to take when the chart is small.
       const float top = y - row >= panel.y ? y - row : std::min(y, Bottom(panel) - row);
       layout.limits.push_back({{{panel.x, y}, panel.w},
-                               {limit.label, {panel.x + panel.w * 0.3f, top, panel.w * 0.7f - kPad * f, row},
+                               {limit.label, {panel.x + kPad * f, top, panel.w - 2 * kPad * f, row},
                                 f * kTextSize, TextAlign::Right, true}});
     }
   }
