@@ -23,13 +23,15 @@ TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   ForetMainScript& f = Play();
   ASSERT_TRUE(h.Press("ForetMainScript.Action"));
   ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
-  ASSERT_TRUE(h.Press("ForetMainScript.Click(1)") == false);  // locked until action 0 is bought
+  // Locked until action 0 is bought: it opens to be read, with nothing to buy.
+  ASSERT_TRUE(h.Press("ForetMainScript.Click(1)"));
+  EXPECT_FALSE(h.Shown("go_AcheterNormal"));
   ASSERT_TRUE(h.Press("ForetMainScript.Click(0)"));
   EXPECT_EQ(h.TextOf("txt_Prix"), Txt("AcheterPour") + "3\u00a0$");
   EXPECT_EQ(h.TextOf("ActionTitre"), Txt("Act_Titre_0"));
   EXPECT_EQ(h.TextOf("ActionDescription"),
             Txt("Act_Description_0") + "\n<color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" + f.LignePrévision(0, 3) +
-                "</color>");
+                f.LignePousse(0) + "</color>");
   const int planting = f.forêt.arbresPlantésHebdo;
   ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
   EXPECT_EQ(f.forêt.Dollar, 8);
