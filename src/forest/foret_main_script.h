@@ -84,6 +84,8 @@ class ForetMainScript : public GameScript, public SectorsView {
   void VeuxAcheterRisqué() override;
   void PubRisqué() override;
   void CalculRisqué(int Coeff) override;
+  // What a risky outcome changed, gauge by gauge, in the player's language.
+  std::string ChangementsÉcrits(const ForestOutcome& issue, float prixAvant) const;
 
   // Fires.
   void DébutIncendi();

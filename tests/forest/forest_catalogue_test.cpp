@@ -262,7 +262,8 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   ASSERT_TRUE(h.Press("ForetMainScript.AcheterRisqué"));
   EXPECT_FALSE(h.Shown("go_VeuxAcheterRisqué"));
   EXPECT_TRUE(h.Shown("Infos"));
-  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1"));
+  // The story, then what it changed: the costs and the price as the floor-free fall made it.
+  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1") + "\n<color=#1E6FA8>Dollars \u22123 · Prix de l’arbre \u22121\u00a0$</color>");
   EXPECT_EQ(h.TextOf("InfosTitre"), "✖ Revers") << "a setback is headed as one";
   EXPECT_EQ(f.forêt.Dollar, -3);
   EXPECT_EQ(h.TextOf("txt_Dollar"), "-3");
@@ -271,6 +272,27 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   EXPECT_EQ(Str("Action_17"), "Ok");
   EXPECT_EQ(Int("Dollar"), -3);
   EXPECT_EQ(TimeScale(), 0);
+}
+
+// The list of changes in English, with the trees planted at once grouped by thousands, in the
+// order the panel gives them: companies, then trees.
+TEST_F(ForestTest, ARiskyOutcomeListsWhatItChangedInThePlayersLanguage) {
+  h.prefs().SetInt("Langue", 1);
+  ForetMainScript& f = Play();
+  for (int n : {29, 30}) h.prefs().SetString("Action_" + std::to_string(n), "Ok");
+  f.forêt.Dollar = 50;
+  f.Action();
+  f.RiquéPushed();
+  f.AfficherRisqué(31);
+  f.VeuxAcheterRisqué();
+  h.random().ScriptInts({1, 2});
+  f.AcheterRisqué();
+  const ForestOutcome& échec = f.tables.Action(31)->échec;
+  ASSERT_GT(échec.plante, 1000);
+  const std::string companies = "Companies in favour +" + GroupedNumber(std::to_string(échec.influence), 1);
+  const std::string trees = "Young trees planted +" + GroupedNumber(std::to_string(échec.plante), 1);
+  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_31_1") + "\n<color=#1E6FA8>" + companies + " · " + trees + "</color>");
+  EXPECT_NE(trees.find(','), std::string::npos) << trees;
 }
 
 TEST_F(ForestTest, TheRiskVideoPaysThePriceButNotTheSpendingAndOnlyOnce) {
