@@ -90,6 +90,9 @@ class ForetMainScript : public GameScript, public SectorsView {
   // Fires.
   void DébutIncendi();
   void EteindreIncendi();
+  // The fire panel's way to more dollars when it cannot be paid for.
+  void PlusArgentIncendie();
+  void CacherPlusArgent() override;
   void NePasEteindreIncendi();
   Routine SpawnAndDestroy(SceneObject* go);
   void BilanIncendie(bool éteint);

@@ -412,6 +412,38 @@ TEST_F(ForestTest, AFireStopsTheGameAndIsPutOutOrLeftToBurn) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+// Short of dollars for a fire, the panel says by how much and opens the money panel over itself
+// (the top bar's button lies under the fire panel); closed, the money panel gives the fire back,
+// the game still paused, and a player who got the dollars can put it out.
+TEST_F(ForestTest, AFireTooDearForTheDollarsOpensTheWayToMore) {
+  for (int language : {0, 1}) {
+    h.prefs().SetInt("Langue", language);
+    ForetMainScript& f = Play();
+    f.forêt.TailleIncendi = 5;
+    f.forêt.SecteurIncendi = 2;
+    f.forêt.Dollar = 3;
+    f.DébutIncendi();
+    EXPECT_EQ(h.TextOf("go_Incendi/go_Incendi_Boîte/PlusDollarsIncendie/Text"),
+              language == 0 ? "Il manque 2\u00a0$ — obtenir des dollars" : "$2 short — get more dollars");
+    ASSERT_TRUE(h.Press("ForetMainScript.PlusArgentIncendie"));
+    EXPECT_TRUE(h.Shown("Go_PlusArgent"));
+    f.forêt.Dollar += 5;  // as a video or the gold would give them
+    ASSERT_TRUE(h.Press("ForetMainScript.CacherPlusArgent")) << "the money panel is above the fire and can be closed";
+    EXPECT_FALSE(h.Shown("Go_PlusArgent"));
+    EXPECT_TRUE(h.Shown("go_Incendi"));
+    EXPECT_EQ(TimeScale(), 0) << "the fire still waits for its answer";
+    EXPECT_FALSE(h.Shown("PlusDollarsIncendie")) << "enough dollars now";
+    ASSERT_TRUE(h.Press("ForetMainScript.EteindreIncendi"));
+    EXPECT_EQ(f.forêt.Dollar, 3);
+    EXPECT_FALSE(h.Shown("go_Incendi"));
+    // Without a fire, closing the money panel resumes the game as before.
+    ASSERT_TRUE(h.Press("ForetMainScript.AfficherPlusArgent"));
+    ASSERT_TRUE(h.Press("ForetMainScript.CacherPlusArgent"));
+    EXPECT_FALSE(h.Shown("go_Incendi"));
+    EXPECT_EQ(TimeScale(), 1);
+  }
+}
+
 TEST_F(ForestTest, NoFireBreaksOutWhileTheTutorialRuns) {
   ForetMainScript& f = Load();
   f.Vitesse2();
