@@ -60,7 +60,7 @@ class Player {
     const int besoin = forêt().tables.Action(n)->entrée.besoin;
     if (besoin >= 0 && !Bought(besoin)) return false;
     Button* b = forêt().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
-    return b->interactable && !Bought(n);
+    return b->interactable && !Bought(n) && forêt().catalogue.Verrou(h_.prefs(), n) < 0;
   }
 
   GameOutcome Play(int maxWeeks) {
