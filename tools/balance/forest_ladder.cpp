@@ -53,12 +53,8 @@ class Player {
   int Cheapest(const std::vector<int>& among) { return shopper_.Cheapest(among); }
   bool Bought(int n) { return h_.prefs().GetString("Action_" + std::to_string(n)) == "Ok"; }
 
-  // A locked row still opens to say what unlocks it: an action is open once what it needs is
-  // bought.
   bool Open(int n) {
     if (limits_.without.count(n) || (limits_.noRiskyTab && Risky(n))) return false;
-    const int besoin = forêt().tables.Action(n)->entrée.besoin;
-    if (besoin >= 0 && !Bought(besoin)) return false;
     Button* b = forêt().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
     return b->interactable && !Bought(n) && forêt().catalogue.Verrou(h_.prefs(), n) < 0;
   }
