@@ -28,8 +28,8 @@ const std::vector<int> kSupport = {8, 18, 19, 27, 28, 29, 30, 31, 34, 35, 36, 37
 // The heuristic player's order of priority: the fund-raisers first, as they pay back more than
 // they cost; then the cuts of human pressure at its source and the support campaigns that pay
 // for them; then the fishing bans, the climate chain and the rest. Once the water has warmed by
-// 1 °C it buys the climate chain first, and when its influence falls below 30 the cheapest
-// influence action.
+// half a degree it buys the climate chain first, and when its influence falls below 30 the
+// cheapest influence action.
 constexpr std::array<int, 38> kPriorité = {34, 35, 13, 2,  8,  18, 1,  11, 14, 15, 19, 5,  6,
                                            12, 20, 21, 22, 23, 24, 25, 26, 0,  7,  9,  10, 3,
                                            4,  16, 17, 32, 33, 30, 31, 28, 29, 36, 37, 27};
@@ -102,7 +102,7 @@ class Player {
       int n = Cheapest({kInfluence.begin(), kInfluence.end()});
       if (n >= 0 && Price(n) <= o.state.Dollar) return n;
     }
-    if (o.state.température - 17.5f > 1.0f)
+    if (o.state.température - 17.5f > 0.5f)
       for (int n : kChaîneClimat)
         if (Open(n)) return n;
     for (int n : kPriorité)
