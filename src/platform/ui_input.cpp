@@ -232,13 +232,14 @@ bool UiInput::Focus(SceneObject& control) {
   ScrollIntoView(control);
   if (!Reachable(*this, control)) return false;
   focus_ = control.Ref();
+  if (ListOf(control)) last_row_ = focus_;
   Log::Debug("The focus ring is on \"" + control.name + "\"");
   return true;
 }
 
 bool UiInput::MoveFocus(int step) {
   keyboard_ = true;
-  const std::vector<SceneObject*> order = FocusOrder(engine_, *this);
+  const std::vector<SceneObject*> order = TabStops(FocusOrder(engine_, *this), last_row_.Get());
   const int n = static_cast<int>(order.size());
   if (n == 0) return false;
   auto at = std::find(order.begin(), order.end(), focused());
@@ -353,13 +354,13 @@ void UiInput::Forget(const SceneObject& object) {
 
 void UiInput::DropFocus() {
   keyboard_ = false;
-  focus_ = {};
+  focus_ = last_row_ = {};
   left_.clear();
 }
 
 // A new scene keeps the keyboard in use: its first control takes the ring once it can be reached.
 void UiInput::Reset() {
-  focus_ = {};
+  focus_ = last_row_ = {};
   left_.clear();
   hovered_ = pressed_ = nullptr;
   open_dropdown_ = nullptr;

@@ -32,7 +32,8 @@ class UiInput {
   void Wheel(Vec2 at, float notches);  // positive: towards the top
   // A key, by its SDL name ("Shift+Tab" for Tab with a Shift key held).
   //  - Tab and Shift+Tab move the focus ring to the next or previous reachable control (see
-  //    FocusOrder), round the end; an arrow with no focus yet starts at the first control.
+  //    FocusOrder and TabStops: a list is one stop), round the end; an arrow with no focus yet
+  //    starts at the first control.
   //  - With a control focused: Enter presses it as a click at its centre would; the arrows move
   //    the ring to the nearest control that way, except Left and Right on a slider (a twentieth
   //    of its range) and Up and Down on a list of options (the option before or after).
@@ -109,6 +110,7 @@ class UiInput {
   // The keyboard is in use from a navigation key to the next pointer press.
   bool keyboard_ = false;
   ObjectRef focus_;
+  ObjectRef last_row_;  // the row of a list the ring was last on, where Tab comes back into it
   // Where the ring was before something covered or hid it, the latest last.
   std::vector<ObjectRef> left_;
 };

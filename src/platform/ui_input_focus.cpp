@@ -79,12 +79,6 @@ void Collect(SceneObject& o, const UiInput& ui, std::vector<SceneObject*>& out) 
   for (const Branch& b : branches) out.insert(out.end(), b.controls.begin(), b.controls.end());
 }
 
-const ScrollView* InnermostView(const SceneObject& o) {
-  for (const SceneObject* p = o.parent(); p; p = p->parent())
-    if (const auto* v = p->Get<ScrollView>()) return v;
-  return nullptr;
-}
-
 const ScrollView* ViewOf(const SceneObject* o) {
   for (; o; o = o->parent())
     if (const auto* v = o->Get<ScrollView>()) return v;
@@ -92,6 +86,12 @@ const ScrollView* ViewOf(const SceneObject* o) {
 }
 
 }  // namespace
+
+const ScrollView* ListOf(const SceneObject& o) {
+  for (const SceneObject* p = o.parent(); p; p = p->parent())
+    if (const auto* v = p->Get<ScrollView>()) return v;
+  return nullptr;
+}
 
 bool TakesFocus(const SceneObject& o) {
   if (const auto* b = o.Get<Button>()) return b->interactable;
@@ -108,7 +108,7 @@ bool Reachable(const UiInput& ui, const SceneObject& control) {
   if (ui.ControlAt(centre) == &control) return true;
   // Beyond what its list shows, the control counts where the list does: at the nearest point
   // of the list's box, nothing but the list (or another of its rows) may take the press.
-  const ScrollView* view = InnermostView(control);
+  const ScrollView* view = ListOf(control);
   if (!view) return false;
   const Rect v = view->object().WorldRect();
   if (v.Contains(centre) || v.w < 2 || v.h < 2) return false;
@@ -126,17 +126,45 @@ std::vector<SceneObject*> FocusOrder(const Engine& engine, const UiInput& ui) {
   return order;
 }
 
+std::vector<SceneObject*> TabStops(const std::vector<SceneObject*>& order, const SceneObject* row) {
+  std::vector<SceneObject*> stops;
+  std::vector<const ScrollView*> lists;
+  for (SceneObject* c : order) {
+    const ScrollView* list = ListOf(*c);
+    if (!list) {
+      stops.push_back(c);
+      continue;
+    }
+    if (std::find(lists.begin(), lists.end(), list) != lists.end()) continue;
+    lists.push_back(list);
+    const bool back_to_row = row && ListOf(*row) == list && std::find(order.begin(), order.end(), row) != order.end();
+    stops.push_back(back_to_row ? const_cast<SceneObject*>(row) : c);
+  }
+  return stops;
+}
+
 SceneObject* Towards(const std::vector<SceneObject*>& order, const SceneObject& from, Vec2 direction) {
-  const Vec2 start = from.WorldRect().Centre();
+  const Rect f = from.WorldRect();
+  const Vec2 start = f.Centre();
+  const bool sideways = direction.x != 0;
+  const float sign = sideways ? direction.x : direction.y;
+  // Along the move, from the far edge of `from` to the near edge of a control; across it, the
+  // gap between their extents (none where they overlap).
+  const float far_edge = sideways ? (sign > 0 ? f.x + f.w : f.x) : (sign > 0 ? f.y + f.h : f.y);
   SceneObject* best = nullptr;
   float best_score = 0;
   for (SceneObject* c : order) {
     if (c == &from) continue;
-    const Vec2 d = c->WorldRect().Centre() - start;
-    const float along = d.x * direction.x + d.y * direction.y;
-    if (along < 1) continue;
-    const float across = std::abs(d.x * direction.y - d.y * direction.x);
-    const float score = along + 2 * across;
+    const Rect r = c->WorldRect();
+    const Vec2 centre = r.Centre();
+    // Only what lies beyond the edge: a tab above a list is not to the right of its rows.
+    if (sign * ((sideways ? centre.x : centre.y) - far_edge) < 0) continue;
+    const float near_edge = sideways ? (sign > 0 ? r.x : r.x + r.w) : (sign > 0 ? r.y : r.y + r.h);
+    const float along = std::max(0.0f, sign * (near_edge - far_edge));
+    const float gap = sideways ? std::max({0.0f, r.y - (f.y + f.h), f.y - (r.y + r.h)})
+                               : std::max({0.0f, r.x - (f.x + f.w), f.x - (r.x + r.w)});
+    const float offset = std::abs(sideways ? centre.y - start.y : centre.x - start.x);
+    const float score = along + 2 * gap + offset / 10;
     if (!best || score < best_score) {
       best = c;
       best_score = score;

@@ -9,7 +9,11 @@ namespace bv {
 
 class Engine;
 class SceneObject;
+class ScrollView;
 class UiInput;
+
+// The scrolling list a control is a row of (the innermost), or null.
+const ScrollView* ListOf(const SceneObject& object);
 
 // What the keyboard may land on: buttons, sliders and lists that are enabled, and text fields.
 bool TakesFocus(const SceneObject& object);
@@ -26,9 +30,14 @@ bool Reachable(const UiInput& ui, const SceneObject& control);
 // read left to right.
 std::vector<SceneObject*> FocusOrder(const Engine& engine, const UiInput& ui);
 
-// The control of `order` an arrow leads to from `from`: the closest whose centre lies that way
-// (`direction` is one of (±1, 0), (0, ±1)), straight lines weighing less than slanted ones.
-// Null when none lies that way.
+// The stops of Tab: the controls of `order`, where the rows of a list make one stop, as long
+// lists would otherwise take many presses to cross: `row` when it is a row of that list (the
+// one last focused there), or else the list's first. The arrows run along the rows.
+std::vector<SceneObject*> TabStops(const std::vector<SceneObject*>& order, const SceneObject* row);
+
+// The control of `order` an arrow leads to from `from` (`direction` is one of (±1, 0),
+// (0, ±1)): among those whose centre lies beyond the edge of `from` that way, the nearest,
+// sideways gaps weighing double. Null when none lies that way.
 SceneObject* Towards(const std::vector<SceneObject*>& order, const SceneObject& from, Vec2 direction);
 
 // Scrolls the lists holding the control so that it shows whole (its top, when it is taller

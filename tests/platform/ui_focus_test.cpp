@@ -34,17 +34,31 @@ struct UiFocusTest : ::testing::Test {
     return seen;
   }
   void FocusOn(const std::string& path) { ASSERT_TRUE(ui().Focus(h.Object(path))) << path; }
+
+  std::vector<std::string> Order() {
+    std::vector<std::string> names;
+    for (const SceneObject* o : FocusOrder(h.engine(), ui())) names.push_back(o->name);
+    return names;
+  }
 };
 
 const std::vector<std::string> kReadingOrder = {"A1",   "A2",   "B1", "B2", "Row0",   "Row1",    "Row2",
                                                 "Row3", "R1",   "R2", "R3", "Volume", "Langues", "Field"};
 
-TEST_F(UiFocusTest, TabReadsColumnsWholeAndRowsLeftToRightAndShiftTabGoesBack) {
+TEST_F(UiFocusTest, TabReadsColumnsWholeAndRowsLeftToRightWithAListAsOneStop) {
+  EXPECT_EQ(Order(), kReadingOrder);
   EXPECT_EQ(Focused(), "(none)") << "no ring before a key asks for it";
-  EXPECT_EQ(TabRound(), kReadingOrder);
+  const std::vector<std::string> stops = {"A1", "A2", "B1", "B2", "Row0", "R1", "R2", "R3", "Volume", "Langues", "Field"};
+  EXPECT_EQ(TabRound(), stops);
   h.ClickAt({5, 1070});  // a pointer press puts the ring away
-  std::vector<std::string> back(kReadingOrder.rbegin(), kReadingOrder.rend());
-  EXPECT_EQ(TabRound("Shift+Tab"), back);
+  EXPECT_EQ(Focused(), "(none)");
+  EXPECT_EQ(TabRound("Shift+Tab"), std::vector<std::string>(stops.rbegin(), stops.rend()));
+  // Tab leaves a list from any row and comes back to the row it left.
+  FocusOn("Row2");
+  ui().Key("Tab");
+  EXPECT_EQ(Focused(), "R1");
+  ui().Key("Shift+Tab");
+  EXPECT_EQ(Focused(), "Row2");
 }
 
 // Each way a control can be out of reach, and that the same control is read once it is back.
@@ -65,10 +79,11 @@ TEST_F(UiFocusTest, TabSkipsWhatAClickCouldNotReach) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     h.LoadFixture("focus.xml");
+    EXPECT_EQ(std::count(kReadingOrder.begin(), kReadingOrder.end(), c.control), 1);
     c.hide(h);
-    std::vector<std::string> round = TabRound();
-    EXPECT_EQ(std::count(round.begin(), round.end(), c.control), 0);
-    EXPECT_FALSE(round.empty());
+    std::vector<std::string> order = Order();
+    EXPECT_EQ(std::count(order.begin(), order.end(), c.control), 0);
+    EXPECT_FALSE(order.empty());
   }
   // Never reached: disabled from the start, inside a hidden branch, under a mask.
   h.LoadFixture("focus.xml");
@@ -168,7 +183,7 @@ TEST_F(UiFocusTest, APanelTakesTheRingAndGivesItBackWhenItCloses) {
   h.Object("Panel").SetShown(true);
   h.Frames(1);
   EXPECT_EQ(Focused(), "Yes");
-  EXPECT_EQ(TabRound(), (std::vector<std::string>{"No", "Yes"})) << "only the panel is read";
+  EXPECT_EQ(Order(), (std::vector<std::string>{"Yes", "No"})) << "only the panel is read";
   h.Object("Panel").SetShown(false);
   h.Frames(1);
   EXPECT_EQ(Focused(), "B2");
