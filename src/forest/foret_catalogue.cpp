@@ -162,6 +162,7 @@ std::string ForetMainScript::EffetÀLaDifficulté(int n) const {
 
 // A row's button calls either operation: the data file says which kind of action it shows.
 void ForetMainScript::Click(int Reférence) {
+  if (MontrerVerrou(Reférence)) return;
   if (tables.EstRisquée(Reférence)) {
     AfficherRisqué(Reférence);
     return;
@@ -170,7 +171,7 @@ void ForetMainScript::Click(int Reférence) {
   if (!Acheté(Reférence)) {
     RefAction = Reférence;
     Prix = CoûtDe(Reférence);
-    Affichage(LignePrévision(Reférence, Prix), EffetÀLaDifficulté(Reférence));
+    Affichage(LignePrévision(Reférence, Prix) + LignePousse(Reférence), EffetÀLaDifficulté(Reférence));
     Show(catalogue.acheter, true);
     catalogue.PlaceSelection(engine(), Reférence);
     Signaler({TutorialEventKind::Choisir, Reférence});
@@ -208,6 +209,14 @@ std::string ForetMainScript::LignePrévision(int n, int prix) const {
   const auto pourcent = [this](float v) { return bv::Pourcent(std::to_string(WholePercent(v)), texts.currentLanguage); };
   return T("Prévision_Dans") + pourcent(p.forêt.with) + T("Prévision_Influence") + pourcent(p.influence.with) +
          T("Prévision_Sans") + pourcent(p.forêt.without) + ", " + pourcent(p.influence.without) + ")";
+}
+
+// The forecast's weeks are too few for planted trees to grow up: a planting says when its
+// trees start to count.
+std::string ForetMainScript::LignePousse(int n) const {
+  if (ChangementsDe(n).plantés <= 0) return {};
+  return "\n" + T("Pousse_Avant") + std::to_string(kÂgesJeunes) + T("Pousse_Milieu") + std::to_string(forêt.Semaine + kÂgesJeunes) +
+         T("Pousse_Après");
 }
 
 std::string ForetMainScript::LigneChances(int n) const {

@@ -40,7 +40,7 @@ void ForetMainScript::OnLoad() {
   LireTables();
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
-  ReadTexts();
+  ReadTexts({"Pousse_Avant", "Pousse_Milieu", "Pousse_Après"});
   const std::pair<Text*, const char*> textes[] = {
       {txt_Action, "Action"},           {txt_Etat_Foret, "EtatForêt"},           {txt_Influence, "Influence"},
       {txt_PasAssezOr, "PasAssezOr"},   {txt_VeuxPlusOr, "VeuxOr"},              {txt_ActionSimple, "ActionSimple"},

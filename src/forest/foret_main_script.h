@@ -69,6 +69,8 @@ class ForetMainScript : public GameScript, public SectorsView {
   };
   Prévisions Prévision(int n, int prix) const;
   std::string LignePrévision(int n, int prix) const;
+  // For an action that plants trees, the week its trees become adult.
+  std::string LignePousse(int n) const;
   std::string LigneChances(int n) const;
   // What the week reads from the store.
   ForestContext Contexte() const;

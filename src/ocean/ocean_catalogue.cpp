@@ -84,6 +84,7 @@ void Ocean::InfluPushed() { ChooseTab(2); }
 
 // A row's button calls either operation: the data file says which kind of action it shows.
 void Ocean::Click(int Reférence) {
+  if (MontrerVerrou(Reférence)) return;
   if (EstRisquée(Reférence)) {
     AfficherRisqué(Reférence);
     return;

@@ -25,6 +25,13 @@ void Colour(SceneObject* o, const Color& c) {
 
 bool CatalogueView::Acheté(const Preferences& prefs, int n) { return prefs.GetString(Numbered("Action_", n)) == "Ok"; }
 
+int CatalogueView::Verrou(const Preferences& prefs, int n) const {
+  if (Acheté(prefs, n)) return -1;
+  for (const Prérequis& p : prérequis_)
+    if (p.action == n && !Acheté(prefs, p.besoin)) return p.besoin;
+  return -1;
+}
+
 SceneObject* CatalogueView::Bouton(int n) const {
   return n >= 0 && n < static_cast<int>(BoutonsActions.size()) ? BoutonsActions[static_cast<std::size_t>(n)] : nullptr;
 }
@@ -82,6 +89,13 @@ void CatalogueView::ShowAction(const LanguageReader& texts, int n, const std::st
   Put(description, texts.Lookup(Numbered("Act_Description_", n)) + "\n<color=#EEEEB9>" + effet + "</color>");
 }
 
+void CatalogueView::ShowLocked(const LanguageReader& texts, int n, int besoin) const {
+  ShowAction(texts, n);
+  Put(description, description ? description->text + "\n<color=#FFB35C>" + texts.Lookup("Verrou_Avant") +
+                                      texts.Lookup(Numbered("Act_Titre_", besoin)) + texts.Lookup("Verrou_Après") + "</color>"
+                               : std::string());
+}
+
 void CatalogueView::LabelRows(const LanguageReader& texts, std::span<const int> prix) const {
   for (std::size_t n = 0; n < BoutonsActions.size(); ++n) {
     texts.ChangerText(Numbered("Act_Titre_", static_cast<int>(n)), TextOn(BoutonsActions[n], "Text"));
@@ -101,6 +115,20 @@ void CatalogueView::LabelBuy(SceneObject* button, Text* label, const std::string
   }
   image->color = kManque;
   Put(label, texts.Lookup("Manque_Avant") + Dollars(prix - dollars, texts.currentLanguage) + texts.Lookup("Manque_Après"));
+}
+
+void CatalogueView::FindMoreBelow(const LanguageReader& texts) {
+  plusBas = Panel ? Panel->FindInSubtree("PlusBas") : nullptr;
+  texts.ChangerText("PlusBas", TextOn(plusBas, "Text"));
+}
+
+void CatalogueView::ShowMoreBelow() const {
+  if (!plusBas) return;
+  const ScrollView* vue = ScrBarre ? ScrBarre->view : nullptr;
+  // A few pixels of a last row are not worth the band: it shows for a row's worth or more.
+  constexpr float kAuMoins = 30;
+  const bool suite = vue && vue->content && vue->value * vue->Range() > kAuMoins;
+  if (plusBas->shownSelf() != suite) plusBas->SetShown(suite);
 }
 
 void CatalogueView::PlaceSelection(Engine& engine, int n) const {
@@ -137,7 +165,7 @@ void CatalogueView::MarkBought(Engine& engine, int NbrDAction) {
   }
   for (const Prérequis& p : prérequis_) {
     if (!Acheté(prefs, p.besoin))
-      Look(Bouton(p.action), kVerrouillé, false, true);
+      Look(Bouton(p.action), kVerrouillé, true, true);
     else if (!Acheté(prefs, p.action))
       Look(Bouton(p.action), kDisponible, true);
   }

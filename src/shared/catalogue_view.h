@@ -77,9 +77,14 @@ class CatalogueView {
   SceneObject* acheter = nullptr;
   // The notice that the dollars do not suffice.
   SceneObject* pasAssez = nullptr;
+  // The band at the foot of the list that says more actions lie below ("PlusBas" under the
+  // panel, where the scene gives one).
+  SceneObject* plusBas = nullptr;
 
   // Whether action n is bought in the running game ("Action_" + n holds "Ok").
   static bool Acheté(const Preferences& prefs, int n);
+  // The action that must be bought before action n, while it is not; -1 when n is free to buy.
+  int Verrou(const Preferences& prefs, int n) const;
 
   // Colours the chosen tab green and the others yellow, shows its content alone and scrolls
   // the list to its top.
@@ -92,6 +97,9 @@ class CatalogueView {
   void ShowAction(const LanguageReader& texts, int n) const;
   // The same with an effect line the game wrote (its values scaled, for instance).
   void ShowAction(const LanguageReader& texts, int n, const std::string& effet) const;
+  // Action n locked: its title, description and effect line, then what unlocks it, action
+  // `besoin` named by its title.
+  void ShowLocked(const LanguageReader& texts, int n, int besoin) const;
   // Scrolls the list the least that brings the button of action n into view, when it is in the
   // tab on show.
   void MontrerBouton(int n) const;
@@ -102,12 +110,17 @@ class CatalogueView {
   // it still shows the not-enough notice.
   void LabelBuy(SceneObject* button, Text* label, const std::string& buy, int prix, int dollars,
                 const LanguageReader& texts) const;
+  // Finds the more-below band and writes its text.
+  void FindMoreBelow(const LanguageReader& texts);
+  // The band shows while the list hides rows below its foot.
+  void ShowMoreBelow() const;
   // Puts the selection frame on the button of action n and shows it.
   void PlaceSelection(Engine& engine, int n) const;
   // One empty marker place per action, 0 to NbrDAction.
   void ClearMarkers(int NbrDAction);
   // Dims and disables the buttons of bought actions, marking each once, then applies the
-  // prerequisites in the order of the table: unlocked (white) or locked (dimmed).
+  // prerequisites in the order of the table: unlocked (white) or locked (dimmed, with its lock,
+  // and still pressable so that the player can read it and learn what unlocks it).
   void MarkBought(Engine& engine, int NbrDAction);
 
   struct Names {

@@ -20,6 +20,8 @@ GameScript::GameScript(const GameScriptSetup& setup)
       argent(setup.money),
       helpScene_(setup.helpScene) {}
 
+void GameScript::OnFrame(float) { catalogue.ShowMoreBelow(); }
+
 bool GameScript::OnKey(const std::string& key) { return menuPause.HandleKey(key, engine(), vitesse, rapide_); }
 
 void GameScript::Pause() { vitesse.Pause(engine().clock()); }
@@ -71,6 +73,15 @@ void GameScript::EnregistrerJournal() { journal.SaveImage(engine(), historique, 
 
 void GameScript::CacherBoutonActionOk() { catalogue.MarkBought(engine(), NbrDAction); }
 
+bool GameScript::MontrerVerrou(int n) {
+  const int besoin = catalogue.Verrou(engine().prefs(), n);
+  if (besoin < 0) return false;
+  Clean();
+  catalogue.ShowLocked(texts, n, besoin);
+  catalogue.PlaceSelection(engine(), n);
+  return true;
+}
+
 void GameScript::CacherVeuxAcheterRisqué() { Show(veuxAcheterRisqué, false); }
 
 void GameScript::AcheterRisqué() {
@@ -105,14 +116,18 @@ int GameScript::Entry(const std::vector<int>& table, int n) {
   return n >= 0 && n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : 0;
 }
 
-void GameScript::ReadTexts() {
+void GameScript::ReadTexts(std::initializer_list<const char*> codeKeys) {
   texts.Références = Références;
   // The class challenge's lines on the end panels.
   texts.Références.insert(texts.Références.end(), {"Défi_Code", "Défi_Résultat"});
+  // What a locked action waits for.
+  texts.Références.insert(texts.Références.end(), {"Verrou_Avant", "Verrou_Après", "PlusBas"});
+  texts.Références.insert(texts.Références.end(), codeKeys.begin(), codeKeys.end());
   texts.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
   texts.Reader(engine().prefs(), dictionary);
   menuPause.FillTexts(texts);
   journal.FillTexts(texts);
+  catalogue.FindMoreBelow(texts);
 }
 
 std::string GameScript::TitreIssue(const std::string& cléTexte) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +54,7 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
 
   // Escape opens the in-game menu; Space pauses or resumes the speed last chosen.
   bool OnKey(const std::string& key) override;
+  void OnFrame(float dt) override;
 
   // Speed and messages.
   void Pause() override;
@@ -80,6 +82,9 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   virtual void Click(int Reférence) = 0;
   virtual void Acheter() = 0;
   void CacherBoutonActionOk();
+  // A locked action pressed in the list: shown with what unlocks it, selected, with no buy
+  // button. False when action n is not locked.
+  bool MontrerVerrou(int n);
   // The tutorial's hand on the list: the button of action n scrolled into view.
   void MontrerAction(int n) override { catalogue.MontrerBouton(n); }
 
@@ -184,7 +189,8 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
 
   // Reads the dictionary in the stored language (French when it has no such language), with
   // the catalogue's titles, descriptions and effects, and fills the texts of the kit.
-  void ReadTexts();
+  // `codeKeys` are the keys only this game's code asks for.
+  void ReadTexts(std::initializer_list<const char*> codeKeys = {});
   // Puts each action's title on its catalogue button.
   void TitleActionButtons();
   // The heading of a risky outcome's panel, from its text's key: "_1" a setback, "_2" a success,

@@ -11,11 +11,13 @@
 namespace bv::test {
 namespace {
 
-bool Unlocked(ForetMainScript& f, int n) {
-  return f.catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>()->interactable;
-}
-
 bool Cadenas(Harness& h, int n) { return h.Object("Action_" + std::to_string(n)).Child("Cadenas")->shownSelf(); }
+
+// A locked row stays pressable, to be read; what makes it locked is its lock and its dim look.
+bool Unlocked(ForetMainScript& f, int n) {
+  const SceneObject& b = *f.catalogue.BoutonsActions[static_cast<std::size_t>(n)];
+  return b.Get<Button>()->interactable && !b.Child("Cadenas")->shownSelf() && b.Get<Image>()->color == CatalogueView::kDisponible;
+}
 
 TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   ForetMainScript& f = Play();

@@ -7,6 +7,7 @@
 #include "forest/forest_model.h"
 #include "platform/random.h"
 #include "support/game_tables.h"
+#include "support/income_draws.h"
 #include "platform/rounding.h"
 
 namespace bv {
@@ -180,18 +181,43 @@ TEST(ForestIncome, TheBrakeLowersTheOddsAndTheBandNeedsFewDollars) {
   s.Dollar = 11;
   s.PrixArbre = 3.49f;
   s.Influence = 88;  // a = 10 + 70 = 80: a draw from 2 to 6 must give 2
+  ForestContext spent200;
+  spent200.dollarsSpent = 200;
   Random random(1);
   random.ScriptInts({2});
-  Revenu(s, random, {200, -1, false});
+  Revenu(s, random, spent200);
   EXPECT_EQ(s.Dollar, 12);
   random.ScriptInts({3});
-  Revenu(s, random, {200, -1, false});
+  Revenu(s, random, spent200);
   EXPECT_EQ(s.Dollar, 12);
   s.Dollar = 21;
   random.ScriptInts({2});
-  Revenu(s, random, {200, -1, false});
+  Revenu(s, random, spent200);
   EXPECT_EQ(s.Dollar, 21);
   EXPECT_EQ(random.ScriptedLeft(), 0u);
+}
+
+// The week's draw widens with the dollars held and spent, by two more numbers from 181 dollars
+// spent. A brake that starts at 180, or that adds one instead of two, draws from another range
+// than the case names. At a tree price of 5 the income score is the influence x 0.8.
+TEST(ForestIncome, TheDrawWidensByTwoFromOneHundredAndEightyOneDollarsSpent) {
+  const test::IncomeCase cases[] = {
+      {180, 5, 20, 0, 3, 2},  {181, 5, 20, 0, 5, 2},   {181, 11, 20, 0, 6, 2},  {180, 5, 40, 0, 2, 1},
+      {181, 5, 40, 0, 4, 1},  {180, 5, 75, 0, 2, 0},   {181, 5, 75, 0, 4, 0},   {180, 5, 100, 2, 3, 2},
+      {181, 5, 100, 2, 5, 2}, {181, 11, 100, 2, 6, 2},
+  };
+  for (const test::IncomeCase& c : cases) {
+    ForestContext context;
+    context.dollarsSpent = c.spent;
+    test::ExpectIncomeDraws(c, [&](Random& random) {
+      ForestState s;
+      s.PrixArbre = 5;
+      s.Influence = c.influence;
+      s.Dollar = c.dollar;
+      Revenu(s, random, context);
+      return s.Dollar;
+    });
+  }
 }
 
 TEST(ForestMarket, ShortfallAndPriceFollowTheCut) {

@@ -235,6 +235,10 @@ TEST_F(ForestTest, AGameStoppedRightAfterAPurchaseOrAFireResumesWithItsEffects) 
   f.SimplePushed();
   f.Click(0);
   f.Acheter();
+  // Read before the fire saves again: the purchase itself must have saved its effects, not only
+  // the price paid.
+  EXPECT_EQ(Int("arbresPlantésHebdo"), plantés + 1000) << "saved by the purchase";
+  EXPECT_GE(Int("EntrepriseOk"), pour + 1) << "saved by the purchase";
   f.forêt.TailleIncendi = 4;
   f.forêt.SecteurIncendi = 2;
   const int adultes = f.forêt.nombreArbreAdult[2];

@@ -4,12 +4,13 @@
 namespace bv::test {
 namespace {
 
+bool Locked(Harness& h, int n) { return h.Object("Action_" + std::to_string(n)).Child("Cadenas")->shownSelf(); }
+
+// Bought (not pressable) or locked (pressable, to be read, with its lock): dim either way.
 bool Dimmed(Harness& h, int n) {
   SceneObject& b = h.Object("Action_" + std::to_string(n));
-  return !b.Get<Button>()->interactable && b.Get<Image>()->color == CatalogueView::kVerrouillé;
+  return (!b.Get<Button>()->interactable || Locked(h, n)) && b.Get<Image>()->color == CatalogueView::kVerrouillé;
 }
-
-bool Locked(Harness& h, int n) { return h.Object("Action_" + std::to_string(n)).Child("Cadenas")->shownSelf(); }
 
 TEST_F(OceanTest, BuyingWithExactlyThePriceLeavesNoDollarAndMarksTheAction) {
   Ocean& o = Quiet();

@@ -67,7 +67,7 @@ TEST_F(OceanTest, TheForecastLineSaysBothFiguresInThePlayersLanguage) {
   o.state.Dollar = 3;
   o.Click(0);
   const Forecast f = o.Prévision(0, 3);
-  const std::string line = "Dans 30\u00a0jours\u00a0: " + std::to_string(WholePercent(f.with)) + "\u00a0% (sans\u00a0: " +
+  const std::string line = "État de l’océan dans 30\u00a0jours\u00a0: " + std::to_string(WholePercent(f.with)) + "\u00a0% (sans\u00a0: " +
                            std::to_string(WholePercent(f.without)) + "\u00a0%)";
   EXPECT_NE(h.TextOf("GDescription").find(line), std::string::npos) << h.TextOf("GDescription");
 }

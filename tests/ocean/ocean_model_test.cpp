@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocean/ocean_model.h"
 #include "support/game_tables.h"
+#include "support/income_draws.h"
 
 #include "ocean/ocean_fixture.h"
 #include "platform/rounding.h"
@@ -139,6 +140,28 @@ TEST(OceanModel, AnInitiativeComesOnlyWhenItsDayHasComeAndItsDrawHits) {
     random.ScriptInt(c.draw);
     EXPECT_EQ(InitiativeComes(s, c.sinceLast, random), c.comes) << "day " << c.jour << ", " << c.sinceLast << " since the last";
     EXPECT_EQ(1 - random.ScriptedLeft(), c.drawsTaken) << "day " << c.jour << ", " << c.sinceLast << " since the last";
+  }
+}
+
+// The income's draw widens with the dollars held and spent, by two more numbers above 180
+// dollars spent, so the same luck pays less often. A brake that starts at 180, or that adds one
+// instead of two, draws from another range than the case names.
+TEST(OceanIncome, TheDrawWidensByTwoAboveOneHundredAndEightyDollarsSpent) {
+  const IncomeCase cases[] = {
+      {180, 5, 20, 0, 3, 2},  {181, 5, 20, 0, 5, 2}, {181, 11, 20, 0, 6, 2}, {180, 5, 30, 0, 2, 1},
+      {181, 5, 30, 0, 4, 1},  {181, 5, 90, 0, 4, 1}, {180, 5, 60, 0, 2, 0},  {181, 5, 60, 0, 4, 0},
+      {180, 5, 80, 2, 3, 2},  {181, 5, 80, 2, 5, 2}, {181, 11, 80, 2, 6, 2},
+  };
+  for (const IncomeCase& c : cases) {
+    OceanContext context;
+    context.dollarsSpent = c.spent;
+    ExpectIncomeDraws(c, [&](Random& random) {
+      OceanState s;
+      s.Influence = c.influence;
+      s.Dollar = c.dollar;
+      OceanEvolution(s, random, context);
+      return s.Dollar;
+    });
   }
 }
 

@@ -60,6 +60,24 @@ TEST_F(OceanTest, TheSaveRecordHoldsEveryGaugeUnderItsOwnKey) {
   EXPECT_FLOAT_EQ(Flt("FacteurDifficulté"), 1);
 }
 
+// A game that stops while the action panel is still open keeps what the purchase paid for:
+// the save is written after the effects, not before them.
+TEST_F(OceanTest, APurchaseIsSavedWithItsEffectsBeforeThePanelCloses) {
+  Ocean& o = Quiet();
+  o.state.Dollar = 30;
+  o.Action();
+  const float pêche = o.state.Pêche;
+  o.Click(1);
+  o.Acheter();
+  ASSERT_NE(o.state.Pêche, pêche);
+  EXPECT_EQ(Int("Dollar"), 24);
+  EXPECT_FLOAT_EQ(Flt("Pêche"), o.state.Pêche);
+  EXPECT_FLOAT_EQ(Flt("Faune"), o.state.Faune);
+  EXPECT_FLOAT_EQ(Flt("Entreprise"), o.state.Entreprise);
+  EXPECT_FLOAT_EQ(Flt("OpinionPublique"), o.state.OpinionPublic);
+  EXPECT_EQ(Str("Action_1"), "Ok");
+}
+
 TEST_F(OceanTest, AResumedGameCanWarnAgain) {
   Ocean& o = Play();
   o.MSgOcéan = true;

@@ -21,10 +21,12 @@ struct Game {
   const char* script;
   const char* buyText;  // the buy button's label
   int action;           // a simple action, shown by Click
+  int locked;           // a simple action that needs `action` bought first
+  const char* detail;   // the detail area's description
 };
 
-const Game kGames[] = {{"Ocean", "Océan 4", "Tutoriel.PasDeTutoriel", "Ocean", "GPrix", 0},
-                       {"Forest", "Forêt 4", "ForêtTuto.PasTuto", "ForetMainScript", "txt_Prix", 4}};
+const Game kGames[] = {{"Ocean", "Océan 4", "Tutoriel.PasDeTutoriel", "Ocean", "GPrix", 0, 7, "GDescription"},
+                       {"Forest", "Forêt 4", "ForêtTuto.PasTuto", "ForetMainScript", "txt_Prix", 4, 5, "ActionDescription"}};
 
 class CatalogueRows : public ::testing::TestWithParam<Game> {
  protected:
@@ -103,6 +105,54 @@ TEST_P(CatalogueRows, TheBuyButtonSaysWhatIsMissingAndLooksReadyOnlyWithEnough) 
     Dollars() = price + 10;
     Show(GetParam().action);
     EXPECT_NE(g.catalogue.acheter->Get<Image>()->color, CatalogueView::kManque);
+  }
+}
+
+// A locked row opens like any other, says which action unlocks it, and offers nothing to buy;
+// once that action is bought, the same row shows its buy button.
+TEST_P(CatalogueRows, ALockedRowOpensAndNamesTheActionThatUnlocksIt) {
+  const Game& game = GetParam();
+  struct Case {
+    int language;
+    const char* before;
+    const char* after;
+  } cases[] = {{0, "Verrouillé\u00a0: achetez d’abord «\u00a0", "\u00a0»."}, {1, "Locked: first buy “", "”."}};
+  for (const Case& c : cases) {
+    GameScript& g = Play(c.language);
+    Dollars() = 100;
+    Show(game.locked);
+    const std::string needs = c.before + g.texts.Lookup("Act_Titre_" + std::to_string(game.action)) + c.after;
+    EXPECT_NE(h.TextOf(game.detail).find(needs), std::string::npos) << h.TextOf(game.detail);
+    EXPECT_EQ(h.TextOf(g.catalogue.titre->object().name), g.texts.Lookup("Act_Titre_" + std::to_string(game.locked)));
+    EXPECT_FALSE(g.catalogue.acheter->shownSelf()) << "a locked action cannot be bought";
+    EXPECT_TRUE(g.catalogue.Selected->shownSelf());
+    ASSERT_TRUE(h.Press(Op("Click(" + std::to_string(game.action) + ")")));
+    ASSERT_TRUE(h.Press(Op("Acheter")));
+    ASSERT_EQ(h.prefs().GetString("Action_" + std::to_string(game.action)), "Ok");
+    ASSERT_TRUE(h.Press(Op("Click(" + std::to_string(game.locked) + ")")));
+    EXPECT_EQ(h.TextOf(game.detail).find(needs), std::string::npos) << "unlocked now";
+    EXPECT_TRUE(g.catalogue.acheter->shownSelf());
+  }
+}
+
+// The band at the foot of the list says more rows lie below, and goes once the list is scrolled
+// to its end; back at the top, it says so again.
+TEST_P(CatalogueRows, TheListSaysWhenMoreRowsLieBelow) {
+  for (int language : {0, 1}) {
+    GameScript& g = Play(language);
+    ASSERT_TRUE(h.Press(Op("Action")));
+    h.Frames(1);
+    ASSERT_NE(g.catalogue.plusBas, nullptr);
+    EXPECT_TRUE(h.Shown("PlusBas"));
+    EXPECT_EQ(h.TextOf("Panel/PlusBas/Text"), language == 0 ? "▼ D’autres actions plus bas ▼" : "▼ More actions below ▼");
+    ScrollView& vue = *g.catalogue.ScrBarre->view;
+    ASSERT_GT(vue.Range(), 0) << "the first tab's list is longer than its box";
+    for (const auto& [valeur, suite] : {std::pair{0.0f, false}, std::pair{0.01f, false}, std::pair{0.5f, true}, std::pair{1.0f, true}}) {
+      vue.SetValue(valeur);
+      h.Frames(1);
+      EXPECT_EQ(h.Shown("PlusBas"), suite) << valeur;
+    }
+    ASSERT_TRUE(h.Press(Op("Back")));
   }
 }
 

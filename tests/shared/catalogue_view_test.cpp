@@ -34,12 +34,16 @@ TEST_F(CatalogueViewTest, ABoughtActionKeepsItsOwnLookAndUnlocksOnlyTheNextInThe
   EXPECT_EQ(ColourOf(1), CatalogueView::kDisponible);
   EXPECT_TRUE(Usable(1));
   EXPECT_EQ(ColourOf(2), CatalogueView::kVerrouillé) << "locked until 1 is bought";
-  EXPECT_FALSE(Usable(2));
+  EXPECT_TRUE(Usable(2)) << "a locked action can still be opened, to read what unlocks it";
+  EXPECT_EQ(view.Verrou(h.prefs(), 2), 1);
+  EXPECT_EQ(view.Verrou(h.prefs(), 1), -1) << "its prerequisite is bought";
+  EXPECT_EQ(view.Verrou(h.prefs(), 0), -1) << "bought, so not locked";
 
   Buy(1);
   view.MarkBought(h.engine(), 2);
   EXPECT_EQ(ColourOf(1), kAcheté) << "a bought action is not made available again by its prerequisite";
   EXPECT_TRUE(Usable(2));
+  EXPECT_EQ(view.Verrou(h.prefs(), 2), -1);
 }
 
 TEST_F(CatalogueViewTest, EachBoughtButtonGetsOneMarkerHoweverOftenItIsMarked) {
