@@ -99,7 +99,9 @@ void SceneDrawer::DrawFocusRing(const SceneObject& focus) {
   const float bright = std::max(kRingBrightCanvas, kRingBrightPixels / scale);
   const float dark = std::max(kRingDarkCanvas, kRingDarkPixels / scale);
   const float thin = dark / 2;
-  const Rect r = focus.WorldRect();
+  Rect r = focus.WorldRect();
+  // A slider's handle reaches half its height past either end.
+  if (const Slider* slider = focus.Get<Slider>(); slider && slider->showHandle) r = {r.x - r.h / 2, r.y, r.w + r.h, r.h};
   auto grown = [&](float by) { return Rect{r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; };
   std::vector<Rect> clips;
   for (const SceneObject* p = focus.parent(); p; p = p->parent())

@@ -201,7 +201,10 @@ bool UiInput::Key(const std::string& name) {
     if (b && b->key == name && o.IsShown() && !o.removalPending()) target = b;
   });
   if (target) return PressButton(*target);
-  if (OfferKey(name)) return true;
+  if (OfferKey(name)) {
+    if (focus && (name.size() == 1 || name == "Backspace")) RingToTextField();
+    return true;
+  }
   if (name == "Space" && focus && !focus->Get<TextField>()) return Activate(*focus);
   if (IsArrow(name) && !focus) return MoveFocus(1);
   // The one key the whole game shares, whatever the scene.
@@ -250,6 +253,16 @@ bool UiInput::MoveFocus(int step) {
     if (Focus(*order[static_cast<std::size_t>(i)])) return true;
   }
   return false;
+}
+
+// What is typed shows in a text field: the ring goes there, so that Enter then sends it rather
+// than pressing the key of the keypad the ring was on.
+void UiInput::RingToTextField() {
+  for (SceneObject* o : FocusOrder(engine_, *this))
+    if (o->Get<TextField>()) {
+      Focus(*o);
+      return;
+    }
 }
 
 bool UiInput::FocusedKey(SceneObject& focus, const std::string& name) {

@@ -43,7 +43,8 @@ class UiInput {
   //  - Space is the game's own key first (pause): only when no button and no behaviour used it
   //    does it press the focused control, as Enter does. So it pauses a running game, and presses
   //    the focused control in a panel, a menu or a scene with no game.
-  //  - Enter on a text field goes to the behaviours, which read what is typed there.
+  //  - Enter on a text field goes to the behaviours, which read what is typed there; a typed
+  //    character or Backspace that a behaviour used moves the ring to the scene's text field.
   //  - Escape closes an open list of options before anything else.
   //  - F11, when nothing used it, fills the screen or gives the window back.
   // False when nothing used the key.
@@ -92,6 +93,7 @@ class UiInput {
   bool FocusedKey(SceneObject& focus, const std::string& name);
   bool Activate(SceneObject& focus);
   void DropFocus();
+  void RingToTextField();
   bool OfferKey(const std::string& name);
   // Moves the pressed slider or scrollbar to the pointer; false for other controls.
   bool DragPressed(Vec2 at);

@@ -125,11 +125,14 @@ TEST_F(UiFocusTest, SpaceIsTheGamesKeyFirstAndOtherwisePressesTheFocusedControl)
   EXPECT_FALSE(ui().Key("Space"));
 }
 
-TEST_F(UiFocusTest, EnterOnATextFieldGoesToTheBehaviours) {
-  h.Behaviour<Probe>("Main Script").keys = {"Return"};
-  FocusOn("Field");
+TEST_F(UiFocusTest, TypingTakesTheRingToTheTextFieldWhereEnterGoesToTheBehaviours) {
+  h.Behaviour<Probe>("Main Script").keys = {"Return", "A"};
+  FocusOn("A2");
+  EXPECT_TRUE(ui().Key("A"));
+  EXPECT_EQ(Focused(), "Field");
   EXPECT_TRUE(ui().Key("Return"));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"main key Return"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"main key A", "main key Return"})) << "nothing was pressed";
+  EXPECT_FALSE(ui().Key("Z")) << "a character nobody uses";
 }
 
 TEST_F(UiFocusTest, UpAndDownStayInTheListScrollingItAndStopAtItsEnds) {
