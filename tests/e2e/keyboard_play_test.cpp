@@ -86,6 +86,12 @@ TEST_F(KeyboardPlay, AnOceanGameStartedBoughtFromAnsweredAndWonWithKeysAlone) {
   EXPECT_EQ(Int(started, "DollarDépensés"), 3);
   EXPECT_GE(Int(started, "Jour"), 5) << "the days ran at the fast speed once the catalogue closed";
 
+  // The tutorial followed with keys: its masks hold the ring as they hold a click.
+  ForgetTheStore();
+  Store taught = Play("ocean-keys-tutorial.script", 320, With({"Charger\tstring\tfalse", "Bonus_Océan_4\tstring\ttrue"}));
+  EXPECT_EQ(Str(taught, "Action_0"), "Ok");
+  EXPECT_EQ(Int(taught, "DollarDépensés"), 3);
+
   // Seed 13 offers initiative 2, 4 dollars, while the game runs fast.
   ForgetTheStore();
   Store funded = Play("ocean-keys-initiative.script", 1020, SavedOcean(41, 50, 65, 75, 75, 5, 30), 13);
