@@ -11,9 +11,11 @@
 namespace {
 constexpr const char* kFile = "settings.xml";
 
-std::string Entry(const bv::XmlDocument& doc, const std::string& name) {
+enum class Empty { Fault, Allowed };
+
+std::string Entry(const bv::XmlDocument& doc, const std::string& name, Empty empty = Empty::Fault) {
   std::vector<bv::XmlElement> found = doc.Elements(name);
-  if (found.empty() || found.front().children.empty()) {
+  if (found.empty() || (found.front().children.empty() && empty == Empty::Fault)) {
     bv::Log::Error(std::string(kFile) + ": the setting <" + name + "> is missing");
     return {};
   }
@@ -27,9 +29,9 @@ BuildSettings BuildSettings::Parse(const std::string& xml_text) {
   bv::XmlDocument doc = bv::XmlDocument::Parse(xml_text, kFile);
   BuildSettings s;
   s.gameId = Entry(doc, "gameId");
-  s.adsPrivacy = Entry(doc, "adsPrivacy");
-  s.googlePrivacy = Entry(doc, "googlePrivacy");
-  s.donation = Entry(doc, "donation");
+  s.adsPrivacy = Entry(doc, "adsPrivacy", Empty::Allowed);
+  s.googlePrivacy = Entry(doc, "googlePrivacy", Empty::Allowed);
+  s.donation = Entry(doc, "donation", Empty::Allowed);
   return s;
 }
 
@@ -41,9 +43,9 @@ const BuildSettings& BuildSettings::Of(bv::Engine& engine) {
   return it->second;
 }
 
-std::string BuildSettings::Address(const std::string& name) const {
-  if (name == "adsPrivacy") return adsPrivacy;
-  if (name == "googlePrivacy") return googlePrivacy;
-  if (name == "donation") return donation;
-  return {};
+const std::string* BuildSettings::Address(const std::string& name) const {
+  if (name == "adsPrivacy") return &adsPrivacy;
+  if (name == "googlePrivacy") return &googlePrivacy;
+  if (name == "donation") return &donation;
+  return nullptr;
 }

@@ -5,19 +5,42 @@
 #include "platform/scene_object.h"
 #include "platform/system.h"
 
+#include <utility>
+#include <vector>
+
 BV_REGISTER_BEHAVIOUR(Confidentialité, "Confidentialité")
 
 void Confidentialité::Describe(bv::ClassBuilder<Confidentialité>& c) {
-  c.Op("ShowPrivacy", &Confidentialité::ShowPrivacy)
+  c.Field("Publicité", &Confidentialité::Publicité)
+      .Field("Google", &Confidentialité::Google)
+      .Op("ShowPrivacy", &Confidentialité::ShowPrivacy)
       .Op("CachePrivacy", &Confidentialité::CachePrivacy)
       .Op("OpenAdsPrivacy", &Confidentialité::OpenAdsPrivacy)
       .Op("OpenGooglePrivacy", &Confidentialité::OpenGooglePrivacy);
+}
+
+// A button alone in its row moves to the middle of it.
+void Confidentialité::OnLoad() {
+  const BuildSettings& settings = BuildSettings::Of(engine());
+  std::vector<bv::SceneObject*> shown;
+  for (auto [button, address] : {std::pair{Publicité, &settings.adsPrivacy}, std::pair{Google, &settings.googlePrivacy}}) {
+    if (!button) continue;
+    button->SetShown(!address->empty());
+    if (!address->empty()) shown.push_back(button);
+  }
+  if (shown.size() == 1) shown.front()->position.x = 0;
 }
 
 void Confidentialité::ShowPrivacy() { object().SetShown(true); }
 
 void Confidentialité::CachePrivacy() { object().SetShown(false); }
 
-void Confidentialité::OpenAdsPrivacy() { bv::OpenInBrowser(BuildSettings::Of(engine()).adsPrivacy); }
+namespace {
+void Open(const std::string& address) {
+  if (!address.empty()) bv::OpenInBrowser(address);
+}
+}  // namespace
 
-void Confidentialité::OpenGooglePrivacy() { bv::OpenInBrowser(BuildSettings::Of(engine()).googlePrivacy); }
+void Confidentialité::OpenAdsPrivacy() { Open(BuildSettings::Of(engine()).adsPrivacy); }
+
+void Confidentialité::OpenGooglePrivacy() { Open(BuildSettings::Of(engine()).googlePrivacy); }

@@ -40,6 +40,7 @@ void Paramètres::Describe(bv::ClassBuilder<Paramètres>& c) {
       .Field("txt_TailleTexte", &Paramètres::txt_TailleTexte)
       .Field("BoutonsTaille", &Paramètres::BoutonsTaille)
       .Field("txt_FaireDon", &Paramètres::txt_FaireDon)
+      .Field("BoutonDons", &Paramètres::BoutonDons)
       .Field("Références", &Paramètres::Références)
       .Field("dictionary", &Paramètres::dictionary)
       .Op("ChangeLanguage", &Paramètres::ChangeLanguage)
@@ -80,6 +81,8 @@ void Paramètres::SetUp() {
   Put(txt_TailleTexte, texts.Lookup("TailleTexte"));
   Put(txt_FaireDon, texts.Lookup("FaireDon"));
   Show(Go_Langue, false);
+  // Without a donation page the panel would only lead to nowhere.
+  Show(BoutonDons, !BuildSettings::Of(engine()).donation.empty());
   ShowDisplaySettings();
 }
 
@@ -139,10 +142,15 @@ void Paramètres::ChangeVolume() {
 }
 
 // The scene names a setting of the build ("donation") rather than writing the address, so the
-// address lives in one place; a full address is opened as it is.
+// address lives in one place; a full address is opened as it is. A setting left empty opens
+// nothing: there is no such page.
 void Paramètres::OpenURL(const std::string& Url) {
-  std::string address = BuildSettings::Of(engine()).Address(Url);
-  bv::OpenInBrowser(address.empty() ? Url : address);
+  const std::string* address = BuildSettings::Of(engine()).Address(Url);
+  if (!address) {
+    bv::OpenInBrowser(Url);
+  } else if (!address->empty()) {
+    bv::OpenInBrowser(*address);
+  }
 }
 
 void Paramètres::openDons() { Show(go_dons, true); }

@@ -115,12 +115,14 @@ TEST_F(Install, TheDesktopEntryIsValid) {
   EXPECT_EQ(Slurp(log), "");
 }
 
-// The game has no web site and no bug tracker: its desktop files and documents point to no
-// made-up address.
+// The game has no web site and no bug tracker: its desktop files, documents and the settings
+// of its pages point to no made-up address.
 TEST_F(Install, NoDesktopFileOrDocumentNamesAMadeUpAddress) {
-  for (const char* file : {"share/applications/bleu-vert.desktop", "share/metainfo/bleu_vert.metainfo.xml",
-                           "share/man/man6/bleu-vert.6", "share/doc/bleu-vert/README.md"})
-    EXPECT_EQ(Slurp(root / file).find("example."), std::string::npos) << file;
+  for (const fs::path& file : {root / "share/applications/bleu-vert.desktop", root / "share/metainfo/bleu_vert.metainfo.xml",
+                               root / "share/man/man6/bleu-vert.6", root / "share/doc/bleu-vert/README.md", data / "settings.xml"}) {
+    ASSERT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_EQ(Slurp(file).find("example."), std::string::npos) << file;
+  }
 }
 
 TEST_F(Install, TheSoftwareCentreMetadataIsValid) {
@@ -210,6 +212,40 @@ TEST(PackagingFiles, TheManualPageHasAHeadingForEveryOptionOfTheHelp) {
     ++options;
   }
   EXPECT_GT(options, 10) << "the help's options were not found";
+}
+
+// The project has no mailbox: the package's maintainer is a plainly local address unless the
+// builder names one through DEBFULLNAME and DEBEMAIL, as Debian's own tools read them.
+TEST(PackageMaintainer, IsTheLocalAddressUnlessTheBuilderNamesOne) {
+  struct Case {
+    std::vector<std::string> env;  // for env(1): what is set and unset
+    std::string maintainer;
+  };
+  const Case cases[] = {
+      {{"-u", "DEBFULLNAME", "-u", "DEBEMAIL"}, "Bleu & Vert team <bleu-vert@localhost>"},
+      {{"DEBFULLNAME=Ana Lopez", "DEBEMAIL=ana@lopez.test"}, "Ana Lopez <ana@lopez.test>"},
+      {{"-u", "DEBFULLNAME", "DEBEMAIL=Bo Li <bo@li.test>"}, "Bo Li <bo@li.test>"},
+      {{"-u", "DEBFULLNAME", "DEBEMAIL=cy@cy.test"}, "Bleu & Vert team <cy@cy.test>"},
+  };
+  const fs::path source = BV_SOURCE_DIR;
+  for (const char* file : {"debian/control", "debian/changelog"})
+    EXPECT_EQ(Slurp(source / file).find("example."), std::string::npos) << file;
+  const fs::path work = fs::temp_directory_path() / ("bv-maintainer-" + std::to_string(getpid()));
+  for (const Case& c : cases) {
+    fs::remove_all(work);
+    fs::create_directories(work / "debian");
+    for (const char* file : {"control", "changelog"}) fs::copy_file(source / "debian" / file, work / "debian" / file);
+    std::vector<std::string> args{"env"};
+    args.insert(args.end(), c.env.begin(), c.env.end());
+    args.push_back((source / "scripts/set-maintainer").string());
+    args.push_back(work.string());
+    ASSERT_EQ(Spawn(args, work / "log"), 0) << Slurp(work / "log");
+    const std::string control = Slurp(work / "debian/control"), changelog = Slurp(work / "debian/changelog");
+    EXPECT_NE(control.find("\nMaintainer: " + c.maintainer + "\n"), std::string::npos) << control;
+    EXPECT_NE(changelog.find("\n -- " + c.maintainer + "  "), std::string::npos) << changelog;
+    EXPECT_EQ(control.find("localhost") == std::string::npos, c.maintainer.find("localhost") == std::string::npos);
+  }
+  fs::remove_all(work);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "shared/display_settings.h"
 #include "shared/side_scenes.h"
 #include "support/harness.h"
+#include "support/run_binary.h"
 
 namespace {
 
@@ -113,27 +116,81 @@ TEST_F(Settings, AStoredEffectsVolumeOutsideZeroToOneReadsAs70PercentWithAWarnin
   EXPECT_FLOAT_EQ(bv::SoundEffects::Volume(), 0) << "silence is a choice";
 }
 
-TEST_F(Settings, PrivacyAndDonationPanelsOpenTheAddressesOfTheBuildSettings) {
-  Open();
-  ASSERT_TRUE(h.Press("Confidentialité.ShowPrivacy"));
-  EXPECT_TRUE(h.Shown("Panneau Confidentialité"));
+// The game has no site of its own, so the settings it ships leave its privacy and donation pages
+// empty: neither gets a button, and nothing opens a made-up address. A player who writes real
+// addresses into settings.xml gets both buttons back, in their places, opening those addresses.
+struct PrivacyCase {
+  const char* name;
+  const char* scene;
+  const char* panel;  // the privacy panel's object
+};
+
+class PrivacyButtons : public ::testing::TestWithParam<PrivacyCase> {
+ protected:
+  static constexpr const char* kAds = "https://pages.test/ads";
+  static constexpr const char* kDonation = "https://pages.test/give";
+  // The game's own data folder but for its settings file, which holds these addresses.
+  std::filesystem::path DataWith(const std::string& ads, const std::string& donation) {
+    for (const auto& entry : std::filesystem::directory_iterator(bv::test::DataDir()))
+      if (entry.path().filename() != "settings.xml")
+        std::filesystem::create_directory_symlink(entry.path(), folder_.path() / entry.path().filename());
+    std::ofstream(folder_.path() / "settings.xml")
+        << "<settings><gameId>4827316</gameId><adsPrivacy>" << ads
+        << "</adsPrivacy><googlePrivacy>https://policies.google.com/privacy</googlePrivacy><donation>" << donation
+        << "</donation></settings>";
+    return folder_.path();
+  }
+  void Open(Harness& h) {
+    h.prefs().SetString("Age", "true");
+    h.LoadScene(GetParam().scene);
+    h.Object(GetParam().panel).SetShown(true);
+  }
+  std::string Path(const char* button) { return std::string(GetParam().panel) + "/Panneau/" + button; }
+
+ private:
+  bv::test::ScratchFolder folder_{"bv-settings"};
+};
+
+TEST_P(PrivacyButtons, APageLeftEmptyHasNoButtonAndOpensNothing) {
+  Harness h;
+  Open(h);
+  EXPECT_FALSE(h.Shown(Path("Publicité")));
+  EXPECT_FALSE(h.Press("Confidentialité.OpenAdsPrivacy"));
   ASSERT_TRUE(h.Press("Confidentialité.OpenGooglePrivacy"));
-  ASSERT_TRUE(h.Press("Confidentialité.OpenAdsPrivacy"));
-  ASSERT_TRUE(h.Press("Confidentialité.CachePrivacy"));
-  EXPECT_FALSE(h.Shown("Panneau Confidentialité"));
-  ASSERT_TRUE(h.Press("Paramètres.openDons"));
-  EXPECT_TRUE(h.Shown("go_dons"));
-  ASSERT_TRUE(h.Press("Paramètres.OpenURL(donation)"));
-  h.Behaviour<Paramètres>("Main Script").OpenURL("https://example.org/autre");
-  ASSERT_TRUE(h.Press("Paramètres.CloseDons"));
-  EXPECT_FALSE(h.Shown("go_dons"));
-  ASSERT_EQ(h.openedAddresses.size(), 4u);
-  EXPECT_EQ(h.openedAddresses[0], "https://policies.google.com/privacy");
-  EXPECT_EQ(h.openedAddresses[1].rfind("https://", 0), 0u);
-  EXPECT_EQ(h.openedAddresses[2].rfind("https://", 0), 0u);
-  EXPECT_NE(h.openedAddresses[2], "donation");
-  EXPECT_EQ(h.openedAddresses[3], "https://example.org/autre");
+  EXPECT_FLOAT_EQ(h.Object(Path("Google")).position.x, 0) << "alone in its row, in the middle of it";
+  if (std::string(GetParam().scene) == "Setting") {
+    EXPECT_FALSE(h.Shown("BoutonDons"));
+    h.Behaviour<Paramètres>("Main Script").OpenURL("donation");
+    h.Behaviour<Paramètres>("Main Script").OpenURL("https://pages.test/other");
+  }
+  std::vector<std::string> expected{"https://policies.google.com/privacy"};
+  if (std::string(GetParam().scene) == "Setting") expected.push_back("https://pages.test/other");
+  EXPECT_EQ(h.openedAddresses, expected);
 }
+
+TEST_P(PrivacyButtons, RealAddressesWrittenInTheSettingsBringTheirButtonsBack) {
+  Harness h(1, std::nullopt, DataWith(kAds, kDonation));
+  Open(h);
+  for (const char* button : {"Publicité", "Google"}) EXPECT_TRUE(h.Shown(Path(button))) << button;
+  EXPECT_LT(h.Object(Path("Publicité")).position.x, 0) << "side by side, as the scene lays them out";
+  EXPECT_FLOAT_EQ(h.Object(Path("Google")).position.x, -h.Object(Path("Publicité")).position.x);
+  ASSERT_TRUE(h.Press("Confidentialité.OpenAdsPrivacy"));
+  ASSERT_TRUE(h.Press("Confidentialité.OpenGooglePrivacy"));
+  std::vector<std::string> expected{kAds, "https://policies.google.com/privacy"};
+  if (std::string(GetParam().scene) == "Setting") {
+    ASSERT_TRUE(h.Press("Confidentialité.CachePrivacy"));
+    ASSERT_TRUE(h.Press("Paramètres.openDons"));
+    ASSERT_TRUE(h.Press("Paramètres.OpenURL(donation)"));
+    ASSERT_TRUE(h.Press("Paramètres.CloseDons"));
+    expected.push_back(kDonation);
+  }
+  EXPECT_EQ(h.openedAddresses, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PrivacyButtons,
+                         ::testing::Values(PrivacyCase{"Settings", "Setting", "Panneau Confidentialité"},
+                                           PrivacyCase{"Menu", "Menu", "Confidentialité"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, TheTextSizeIsChosenMarkedStoredAndAppliedAtOnce) {
   Open();
@@ -184,7 +241,7 @@ TEST_F(Settings, EscapeClosesTheTopmostPanelFirstThenLeaves) {
   ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
   ASSERT_TRUE(h.engine().ui().Key("Escape"));
   EXPECT_FALSE(h.Shown("Go_Langue"));
-  ASSERT_TRUE(h.Press("Paramètres.openDons"));
+  h.Behaviour<Paramètres>("Main Script").openDons();  // its button needs a donation page
   ASSERT_TRUE(h.engine().ui().Key("Escape"));
   EXPECT_FALSE(h.Shown("go_dons"));
   ASSERT_TRUE(h.Press("Confidentialité.ShowPrivacy"));

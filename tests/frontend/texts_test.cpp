@@ -339,27 +339,31 @@ TEST(DictionaryWording, BothGamesNameTheirCommonLabelsAlike) {
   }
 }
 
-TEST(BuildSettings, GiveASevenDigitGameIdentifierAndWebAddresses) {
+// The game has no site of its own: its privacy and donation pages are left empty rather than
+// made up; Google's policy is a real page.
+TEST(BuildSettings, GiveASevenDigitGameIdentifierAndOnlyRealWebAddresses) {
   Harness h;
   const BuildSettings& s = BuildSettings::Of(h.engine());
   EXPECT_EQ(s.gameId.size(), 7u) << s.gameId;
   EXPECT_EQ(s.gameId.find_first_not_of("0123456789"), std::string::npos) << s.gameId;
-  for (const std::string* address : {&s.adsPrivacy, &s.googlePrivacy, &s.donation}) {
-    EXPECT_EQ(address->rfind("https://", 0), 0u) << *address;
-    EXPECT_GT(address->size(), 8u) << *address;
-    EXPECT_EQ(address->find_first_of(" \t\n"), std::string::npos) << *address;
-  }
-  EXPECT_EQ(s.Address("donation"), s.donation);
-  EXPECT_EQ(s.Address("Donation"), "");
+  EXPECT_EQ(s.adsPrivacy, "");
+  EXPECT_EQ(s.donation, "");
+  EXPECT_EQ(s.googlePrivacy, "https://policies.google.com/privacy");
+  EXPECT_EQ(s.Address("donation"), &s.donation);
+  EXPECT_EQ(s.Address("Donation"), nullptr);
 }
 
+// An address written empty says there is no such page; an entry left out, or an empty game
+// identifier, is a fault of the file.
 TEST(BuildSettings, AMissingEntryIsLoggedAndABrokenFileIsAContentError) {
   bv::Log::Capture log;
   BuildSettings s = BuildSettings::Parse("<settings><gameId>1234567</gameId><donation/></settings>");
   EXPECT_EQ(s.gameId, "1234567");
   EXPECT_EQ(s.donation, "");
   EXPECT_TRUE(log.Contains(bv::LogLevel::Error, "<adsPrivacy>"));
-  EXPECT_TRUE(log.Contains(bv::LogLevel::Error, "<donation>"));
+  EXPECT_FALSE(log.Contains(bv::LogLevel::Error, "<donation>"));
+  BuildSettings::Parse("<settings><gameId/><adsPrivacy/><googlePrivacy/><donation/></settings>");
+  EXPECT_TRUE(log.Contains(bv::LogLevel::Error, "<gameId>"));
   EXPECT_THROW(BuildSettings::Parse("<settings><gameId>1</settings>"), bv::ContentError);
 }
 
