@@ -167,6 +167,9 @@ int Run(const Options& options, const std::optional<bv::Challenge>& challenge) {
     Tell(options, bv::platform_texts::kStoreUnusable, e.what());
     return 1;
   }
+  // A headless run plays a day in a millisecond: waiting for the disk at each commit would be
+  // most of its time, and a kill still loses nothing committed.
+  if (options.headless) prefs->SetDurableCommits(false);
   if (std::optional<std::string> refused = ExportOverTheStore(options, prefs_dir)) {
     std::fprintf(stderr, "bleu-vert: %s\n", refused->c_str());
     return 1;

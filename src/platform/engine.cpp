@@ -167,6 +167,7 @@ void Engine::SwitchTo(LoadedScene loaded) {
   templates_ = std::move(loaded.templates);
   std::size_t first = roots_.size();
   for (auto& r : loaded.roots) roots_.push_back(std::move(r));
+  SceneObject::NoteTreeChange();
   for (std::size_t i = first; i < roots_.size(); ++i) AttachSubtree(*roots_[i]);
   // A scene-load step may move a root out of the list (an object kept across scenes), so the
   // new roots are taken first.
@@ -211,6 +212,16 @@ void Engine::ForEachObject(const std::function<void(SceneObject&)>& f) const {
   for (const auto& r : kept_) r->ForEachInSubtree(f);
 }
 
+const std::vector<Animator*>& Engine::Animators() {
+  if (animators_seen_ == SceneObject::TreeChanges()) return animators_;
+  animators_.clear();
+  ForEachObject([&](SceneObject& o) {
+    if (auto* a = o.Get<Animator>()) animators_.push_back(a);
+  });
+  animators_seen_ = SceneObject::TreeChanges();
+  return animators_;
+}
+
 std::size_t Engine::ObjectCount() const {
   std::size_t n = 0;
   ForEachObject([&](SceneObject&) { ++n; });
@@ -249,6 +260,7 @@ SceneObject& Engine::Place(const SceneObject& templ, std::optional<Vec2> world_p
   SceneObject* raw = copy.get();
   if (parent) parent->AddChild(std::move(copy));
   else roots_.push_back(std::move(copy));
+  SceneObject::NoteTreeChange();
   if (world_position) raw->SetWorldPosition(*world_position);
   AttachSubtree(*raw);
   CallOnLoad(*raw);
@@ -265,6 +277,7 @@ void Engine::Remove(SceneObject& object, double delay_seconds) {
     o.removal_pending_ = true;
     ui_.Forget(o);
   });
+  SceneObject::NoteTreeChange();
   pending_removals_.push_back(&object);
 }
 
@@ -278,6 +291,7 @@ void Engine::KeepAcrossScenes(SceneObject& object) {
   object.ForEachInSubtree([](SceneObject& o) { o.kept_ = true; });
   kept_.push_back(std::move(*it));
   roots_.erase(it);
+  SceneObject::NoteTreeChange();
 }
 
 void Engine::SetParent(SceneObject& object, SceneObject* parent) {
@@ -285,6 +299,7 @@ void Engine::SetParent(SceneObject& object, SceneObject* parent) {
   if (!owned) return;
   if (parent) parent->AddChild(std::move(owned));
   else roots_.push_back(std::move(owned));
+  SceneObject::NoteTreeChange();
 }
 
 std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
@@ -294,6 +309,7 @@ std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
     if (it != list->end()) {
       std::unique_ptr<SceneObject> owned = std::move(*it);
       list->erase(it);
+      SceneObject::NoteTreeChange();
       return owned;
     }
   }
@@ -400,9 +416,7 @@ void Engine::Frame(double real_seconds) {
   RunFixedSteps(game_seconds);
   RunFirstFrames();
   RunFrames(clock_.deltaTime());
-  ForEachObject([&](SceneObject& o) {
-    if (auto* a = o.Get<Animator>()) a->Advance(clock_.deltaTime());
-  });
+  for (Animator* a : Animators()) a->Advance(clock_.deltaTime());
   routines_.RunDue(clock_.gameTime(), clock_.realTime());
   ExpireNotice();
   ShowTroubles();
@@ -472,6 +486,7 @@ void Engine::ShowAbove(std::unique_ptr<SceneObject> root) {
   root->ForEachInSubtree([](SceneObject& o) { o.kept_ = true; });
   SceneObject& placed = *root;
   kept_.push_back(std::move(root));
+  SceneObject::NoteTreeChange();
   AttachSubtree(placed);
 }
 

@@ -22,6 +22,7 @@
 namespace bv {
 
 class Preferences;
+class Animator;
 class Behaviour;
 class Chart;
 class Engine;
@@ -209,6 +210,8 @@ class Engine {
   void ExpireNotice();
   // Puts the troubles found in the game's files since the last frame on screen.
   void ShowTroubles();
+  // The animators of every object, in tree order, gathered again only after the trees changed.
+  const std::vector<Animator*>& Animators();
 
   EngineConfig config_;
   Clock clock_;
@@ -227,6 +230,8 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> templates_;
   std::vector<std::unique_ptr<SceneObject>> kept_;
   std::vector<Behaviour*> behaviours_;  // creation order; null where removed
+  std::vector<Animator*> animators_;
+  std::uint64_t animators_seen_ = ~std::uint64_t{0};
   bool behaviours_dirty_ = false;
   std::vector<SceneObject*> pending_removals_;
   struct DelayedRemoval {

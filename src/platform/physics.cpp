@@ -22,18 +22,21 @@ float Right(const Rect& r) { return r.x + r.w; }
 float Bottom(const Rect& r) { return r.y + r.h; }
 
 // How deep two boxes overlap along each axis (negative: the gap between them).
-Vec2 Penetration(const Rect& a, const Rect& b) {
-  return {std::min(Right(a), Right(b)) - std::max(a.x, b.x), std::min(Bottom(a), Bottom(b)) - std::max(a.y, b.y)};
-}
+float PenetrationX(const Rect& a, const Rect& b) { return std::min(Right(a), Right(b)) - std::max(a.x, b.x); }
+float PenetrationY(const Rect& a, const Rect& b) { return std::min(Bottom(a), Bottom(b)) - std::max(a.y, b.y); }
+Vec2 Penetration(const Rect& a, const Rect& b) { return {PenetrationX(a, b), PenetrationY(a, b)}; }
 
+// Every pair of boxes is tested at every step, and most are far apart along x: the second axis
+// is measured only for the pairs the first one leaves.
 bool Overlapping(const Rect& a, const Rect& b) {
-  Vec2 p = Penetration(a, b);
-  return p.x > kContactSlop && p.y > kContactSlop;
+  return PenetrationX(a, b) > kContactSlop && PenetrationY(a, b) > kContactSlop;
 }
 
 bool Touching(const Rect& a, const Rect& b) {
-  Vec2 p = Penetration(a, b);
-  return p.x >= -kTouchDistance && p.y >= -kTouchDistance && (p.x > kContactSlop || p.y > kContactSlop);
+  const float x = PenetrationX(a, b);
+  if (x < -kTouchDistance) return false;
+  const float y = PenetrationY(a, b);
+  return y >= -kTouchDistance && (x > kContactSlop || y > kContactSlop);
 }
 
 // When, as a share of a move of `d` along one axis, the moving span [a0, a1] starts and stops
@@ -61,9 +64,12 @@ struct Hit {
 };
 
 // The first contact of a box moving by `d` with a wall, if it happens within this move.
+// A span that starts to overlap after the move, or stopped before it, leaves no contact
+// whatever the other axis says, so the other is not measured.
 Hit Sweep(const Rect& a, Vec2 d, const Rect& wall) {
-  Span x = AxisTimes(a.x, Right(a), wall.x, Right(wall), d.x);
   Span y = AxisTimes(a.y, Bottom(a), wall.y, Bottom(wall), d.y);
+  if (y.entry > 1 || y.exit < 0) return {};
+  Span x = AxisTimes(a.x, Right(a), wall.x, Right(wall), d.x);
   float entry = std::max(x.entry, y.entry);
   float exit = std::min(x.exit, y.exit);
   if (entry < 0 || entry > 1 || entry >= exit) return {};
@@ -85,8 +91,8 @@ void MoveObjectBy(SceneObject& o, Vec2 delta) {
 }
 
 void PushOutOfWall(Rect& a, Vec2& velocity, const Rect& wall, Vec2& moved) {
+  if (!Overlapping(a, wall)) return;
   Vec2 p = Penetration(a, wall);
-  if (p.x <= kContactSlop || p.y <= kContactSlop) return;
   Vec2 push;
   if (p.x < p.y) {
     push.x = a.Centre().x < wall.Centre().x ? -p.x : p.x;
@@ -122,15 +128,19 @@ void ForEachShown(SceneObject& o, const Add& add) {
 
 }  // namespace
 
-std::vector<BoxPhysics::Box> BoxPhysics::CollectBoxes(Engine& engine) const {
-  std::vector<Box> boxes;
-  auto add = [&](SceneObject& o) {
-    Body* body = o.Get<Body>();
-    if (body && !o.removalPending()) boxes.push_back({&o, body, ColliderRect(o, *body)});
-  };
-  for (const auto& root : engine.roots()) ForEachShown(*root, add);
-  for (const auto& root : engine.keptRoots()) ForEachShown(*root, add);
-  return boxes;
+void BoxPhysics::CollectBoxes(Engine& engine) {
+  if (bodies_seen_ != SceneObject::TreeChanges()) {
+    bodies_.clear();
+    auto add = [&](SceneObject& o) {
+      Body* body = o.Get<Body>();
+      if (body && !o.removalPending()) bodies_.emplace_back(&o, body);
+    };
+    for (const auto& root : engine.roots()) ForEachShown(*root, add);
+    for (const auto& root : engine.keptRoots()) ForEachShown(*root, add);
+    bodies_seen_ = SceneObject::TreeChanges();
+  }
+  boxes_.clear();
+  for (auto [object, body] : bodies_) boxes_.push_back({object, body, ColliderRect(*object, *body)});
 }
 
 void BoxPhysics::Move(Box& box, const std::vector<Box>& walls, float seconds) const {
@@ -196,7 +206,7 @@ void BoxPhysics::Separate(Box& a, Box& b) const {
 }
 
 void BoxPhysics::Report(std::vector<Box>& boxes) {
-  std::set<Pair> now;
+  now_.clear();
   std::vector<std::pair<Box*, Box*>> began;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
@@ -205,11 +215,12 @@ void BoxPhysics::Report(std::vector<Box>& boxes) {
       if (a.body->isStatic && b.body->isStatic) continue;
       if (!Touching(a.rect, b.rect)) continue;
       Pair key = std::minmax<const SceneObject*>(a.object, b.object);
-      now.insert(key);
-      if (!touching_.count(key)) began.push_back({&a, &b});
+      now_.push_back(key);
+      if (!std::binary_search(touching_.begin(), touching_.end(), key)) began.push_back({&a, &b});
     }
   }
-  touching_ = std::move(now);
+  std::sort(now_.begin(), now_.end());
+  std::swap(touching_, now_);
   for (auto [a, b] : began) {
     if (a->object->removalPending() || b->object->removalPending()) continue;
     Notify(*a->object, *b->object);
@@ -218,13 +229,14 @@ void BoxPhysics::Report(std::vector<Box>& boxes) {
 }
 
 void BoxPhysics::Step(Engine& engine, double seconds) {
-  std::vector<Box> boxes = CollectBoxes(engine);
-  std::vector<Box> walls;
+  CollectBoxes(engine);
+  std::vector<Box>& boxes = boxes_;
+  walls_.clear();
   for (const Box& b : boxes)
-    if (b.body->isStatic) walls.push_back(b);
+    if (b.body->isStatic) walls_.push_back(b);
   float dt = static_cast<float>(seconds);
   for (Box& b : boxes)
-    if (!b.body->isStatic) Move(b, walls, dt);
+    if (!b.body->isStatic) Move(b, walls_, dt);
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
       if (!boxes[i].body->isStatic && !boxes[j].body->isStatic) Separate(boxes[i], boxes[j]);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <set>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,13 +33,20 @@ class BoxPhysics : public PhysicsWorld {
   };
   using Pair = std::pair<const SceneObject*, const SceneObject*>;
 
-  std::vector<Box> CollectBoxes(Engine& engine) const;
+  void CollectBoxes(Engine& engine);
   void Move(Box& box, const std::vector<Box>& walls, float seconds) const;
   void Separate(Box& a, Box& b) const;
   void Report(std::vector<Box>& boxes);
 
   Settings settings_;
-  std::set<Pair> touching_;  // pairs that touched at the last step
+  std::vector<Pair> touching_;  // pairs that touched at the last step, sorted
+  // The shown bodies in tree order, gathered again only after the trees changed; their boxes
+  // are measured at every step.
+  std::vector<std::pair<SceneObject*, Body*>> bodies_;
+  std::uint64_t bodies_seen_ = ~std::uint64_t{0};
+  std::vector<Box> boxes_;
+  std::vector<Box> walls_;
+  std::vector<Pair> now_;
 };
 
 }  // namespace bv

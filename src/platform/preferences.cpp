@@ -167,6 +167,10 @@ void Preferences::Commit() {
   history_.Committed();
 }
 
+void Preferences::SetDurableCommits(bool durable) {
+  if (storage_) storage_->database.SetDurableCommits(durable);
+}
+
 std::map<std::string, PrefValue> Preferences::All() const { return values_; }
 
 void Preferences::Export(std::ostream& out) const { preferences_text::Write(out, values_); }

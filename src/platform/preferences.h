@@ -97,6 +97,11 @@ class Preferences {
   // Saves the pending writes and the history's changes in one transaction; does nothing when none is pending. On a
   // failure it throws PreferencesError and keeps the writes pending for the next call.
   void Commit();
+  // Whether each commit waits until the disk holds it (the default). Without, a commit is as
+  // whole and survives the game being killed just the same; only a power cut may lose the last
+  // few, the file staying as one of the commits before. For runs that commit hundreds of game
+  // days a second, where the waits would be most of the run.
+  void SetDurableCommits(bool durable);
   std::map<std::string, PrefValue> All() const;
 
   // One key a line: key TAB type (int|float|string) TAB value, sorted by key. Floats read

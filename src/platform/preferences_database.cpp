@@ -139,21 +139,28 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& file) {
   // Only another program, never a second instance of the game, can hold the database.
   sqlite3_busy_timeout(raw, 1000);
   // Everything is checked and read before the journal mode is changed, so that a file found
-  // corrupt is moved aside exactly as it was.
+  // corrupt is moved aside exactly as it was: the tables are made in one transaction that a
+  // failure to read them leaves uncommitted, and closing the file rolls it back.
   database.CheckIntegrity();
+  // A file just made holds nothing to keep as it was, nor to lose: it takes its lasting form
+  // and its tables without waiting for the disk (a crash meanwhile leaves at worst a file found
+  // corrupt and set aside, empty), where a journal would be written and synced for each step.
+  const bool fresh = database.ReadNumber("PRAGMA page_count") == 0;
+  if (fresh) {
+    database.ExecuteWhileOpening("PRAGMA synchronous=OFF");
+    database.ExecuteWhileOpening("PRAGMA auto_vacuum=INCREMENTAL");
+    database.UseTheLog();
+  }
+  database.ExecuteWhileOpening("BEGIN IMMEDIATE");
   database.ExecuteWhileOpening(kCreateTable);
   Rows rows = database.ReadAll();
   database.ExecuteWhileOpening(kCreateHistory);
   History history = database.ReadHistory();
-  // The log plus full syncing makes each commit atomic and durable: after a crash the file
-  // holds every committed transaction and no part of an uncommitted one.
-  database.ExecuteWhileOpening("PRAGMA journal_mode=WAL");
+  database.ExecuteWhileOpening("COMMIT");
+  if (!fresh) database.UseTheLog();
+  // From here on each commit waits for the disk.
   database.ExecuteWhileOpening("PRAGMA synchronous=FULL");
-  // The log is folded into the database every 64 pages and cut back to 256 KiB after each
-  // fold, so a long session neither fills a small disk with it nor leaves a kill to a log
-  // holding the whole session.
-  database.ExecuteWhileOpening("PRAGMA wal_autocheckpoint=64");
-  database.ExecuteWhileOpening("PRAGMA journal_size_limit=262144");
+  database.GiveBackFreedPages();
   database.SetAside(rows);
   database.begin_ = database.Prepare("BEGIN IMMEDIATE");
   database.upsert_ = database.Prepare("INSERT OR REPLACE INTO preferences VALUES (?1, ?2, ?3)");
@@ -165,7 +172,40 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const fs::path& file) {
   database.dropGame_ = database.Prepare("DELETE FROM history_games WHERE id = ?1");
   database.thinRows_ = database.Prepare(
       "DELETE FROM history_rows WHERE game = ?1 AND kind = 'tick' AND tick < ?2 AND tick % ?3 != 0");
+  database.freePages_ = database.Prepare("PRAGMA incremental_vacuum");
   return {std::move(database), std::move(rows.values), std::move(rows.bad), std::move(history)};
+}
+
+// The log plus full syncing makes each commit atomic and durable: after a crash the file holds
+// every committed transaction and no part of an uncommitted one. The log is folded into the
+// database every 64 pages and cut back to 256 KiB after each fold, so a long session neither
+// fills a small disk with it nor leaves a kill to a log holding the whole session.
+void PreferencesDatabase::UseTheLog() {
+  ExecuteWhileOpening("PRAGMA journal_mode=WAL");
+  ExecuteWhileOpening("PRAGMA wal_autocheckpoint=64");
+  ExecuteWhileOpening("PRAGMA journal_size_limit=262144");
+}
+
+void PreferencesDatabase::SetDurableCommits(bool durable) {
+  sqlite3_exec(db_.get(), durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+}
+
+int PreferencesDatabase::ReadNumber(const char* pragma) {
+  const Statement read = Prepare(pragma);
+  if (sqlite3_step(read.get()) != SQLITE_ROW) FailToOpen(sqlite3_errcode(db_.get()));
+  return sqlite3_column_int(read.get(), 0);
+}
+
+// The history drops old rows as a game goes on; the pages they held go back to the file system
+// at the commit that drops them (see Write), so the file shrinks with its content. A file made
+// before it kept the pages for that is rewritten once in that form: the rewrite is one
+// transaction, so a failure (a full disk) leaves the file as it was, still read and written as
+// before, and the next start tries again.
+void PreferencesDatabase::GiveBackFreedPages() {
+  constexpr int kIncremental = 2;
+  if (ReadNumber("PRAGMA auto_vacuum") == kIncremental) return;
+  sqlite3_exec(db_.get(), "PRAGMA auto_vacuum=INCREMENTAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(db_.get(), "VACUUM", nullptr, nullptr, nullptr);
 }
 
 // While opening, a failure of fixed statements means the file is damaged, is not SQLite,
@@ -284,6 +324,13 @@ int PreferencesDatabase::WriteHistory(const History::Changes& changes) {
     sqlite3_bind_int(thinRows_.get(), 2, thinning.below);
     sqlite3_bind_int(thinRows_.get(), 3, thinning.stride);
     if (const int code = StepOnce(thinRows_.get()); code != SQLITE_DONE) return code;
+  }
+  if (!changes.dropped.empty() || !changes.thinned.empty()) {
+    // The pragma may give rows before it is done.
+    int code = SQLITE_ROW;
+    while (code == SQLITE_ROW) code = sqlite3_step(freePages_.get());
+    sqlite3_reset(freePages_.get());
+    if (code != SQLITE_DONE) return code;
   }
   for (const HistoryGame& game : changes.games) {
     sqlite3_bind_int(putGame_.get(), 1, game.id);

@@ -39,6 +39,8 @@ class PreferencesDatabase {
   // rolls it back and throws PreferencesError.
   void Write(const std::map<std::string, PrefValue>& values, const std::set<std::string>& keys,
              const History::Changes& history);
+  // Full syncing at every commit, or only when the log is folded into the file.
+  void SetDurableCommits(bool durable);
 
  private:
   struct CloseDatabase {
@@ -58,6 +60,9 @@ class PreferencesDatabase {
   [[noreturn]] void FailToOpen(int code) const;
   void ExecuteWhileOpening(const char* sql);
   void CheckIntegrity();
+  int ReadNumber(const char* pragma);
+  void UseTheLog();
+  void GiveBackFreedPages();
   Rows ReadAll();
   void SetAside(const Rows& rows);
   Statement Prepare(const char* sql);
@@ -76,6 +81,7 @@ class PreferencesDatabase {
   Statement dropRows_;
   Statement thinRows_;
   Statement dropGame_;
+  Statement freePages_;
 };
 
 struct PreferencesDatabase::Opened {

@@ -66,7 +66,10 @@ bool ObjectRef::Exists() const {
 
 SceneObject::SceneObject(std::string object_name)
     : name(std::move(object_name)), slot_(ObjectSlots::Instance().Take(this)) {}
-SceneObject::~SceneObject() { ObjectSlots::Instance().Give(slot_); }
+SceneObject::~SceneObject() {
+  ObjectSlots::Instance().Give(slot_);
+  NoteTreeChange();
+}
 
 bool SceneObject::IsShown() const {
   for (const SceneObject* o = this; o; o = o->parent_)
@@ -113,6 +116,7 @@ void SceneObject::MoveToLast() {
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   std::rotate(it, it + 1, siblings.end());
+  NoteTreeChange();
 }
 
 Vec2 SceneObject::WorldScale() const {
@@ -156,6 +160,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
   absent_.store(0, std::memory_order_relaxed);
+  NoteTreeChange();
   Component& added = *components_.back();
   // A behaviour added to a live object joins the frame loop and is loaded at once.
   if (engine_)
@@ -166,6 +171,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  NoteTreeChange();
   return *children_.back();
 }
 
@@ -175,6 +181,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
   std::unique_ptr<SceneObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  NoteTreeChange();
   return owned;
 }
 

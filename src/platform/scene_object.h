@@ -57,7 +57,11 @@ class SceneObject {
 
   // The object's own shown flag; it is visible only when every ancestor is shown too.
   bool shownSelf() const { return shown_; }
-  void SetShown(bool shown) { shown_ = shown; }
+  void SetShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    NoteTreeChange();
+  }
   bool IsShown() const;
 
   SceneObject* parent() const { return parent_; }
@@ -115,6 +119,13 @@ class SceneObject {
   Engine* engine() const { return engine_; }
   ObjectRef Ref() const { return ObjectRef(*this); }
 
+  // Counts the changes to the trees of objects: an object destroyed, put under another or taken
+  // out, moved among its siblings, shown or hidden, given a component, or marked for removal.
+  // A list gathered from the trees (the animators, the bodies) holds as long as it stays the
+  // same, so the frame need not walk every object several times to find the few it needs.
+  static std::uint64_t TreeChanges() { return tree_changes_.load(std::memory_order_relaxed); }
+  static void NoteTreeChange() { tree_changes_.fetch_add(1, std::memory_order_relaxed); }
+
   // Tree building, used by the scene loader and the engine. Game code goes through Engine.
   SceneObject& AddChild(std::unique_ptr<SceneObject> child);
   std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
@@ -142,6 +153,7 @@ class SceneObject {
   // One bit a kind of component asked for (the first 64 kinds asked; others are always searched).
   mutable std::atomic<std::uint64_t> absent_{0};
   static int NextKind();
+  inline static std::atomic<std::uint64_t> tree_changes_{0};
   template <class T>
   static std::uint64_t AbsenceBit() {
     static const int kind = NextKind();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/behaviour.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
@@ -102,6 +104,34 @@ TEST_F(PhysicsTest, OverlappingBodiesArePushedApartTheLighterFurther) {
 TEST_F(PhysicsTest, HiddenObjectsTakeNoPart) {
   h.GameSeconds(1);
   EXPECT_EQ(h.Object("Bullet").position.y, 100);
+}
+
+// Each change of the tree counts from the next step on: a body hidden, shown again, put under
+// a hidden object and taken out again.
+TEST_F(PhysicsTest, ABodyStopsAndGoesOnWithEachChangeOfTheTree) {
+  SceneObject& drifter = h.Object("Drifter");
+  SceneObject& hidden = h.Object("Bullet");
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    bool drifts;
+  };
+  const Step steps[] = {
+      {"as loaded", [] {}, true},
+      {"hidden", [&] { drifter.SetShown(false); }, false},
+      {"shown again", [&] { drifter.SetShown(true); }, true},
+      {"under a hidden object", [&] { h.engine().SetParent(drifter, &hidden); }, false},
+      {"taken out again", [&] { h.engine().SetParent(drifter, nullptr); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    const float before = drifter.WorldPosition().x;
+    h.GameSeconds(0.5);
+    const float moved = drifter.WorldPosition().x - before;
+    if (step.drifts) EXPECT_NEAR(moved, 50, 1);
+    else EXPECT_EQ(moved, 0);
+  }
 }
 
 TEST_F(PhysicsTest, DebrisRemovedOnTouchingAWallIsGoneAtTheEndOfThatFrame) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -560,6 +561,78 @@ TEST(PreferencesFile, DroppedGamesLeaveTheFile) {
   EXPECT_EQ(db.Count("SELECT COUNT(*) FROM history_games"), History::kKeptFinished);
   EXPECT_EQ(db.Count("SELECT COUNT(*) FROM history_rows"), History::kKeptFinished);
   EXPECT_EQ(db.Count("SELECT MIN(game) FROM history_rows"), games[2]);
+}
+
+// Turns a store into one as the game made them before it gave freed pages back: the same
+// tables, in a file that keeps every page it ever used.
+void KeepFreedPagesAsOlderStoresDid(const fs::path& dir) {
+  Connection db(dir / "preferences.sqlite3");
+  ASSERT_EQ(db.Run("PRAGMA auto_vacuum=NONE; VACUUM"), SQLITE_OK);
+  ASSERT_EQ(db.Count("PRAGMA auto_vacuum"), 0);
+}
+
+TEST(PreferencesFile, StoreThatKeptItsFreedPagesIsConvertedOnOpeningWithNothingLost) {
+  const TempDir dir;
+  const std::map<std::string, PrefValue> values = {
+      {"Jour", Int(412)}, {"Océan", Float(41.125f)}, {"Langue", String("fr")}, {"Vide", String("")}};
+  int game = 0;
+  {
+    const auto store = Preferences::Open(dir.path(), nullptr);
+    for (const auto& [key, value] : values) testing_support::Put(*store, key, value);
+    game = store->history().NewGame("ocean");
+    store->history().Append({game, 1, "tick", "", {{"Océan", 41.125f}}});
+    store->history().Append({game, 1, "risky", "2;success", {}});
+    store->Commit();
+  }
+  KeepFreedPagesAsOlderStoresDid(dir.path());
+
+  // Converted at the first opening; the second reads the converted file.
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    {
+      const auto store = Preferences::Open(dir.path(), nullptr);
+      EXPECT_TRUE(SameEntries(store->All(), values));
+      const auto rows = store->history().RowsOf(game);
+      ASSERT_EQ(rows.size(), 2u);
+      EXPECT_EQ(rows[0].Figure("Océan"), 41.125f);
+      EXPECT_EQ(rows[1].label, "2;success");
+    }
+    Connection db(dir.path() / "preferences.sqlite3");
+    EXPECT_EQ(db.Count("PRAGMA auto_vacuum"), 2) << "gives freed pages back when told";
+  }
+}
+
+TEST(PreferencesFile, HistoryThinnedOnOpeningGivesItsPagesBackToTheFileSystem) {
+  const TempDir dir;
+  const fs::path file = dir.path() / "preferences.sqlite3";
+  { Preferences::Open(dir.path(), nullptr); }
+  KeepFreedPagesAsOlderStoresDid(dir.path());
+  constexpr int kTicks = 30'000;
+  {
+    // A long game written before its history was thinned: a tick a row, a purchase every 50.
+    Connection db(file);
+    ASSERT_EQ(db.Run("INSERT INTO history_games VALUES (1, 'ocean', 0);"
+                     "WITH RECURSIVE d(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM d WHERE n < " +
+                     std::to_string(kTicks) +
+                     ") INSERT INTO history_rows SELECT 1, n, 'tick', '', printf('Océan=%d;Dollar=%d', n % 97, n % 37) "
+                     "FROM d;"
+                     "WITH RECURSIVE d(n) AS (SELECT 50 UNION ALL SELECT n + 50 FROM d WHERE n + 50 <= " +
+                     std::to_string(kTicks) + ") INSERT INTO history_rows SELECT 1, n, 'simple', '3', '' FROM d;"),
+              SQLITE_OK);
+  }
+  const auto long_size = fs::file_size(file);
+  std::size_t held = 0;
+  {
+    const auto store = Preferences::Open(dir.path(), nullptr);
+    held = store->history().RowsOf(1).size();
+    store->Commit();
+  }
+  Connection db(file);
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM history_rows"), static_cast<long long>(held));
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM history_rows WHERE kind = 'simple'"), kTicks / 50) << "purchases kept";
+  EXPECT_EQ(db.Count("PRAGMA freelist_count"), 0);
+  // The rows left are about a tenth of those written; the file shrinks with them.
+  EXPECT_LT(fs::file_size(file), long_size / 4) << long_size;
 }
 
 TEST(PreferencesFile, HistoryRowsEditedIntoNonsenseAreLeftOutAndTheRestIsRead) {
