@@ -312,12 +312,42 @@ void ForetMainScript::PubRisqué() {
   CalculRisqué(2);
 }
 
+// What a risky outcome changed, as the ocean's panel says it: "Dollars +6 · Entreprises +50".
+// The tree price is read from the forest itself, since a floor or a ceiling may have held it.
+std::string ForetMainScript::ChangementsÉcrits(const ForestOutcome& issue, float prixAvant) const {
+  const int langue = texts.currentLanguage;
+  std::string ligne;
+  const auto ajouter = [&](const char* clé, bool hausse, const std::string& valeur) {
+    ligne += (ligne.empty() ? "" : " · ") + T(clé) + (hausse ? " +" : " \u2212") + valeur;
+  };
+  const auto entier = [&](const char* clé, int v) {
+    if (v != 0) ajouter(clé, v > 0, Compte(std::abs(v)));
+  };
+  entier("Changé_Dollar", issue.Dollar);
+  const float prix = RoundHalfEvenF((forêt.PrixArbre - prixAvant) * 100) / 100;
+  if (prix != 0) ajouter("Changé_PrixArbre", prix > 0, bv::Dollars(TwoDecimals(std::abs(prix)), langue));
+  entier("Changé_Entreprises", issue.influence);
+  entier("Changé_Plantés", issue.plante);
+  entier("Changé_Demande", issue.demandeNormalHebdo);
+  entier("Changé_Faune", issue.facteurReproduction);
+  if (issue.EmissionDeCo2 != 0) ajouter("Changé_CO2", issue.EmissionDeCo2 > 0, Nombre(ShortestFloat(std::abs(issue.EmissionDeCo2))));
+  return ligne.empty() ? T("Changé_Rien") : ligne;
+}
+
 void ForetMainScript::CalculRisqué(int Coeff) {
   Show(veuxAcheterRisqué, false);
+  const float prixAvant = forêt.PrixArbre;
   const std::string texte = bv::CalculRisqué(tables, forêt, Tirages(DrawFor::kGamble), RefAction, Coeff);
-  if (const ForestAction* a = tables.Action(RefAction))
-    SoundEffects::Play(texte == a->échec.texte ? "setback" : a->meilleur && texte == a->meilleur->texte ? "jackpot" : "success");
+  const ForestAction* a = tables.Action(RefAction);
+  const ForestOutcome* issue = !a ? nullptr
+                               : texte == a->échec.texte                    ? &a->échec
+                               : a->meilleur && texte == a->meilleur->texte ? &*a->meilleur
+                                                                            : &a->succès;
+  if (issue) SoundEffects::Play(issue == &a->échec ? "setback" : a->meilleur && issue == &*a->meilleur ? "jackpot" : "success");
   if (!texte.empty()) Informations(TitreIssue(texte), texte);
+  // Under the outcome's story, what it changed.
+  if (Text* corps = panneaux.information.texte; corps && issue && !texte.empty())
+    Put(corps, corps->text + "\n<color=#1E6FA8>" + ChangementsÉcrits(*issue, prixAvant) + "</color>");
   NoterAchat("risky", std::to_string(RefAction) + ":" + texte);
   engine().prefs().SetString(Numbered("Action_", RefAction), "Ok");
   Calcul();

@@ -79,7 +79,8 @@ void ForetMainScript::Describe(ClassBuilder<ForetMainScript>& c) {
       .Op("ClickOnForest", &ForetMainScript::ClickOnForest)
       .Op("PubRisqué", &ForetMainScript::PubRisqué)
       .Op("EteindreIncendi", &ForetMainScript::EteindreIncendi)
-      .Op("NePasEteindreIncendi", &ForetMainScript::NePasEteindreIncendi);
+      .Op("NePasEteindreIncendi", &ForetMainScript::NePasEteindreIncendi)
+      .Op("PlusArgentIncendie", &ForetMainScript::PlusArgentIncendie);
 }
 
 }  // namespace bv

@@ -27,6 +27,22 @@ void ForetMainScript::MontrerIncendi() {
                        std::to_string(forêt.TailleIncendi) + T("Incendi_3"));
   Show(go_PasAssezArgentIncendi, false);
   Put(txt_CoûtIncendie, bv::Dollars(forêt.TailleIncendi, texts.currentLanguage));
+  // Short of dollars, the panel says by how much and opens the way to more, since the top bar's
+  // own button lies under it.
+  SceneObject* plus = go_Incendi ? go_Incendi->FindInSubtree("PlusDollarsIncendie") : nullptr;
+  const int manque = forêt.TailleIncendi - forêt.Dollar;
+  Show(plus, manque > 0);
+  if (manque > 0)
+    Put(TextOn(plus, "Text"), T("Manque_Avant") + bv::Dollars(manque, texts.currentLanguage) + T("Manque_Après") + T("PlusDollarsIncendie"));
+}
+
+void ForetMainScript::PlusArgentIncendie() { AfficherPlusArgent(); }
+
+// The money panel opens over a fire that waits for its answer: closed, it gives the fire back,
+// the game still paused.
+void ForetMainScript::CacherPlusArgent() {
+  GameScript::CacherPlusArgent();
+  if (forêt.IncendiEnCours) MontrerIncendi();
 }
 
 void ForetMainScript::EteindreIncendi() {

@@ -40,7 +40,8 @@ void ForetMainScript::OnLoad() {
   LireTables();
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
-  ReadTexts({"Pousse_Avant", "Pousse_Milieu", "Pousse_Après"});
+  ReadTexts({"Pousse_Avant", "Pousse_Milieu", "Pousse_Après", "Changé_Dollar", "Changé_PrixArbre", "Changé_Entreprises",
+             "Changé_Plantés", "Changé_Demande", "Changé_Faune", "Changé_CO2", "Changé_Rien", "PlusDollarsIncendie"});
   const std::pair<Text*, const char*> textes[] = {
       {txt_Action, "Action"},           {txt_Etat_Foret, "EtatForêt"},           {txt_Influence, "Influence"},
       {txt_PasAssezOr, "PasAssezOr"},   {txt_VeuxPlusOr, "VeuxOr"},              {txt_ActionSimple, "ActionSimple"},

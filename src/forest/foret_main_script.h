@@ -84,10 +84,15 @@ class ForetMainScript : public GameScript, public SectorsView {
   void VeuxAcheterRisqué() override;
   void PubRisqué() override;
   void CalculRisqué(int Coeff) override;
+  // What a risky outcome changed, gauge by gauge, in the player's language.
+  std::string ChangementsÉcrits(const ForestOutcome& issue, float prixAvant) const;
 
   // Fires.
   void DébutIncendi();
   void EteindreIncendi();
+  // The fire panel's way to more dollars when it cannot be paid for.
+  void PlusArgentIncendie();
+  void CacherPlusArgent() override;
   void NePasEteindreIncendi();
   Routine SpawnAndDestroy(SceneObject* go);
   void BilanIncendie(bool éteint);

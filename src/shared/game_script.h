@@ -102,7 +102,7 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   // Dollars, gold and videos.
   Routine Rewarding();
   void AfficherPlusArgent();
-  void CacherPlusArgent();
+  virtual void CacherPlusArgent();
   void EchangeOrContreDollar();
   Routine PasAssezOr();
   Routine Étoile(int Score);

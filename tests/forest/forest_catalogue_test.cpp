@@ -23,13 +23,15 @@ TEST_F(ForestTest, ABoughtActionIsPaidAppliedAndMarked) {
   ForetMainScript& f = Play();
   ASSERT_TRUE(h.Press("ForetMainScript.Action"));
   ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
-  ASSERT_TRUE(h.Press("ForetMainScript.Click(1)") == false);  // locked until action 0 is bought
+  // Locked until action 0 is bought: it opens to be read, with nothing to buy.
+  ASSERT_TRUE(h.Press("ForetMainScript.Click(1)"));
+  EXPECT_FALSE(h.Shown("go_AcheterNormal"));
   ASSERT_TRUE(h.Press("ForetMainScript.Click(0)"));
   EXPECT_EQ(h.TextOf("txt_Prix"), Txt("AcheterPour") + "3\u00a0$");
   EXPECT_EQ(h.TextOf("ActionTitre"), Txt("Act_Titre_0"));
   EXPECT_EQ(h.TextOf("ActionDescription"),
             Txt("Act_Description_0") + "\n<color=#EEEEB9>" + Txt("Act_Effet_0") + "\n" + f.LignePrévision(0, 3) +
-                "</color>");
+                f.LignePousse(0) + "</color>");
   const int planting = f.forêt.arbresPlantésHebdo;
   ASSERT_TRUE(h.Press("ForetMainScript.Acheter"));
   EXPECT_EQ(f.forêt.Dollar, 8);
@@ -260,7 +262,8 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   ASSERT_TRUE(h.Press("ForetMainScript.AcheterRisqué"));
   EXPECT_FALSE(h.Shown("go_VeuxAcheterRisqué"));
   EXPECT_TRUE(h.Shown("Infos"));
-  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1"));
+  // The story, then what it changed: the costs and the price as the floor-free fall made it.
+  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1") + "\n<color=#1E6FA8>Dollars \u22123 · Prix de l’arbre \u22121\u00a0$</color>");
   EXPECT_EQ(h.TextOf("InfosTitre"), "✖ Revers") << "a setback is headed as one";
   EXPECT_EQ(f.forêt.Dollar, -3);
   EXPECT_EQ(h.TextOf("txt_Dollar"), "-3");
@@ -269,6 +272,27 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   EXPECT_EQ(Str("Action_17"), "Ok");
   EXPECT_EQ(Int("Dollar"), -3);
   EXPECT_EQ(TimeScale(), 0);
+}
+
+// The list of changes in English, with the trees planted at once grouped by thousands, in the
+// order the panel gives them: companies, then trees.
+TEST_F(ForestTest, ARiskyOutcomeListsWhatItChangedInThePlayersLanguage) {
+  h.prefs().SetInt("Langue", 1);
+  ForetMainScript& f = Play();
+  for (int n : {29, 30}) h.prefs().SetString("Action_" + std::to_string(n), "Ok");
+  f.forêt.Dollar = 50;
+  f.Action();
+  f.RiquéPushed();
+  f.AfficherRisqué(31);
+  f.VeuxAcheterRisqué();
+  h.random().ScriptInts({1, 2});
+  f.AcheterRisqué();
+  const ForestOutcome& échec = f.tables.Action(31)->échec;
+  ASSERT_GT(échec.plante, 1000);
+  const std::string companies = "Companies in favour +" + GroupedNumber(std::to_string(échec.influence), 1);
+  const std::string trees = "Young trees planted +" + GroupedNumber(std::to_string(échec.plante), 1);
+  EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_31_1") + "\n<color=#1E6FA8>" + companies + " · " + trees + "</color>");
+  EXPECT_NE(trees.find(','), std::string::npos) << trees;
 }
 
 TEST_F(ForestTest, TheRiskVideoPaysThePriceButNotTheSpendingAndOnlyOnce) {
@@ -386,6 +410,38 @@ TEST_F(ForestTest, AFireStopsTheGameAndIsPutOutOrLeftToBurn) {
   EXPECT_EQ(f.forêt.nombreArbreAdult[2], 429462);  // 477180 less a tenth
   EXPECT_EQ(f.forêt.Dollar, 0);
   EXPECT_EQ(TimeScale(), 1);
+}
+
+// Short of dollars for a fire, the panel says by how much and opens the money panel over itself
+// (the top bar's button lies under the fire panel); closed, the money panel gives the fire back,
+// the game still paused, and a player who got the dollars can put it out.
+TEST_F(ForestTest, AFireTooDearForTheDollarsOpensTheWayToMore) {
+  for (int language : {0, 1}) {
+    h.prefs().SetInt("Langue", language);
+    ForetMainScript& f = Play();
+    f.forêt.TailleIncendi = 5;
+    f.forêt.SecteurIncendi = 2;
+    f.forêt.Dollar = 3;
+    f.DébutIncendi();
+    EXPECT_EQ(h.TextOf("go_Incendi/go_Incendi_Boîte/PlusDollarsIncendie/Text"),
+              language == 0 ? "Il manque 2\u00a0$ — obtenir des dollars" : "$2 short — get more dollars");
+    ASSERT_TRUE(h.Press("ForetMainScript.PlusArgentIncendie"));
+    EXPECT_TRUE(h.Shown("Go_PlusArgent"));
+    f.forêt.Dollar += 5;  // as a video or the gold would give them
+    ASSERT_TRUE(h.Press("ForetMainScript.CacherPlusArgent")) << "the money panel is above the fire and can be closed";
+    EXPECT_FALSE(h.Shown("Go_PlusArgent"));
+    EXPECT_TRUE(h.Shown("go_Incendi"));
+    EXPECT_EQ(TimeScale(), 0) << "the fire still waits for its answer";
+    EXPECT_FALSE(h.Shown("PlusDollarsIncendie")) << "enough dollars now";
+    ASSERT_TRUE(h.Press("ForetMainScript.EteindreIncendi"));
+    EXPECT_EQ(f.forêt.Dollar, 3);
+    EXPECT_FALSE(h.Shown("go_Incendi"));
+    // Without a fire, closing the money panel resumes the game as before.
+    ASSERT_TRUE(h.Press("ForetMainScript.AfficherPlusArgent"));
+    ASSERT_TRUE(h.Press("ForetMainScript.CacherPlusArgent"));
+    EXPECT_FALSE(h.Shown("go_Incendi"));
+    EXPECT_EQ(TimeScale(), 1);
+  }
 }
 
 TEST_F(ForestTest, NoFireBreaksOutWhileTheTutorialRuns) {

@@ -62,7 +62,7 @@ class Player {
   bool Open(int n) {
     if (limits_.without.count(n) || (limits_.noRiskyTab && Risky(n))) return false;
     Button* b = forêt().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
-    return b->interactable && !Bought(n);
+    return b->interactable && !Bought(n) && forêt().catalogue.Verrou(h_.prefs(), n) < 0;
   }
 
   GameOutcome Play(int maxWeeks) {

@@ -61,7 +61,7 @@ class Player {
   bool Open(int n) {
     if (limits_.without.count(n) || (limits_.noRiskyTab && Risky(n))) return false;
     Button* b = ocean().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
-    return b->interactable && !Bought(n);
+    return b->interactable && !Bought(n) && ocean().catalogue.Verrou(h_.prefs(), n) < 0;
   }
 
   GameOutcome Play(int maxDays) {
