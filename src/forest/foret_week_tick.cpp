@@ -91,6 +91,16 @@ void ForetMainScript::SecondeMoitié(bool DisQuelqueChose) {
   }
 }
 
+// Back from the help or the settings, no week runs at once: the screen shows the week the
+// player left, not the scene's placeholders.
+void ForetMainScript::MontrerSemaineEnCours() {
+  Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
+  AfficherPrix();
+  RecomputeInfluence(forêt);
+  Refresh();
+  AfficherEtatForêt(RoundHalfEvenF(EtatForêt(forêt, FauneMoyenne(forêt)) * 10) / 10);
+}
+
 void ForetMainScript::AfficherEtatForêt(float R) {
   Put(txt_Pourcentage_EtatForêt, bv::Pourcent(ShortestFloat(R), texts.currentLanguage));
   SetSlider(slide_EtatForêt, R / 100);
