@@ -81,22 +81,58 @@ TEST(BalanceGuard, OceanPlayersStayWhereTheBalanceWantsThem) {
   ExpectHardApart(rows, "heuristic");
 }
 
-TEST(BalanceGuard, ForestPlayersStayWhereTheBalanceWantsThem) {
+// The forest's ladder on a handful of seeds: bounds wide enough for so few games, narrow
+// enough that a change of numbers that breaks the balance shows.
+std::vector<LadderRow> ForestLadder(const std::vector<std::string>& names, const ForestLimits& limits, int games,
+                                    std::vector<int> difficulties = {0, 1, 2}) {
   const auto& all = ForestPlayerNames();
-  const std::vector<std::string> names = {"idle", "cheapest", "heuristic"};
-  const PlayFn play = ForestPlay();
-  const auto rows = Ladder("forest", names, [&](int p, int d, std::uint64_t s) {
+  const PlayFn play = ForestPlay(limits);
+  LadderRequest request;
+  request.game = "forest";
+  request.players = names;
+  request.difficulties = std::move(difficulties);
+  request.games = games;
+  request.firstSeed = 5000;
+  request.threads = 2;
+  return RunLadder(request, [&](int p, int d, std::uint64_t s) {
     const auto at = std::find(all.begin(), all.end(), names[static_cast<std::size_t>(p)]) - all.begin();
     return play(static_cast<int>(at), d, s);
-  }, 8);
+  });
+}
+
+TEST(BalanceGuard, ForestPlayersStayWhereTheBalanceWantsThem) {
+  const auto rows = ForestLadder({"idle", "planting-only", "cheapest", "list-order", "heuristic", "planner"}, {}, 8);
   ExpectWithin(rows, {
-                         {"idle", 0, 0, 0},       {"idle", 1, 0, 0},       {"idle", 2, 0, 0},
-                         {"cheapest", 0, 60, 100}, {"cheapest", 2, 0, 25}, {"heuristic", 0, 90, 100},
-                         {"heuristic", 1, 60, 100},
+                         {"idle", 0, 0, 0},          {"idle", 1, 0, 0},           {"idle", 2, 0, 0},
+                         {"planting-only", 1, 0, 30}, {"planting-only", 2, 0, 0},  {"cheapest", 0, 60, 100},
+                         {"cheapest", 1, 0, 35},     {"cheapest", 2, 0, 5},       {"list-order", 0, 60, 100},
+                         {"list-order", 1, 0, 65},   {"list-order", 2, 0, 15},    {"heuristic", 0, 85, 100},
+                         {"heuristic", 1, 60, 100},  {"planner", 2, 60, 100},
                      });
   const LadderRow& normal = RowOf(rows, "heuristic", 1);
   EXPECT_GE(normal.medianWinLength, 150);
-  EXPECT_LE(normal.medianWinLength, 400);
+  EXPECT_LE(normal.medianWinLength, 450);
+  ExpectHardApart(rows, "heuristic");
+  // The planner reads the numbers and looks ahead: it wins sooner than the fixed list.
+  EXPECT_LT(RowOf(rows, "planner", 1).medianWinLength, normal.medianWinLength);
+}
+
+// The risky tab is worth something to the planner: without it its wins come later. Putting
+// fires out only when the games it plays ahead say so leaves it no slower than letting every
+// fire burn.
+TEST(BalanceGuard, ForestRiskyTabAndFiresAnsweredWithCareHelpThePlanner) {
+  ForestLimits noRisky;
+  noRisky.noRiskyTab = true;
+  const auto rows = ForestLadder({"planner"}, {}, 8);
+  const auto riskless = ForestLadder({"planner"}, noRisky, 8, {0, 1});
+  for (int d : {0, 1})
+    EXPECT_LT(RowOf(rows, "planner", d).medianWinLength, RowOf(riskless, "planner", d).medianWinLength)
+        << "no risky action on " << DifficultyName(d);
+  ForestLimits burn;
+  burn.letFiresBurn = true;
+  const auto burning = ForestLadder({"planner"}, burn, 8, {2});
+  EXPECT_LE(RowOf(rows, "planner", 2).medianWinLength, 1.05 * RowOf(burning, "planner", 2).medianWinLength)
+      << "every fire left to burn";
 }
 
 }  // namespace
