@@ -45,6 +45,9 @@ class ForetMainScript : public GameScript, public SectorsView {
   void Warning(const std::string& Title, const std::string& Corps);
   void CloseWarning();
   void Perdu(bool raison);
+  // The tip of a win: the figure that cost the score the most points, or a harder game when
+  // none cost much.
+  static const char* ConseilVictoire(int espèces, int semaines, float pireEtat, float réchauffement, int incendies);
 
   // Catalogue, sectors and planting.
   void Action() override;

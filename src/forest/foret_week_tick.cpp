@@ -58,6 +58,8 @@ bool ForetMainScript::PremièreMoitié() {
   ForestRecords records = Records();
   const WeekEvents semaine = ForestWeek(forêt, records, Tirages(DrawFor::kTurn), Contexte());
   Keep(records);
+  // Written before a loss is shown: the loss panel's chart and the finished game keep the week.
+  historique.Tick(engine().prefs(), forêt.Semaine, ForestFigures(forêt));
   Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
   bool DisQuelqueChose = false;
   if (semaine.manqueArbres) {
@@ -74,7 +76,6 @@ bool ForetMainScript::PremièreMoitié() {
   Save();
   if (semaine.perduInfluence) Perdu(true);
   AfficherEtatForêt(RoundHalfEvenF(forêt.EtatDeLaForêt * 10) / 10);
-  historique.Tick(engine().prefs(), forêt.Semaine, ForestFigures(forêt));
   return DisQuelqueChose;
 }
 

@@ -82,6 +82,9 @@ class Ocean : public GameScript, public SeaView {
 
   // End of game.
   void Gagner();
+  // The tip of a win: the figure that cost the score the most points, or a harder game when
+  // none cost much.
+  static const char* ConseilVictoire(int espèces, int jours, float pireOcéan, float réchauffement);
   void Récompense(int score, int espèces);
 
   // Dollars, gold and videos.

@@ -45,8 +45,9 @@ Routine Ocean::Date() {
   const OceanEvents jour = OceanDay(state, records, random, Contexte());
   Keep(records);
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
-  ShowEvents(jour);
+  // Written before the win is shown: the win panel's chart and the finished game keep the day.
   historique.Tick(p, state.Jour, OceanFigures(state));
+  ShowEvents(jour);
   DernièreInitiative += 1;
   SaySomething = false;
 
