@@ -53,10 +53,12 @@ void BonusChoice::Clean() {
   Outline(-1);
 }
 
-// A locked bonus cannot be selected, and pressing one drops any earlier selection.
+// A locked bonus cannot be selected, and pressing one drops any earlier selection; the detail
+// says what it would do, which its card leaves out to keep its condition readable.
 void BonusChoice::Click(int Ref) {
   if (!Unlocked(Ref)) {
     Clean();
+    ShowDetail(BonusKey(Ref, "_Title"), BonusKey(Ref, "_Des"));
     return;
   }
   ShowDetail(BonusKey(Ref, "_Title"), BonusKey(Ref, "_Des"));

@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "platform/text_renderer.h"
 
 namespace bv {
 
@@ -383,10 +384,11 @@ void LayOutAxes(const std::vector<ChartAxis>& axes, const std::vector<Scale>& sc
     for (const ChartLimit& limit : axes[a].limits) {
       if (limit.value < range.low || limit.value > range.high) continue;
       const float y = height_of(limit.value);
-      // Named over its line, or under it when the panel has no room above.
+      // Named over its line, or under it when the panel has no room above, at its right end but
+      // with the whole width to take when the chart is small.
       const float top = y - row >= panel.y ? y - row : std::min(y, Bottom(panel) - row);
       layout.limits.push_back({{{panel.x, y}, panel.w},
-                               {limit.label, {panel.x + panel.w * 0.3f, top, panel.w * 0.7f - kPad * f, row},
+                               {limit.label, {panel.x + kPad * f, top, panel.w - 2 * kPad * f, row},
                                 f * kTextSize, TextAlign::Right, true}});
     }
   }
@@ -512,10 +514,16 @@ const ChartLayout& Chart::LayoutIn(const Rect& box, float textScale) const {
   return cache_->layout;
 }
 
+float ChartTextScale(const Chart& chart, float textScale, float outputScale) {
+  const float smallest = chart.fontSize * std::min(kTextSize, kMarkListSize) * outputScale;
+  if (smallest <= 0) return textScale;
+  return textScale * std::max(1.0f, static_cast<float>(kSmallestTextPixels) / smallest);
+}
+
 ChartLayout LayOutInScene(const Chart& chart) {
   const Engine* engine = chart.attached() ? chart.object().engine() : nullptr;
   if (!engine) return {};
-  return LayOutChart(chart, chart.object().WorldRect(), engine->textScale());
+  return LayOutChart(chart, chart.object().WorldRect(), ChartTextScale(chart, engine->textScale(), engine->outputScale()));
 }
 
 int ChartLayout::MarkAt(Vec2 at) const {
@@ -542,7 +550,8 @@ std::vector<ChartLabel> ChartLayout::Texts() const {
 bool PointChartAt(Chart& chart, Vec2 at, bool pressed) {
   const Engine* engine = chart.attached() ? chart.object().engine() : nullptr;
   if (!engine) return false;
-  int mark = chart.LayoutIn(chart.object().WorldRect(), engine->textScale()).MarkAt(at);
+  int mark = chart.LayoutIn(chart.object().WorldRect(), ChartTextScale(chart, engine->textScale(), engine->outputScale()))
+                 .MarkAt(at);
   if (mark < 0 && pressed) chart.shownMark = -1;
   if (mark < 0) return false;
   chart.shownMark = mark;

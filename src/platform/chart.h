@@ -147,7 +147,11 @@ struct ChartLayout {
 // rows, the legend's columns and the label of a mark make room for them, and the lines take
 // what is left.
 ChartLayout LayOutChart(const Chart& chart, const Rect& box, float textScale);
-// A chart of the scene laid out in its object's box at its engine's text size.
+// The text size a chart is laid out at: the player's, raised where the window is so small that
+// its smallest texts would be set below the readable size, so that their rows make room for
+// them at that size.
+float ChartTextScale(const Chart& chart, float textScale, float outputScale);
+// A chart of the scene laid out in its object's box at its engine's text size and last output.
 ChartLayout LayOutInScene(const Chart& chart);
 
 // The pointer over a mark of a chart shows the mark's label, and a finger's press on it too,

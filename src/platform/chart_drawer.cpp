@@ -192,7 +192,7 @@ TextLook ChartTextLook(const ChartLabel& label, Color color) {
 }
 
 void DrawChart(Painter& painter, const Chart& chart, const Rect& box) {
-  const ChartLayout& layout = chart.LayoutIn(box, painter.texts().textScale());
+  const ChartLayout& layout = chart.LayoutIn(box, ChartTextScale(chart, painter.texts().textScale(), painter.scale()));
   painter.FillRoundedRect(box, 0.4f * chart.fontSize, chart.background);
   DrawGrid(painter, chart, layout);
   DrawMarks(painter, chart, layout);

@@ -59,7 +59,16 @@ void Engine::SetFullscreen(bool on) {
 }
 
 // A stored value the game cannot use (out of range, not a number) leaves texts at their size.
-void Engine::SetTextScale(float scale) { text_scale_ = scale >= 1 && scale <= 2 ? scale : 1; }
+void Engine::SetTextScale(float scale) {
+  text_scale_ = scale >= 1 && scale <= 2 ? scale : 1;
+  for (const auto& root : roots_) FollowTextSize(*root);
+  for (const auto& root : kept_) FollowTextSize(*root);
+}
+
+void Engine::FollowTextSize(SceneObject& root) const {
+  const float share = std::clamp((text_scale_ - 1) / (kLargestTextScale - 1), 0.0f, 1.0f);
+  root.ForEachInSubtree([share](SceneObject& o) { o.FollowTextSize(share); });
+}
 
 std::string Engine::ReadDataFile(const std::string& relative_path) const {
   std::ifstream in(config_.dataDir / relative_path, std::ios::binary);
@@ -173,6 +182,7 @@ void Engine::SwitchTo(LoadedScene loaded) {
   // new roots are taken first.
   std::vector<SceneObject*> fresh;
   for (std::size_t i = first; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
+  for (SceneObject* root : fresh) FollowTextSize(*root);
   for (SceneObject* root : fresh) CallOnLoad(*root);
   // Tells whoever reads the log (a technician, the browser tests) where the player is.
   Log::Debug("Scene \"" + scene_name_ + "\" loaded");
@@ -261,6 +271,7 @@ SceneObject& Engine::Place(const SceneObject& templ, std::optional<Vec2> world_p
   if (parent) parent->AddChild(std::move(copy));
   else roots_.push_back(std::move(copy));
   SceneObject::NoteTreeChange();
+  FollowTextSize(*raw);
   if (world_position) raw->SetWorldPosition(*world_position);
   AttachSubtree(*raw);
   CallOnLoad(*raw);

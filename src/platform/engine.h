@@ -113,7 +113,13 @@ class Engine {
   // Every text is drawn this many times larger (1 to 2); a text that would no longer fit its
   // box shrinks, but never below its size at 1.
   float textScale() const { return text_scale_; }
+  // Also lays out the objects that have more room at the largest text size (1.5) for this one.
   void SetTextScale(float scale);
+  static constexpr float kLargestTextScale = 1.5f;
+  // How many output pixels a canvas pixel took in the last frame drawn (1 with nothing drawn),
+  // so that what lays texts out can keep them readable in a small window.
+  float outputScale() const { return output_scale_; }
+  void SetOutputScale(float scale) { output_scale_ = scale > 0 ? scale : 1; }
 
   // Scenes, by their exact names ("Océan 4").
   void RegisterScene(const std::string& name, const std::string& file);
@@ -194,6 +200,8 @@ class Engine {
   void AdoptBehaviour(Behaviour& behaviour);
 
  private:
+  // Lays the objects of a subtree out for the text size.
+  void FollowTextSize(SceneObject& root) const;
   SceneObject& Place(const SceneObject& templ, std::optional<Vec2> world_position, SceneObject* parent);
   void AttachSubtree(SceneObject& root);
   void CallOnLoad(SceneObject& root);
@@ -247,6 +255,7 @@ class Engine {
   bool fullscreen_ = false;
   std::function<void(bool)> fullscreen_listener_;
   float text_scale_ = 1;
+  float output_scale_ = 1;
   SceneObject* notice_ = nullptr;  // owned by kept_, removed only here
   double notice_until_ = 0;
   enum class SaveState { Saving, DiskFull, Failing };

@@ -193,7 +193,7 @@ class Loader : public LoadContext {
     // The game's scenes nest five deep; a file nesting hundreds deep is a mistake, and every walk
     // of the tree would pay for it.
     if (depth > kMostNesting) Fail("objects nest deeper than " + std::to_string(kMostNesting) + " levels");
-    CheckAttributes({"name", "rect", "pos", "size", "scale", "rotation", "shown", "tag", "order"});
+    CheckAttributes({"name", "rect", "large", "pos", "size", "scale", "rotation", "shown", "tag", "order"});
     auto object = std::make_unique<SceneObject>(node.attribute("name").value());
     if (object->name.empty()) Fail("an <object> needs a name");
     Vec2 parent_size = parent ? parent->size : Vec2{kCanvasWidth, kCanvasHeight};
@@ -209,6 +209,7 @@ class Loader : public LoadContext {
         object->position = parent ? centre - parent_size * 0.5f : centre;
       }
     }
+    LayOutAtLargestTextSize(node, parent, *object);
     if (node.attribute("size")) {
       std::vector<float> v = Numbers("size", 2);
       object->size = {v[0], v[1]};
@@ -240,6 +241,29 @@ class Loader : public LoadContext {
       }
     }
     return object;
+  }
+
+  // An object's box at the largest text size: its "large" box where it has one, and its own box
+  // otherwise, both from the top-left corner of its parent as that parent is laid out there.
+  void LayOutAtLargestTextSize(pugi::xml_node node, const SceneObject* parent, SceneObject& object) {
+    const bool parent_grows = parent && parent->textSizeLayout;
+    if (!node.attribute("large") && !parent_grows) return;
+    if (!node.attribute("rect")) Fail("an object with a \"large\" box, or inside one, is placed by its \"rect\"");
+    Vec2 parent_size = parent ? parent->size : Vec2{kCanvasWidth, kCanvasHeight};
+    Vec2 parent_large = parent_grows ? parent->textSizeLayout->largeSize : parent_size;
+    SceneObject::TextSizeLayout layout{object.position, object.size, {}, {}};
+    const char* large = node.attribute("large") ? "large" : "rect";
+    if (std::string(node.attribute(large).value()) == "fill") {
+      layout.largeSize = parent_large;
+      layout.largePosition = parent ? Vec2{} : Vec2{kCanvasWidth / 2, kCanvasHeight / 2};
+    } else {
+      std::vector<float> v = Numbers(large, 4);
+      layout.largeSize = {v[2], v[3]};
+      Vec2 centre{v[0] + v[2] / 2, v[1] + v[3] / 2};
+      layout.largePosition = parent ? centre - parent_large * 0.5f : centre;
+    }
+    if (layout.largePosition == layout.position && layout.largeSize == layout.size) return;
+    object.textSizeLayout = layout;
   }
 
   void AddComponent(SceneObject& object, pugi::xml_node node) {

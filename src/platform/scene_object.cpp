@@ -133,6 +133,13 @@ Vec2 SceneObject::WorldPosition() const {
   return world;
 }
 
+void SceneObject::FollowTextSize(float share) {
+  if (!textSizeLayout) return;
+  const TextSizeLayout& l = *textSizeLayout;
+  position = l.position + (l.largePosition - l.position) * share;
+  size = l.size + (l.largeSize - l.size) * share;
+}
+
 void SceneObject::SetWorldPosition(Vec2 world) {
   if (!parent_) {
     position = world;
@@ -192,6 +199,7 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& from, ObjectMap& map) {
   to->tag = from.tag;
   to->position = from.position;
   to->size = from.size;
+  to->textSizeLayout = from.textSizeLayout;
   to->scale = from.scale;
   to->rotation = from.rotation;
   to->drawOrder = from.drawOrder;

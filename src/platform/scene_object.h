@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,17 @@ class SceneObject {
   std::string tag;
   Vec2 position;
   Vec2 size;
+  // Where the object goes at the largest text size when its scene gives it (or its parent) more
+  // room there; between the text sizes it moves and grows in proportion.
+  struct TextSizeLayout {
+    Vec2 position;
+    Vec2 size;
+    Vec2 largePosition;
+    Vec2 largeSize;
+  };
+  std::optional<TextSizeLayout> textSizeLayout;
+  // Takes the place between its layout at 100 % (`share` 0) and at the largest text size (1).
+  void FollowTextSize(float share);
   Vec2 scale{1, 1};
   float rotation = 0;  // degrees, clockwise on screen
   int drawOrder = 0;   // for world sprites: lower first

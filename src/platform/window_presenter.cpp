@@ -117,6 +117,7 @@ struct WindowPresenter::Impl {
     OutputSize(w, h);
     painter->BeginFrame(w, h);
     painter->texts().SetTextScale(engine.textScale());
+    engine.SetOutputScale(painter->scale());
     drawer->Draw(engine, engine.ui(), pointer);
     if (engine.ads().Showing()) {
       const AdOverlayTexts& texts = engine.ads().overlayTexts();

@@ -175,7 +175,8 @@ TEST_P(BonusScene, SelectsOnlyUnlockedBonusesAndALockedPressDropsTheSelection) {
   ASSERT_TRUE(Click(5));
   EXPECT_EQ(Script().ActuellementChoisi, -1);
   EXPECT_EQ(outlined(), std::vector<int>{});
-  EXPECT_EQ(h.TextOf("Go_Choose/Text"), "Choisissez un bonus");
+  EXPECT_EQ(h.TextOf("Go_Choose/Text"), h.TextOf("Bonus 5/Text")) << "a locked bonus says what it would do";
+  EXPECT_EQ(h.TextOf("Go_Choose/Text (1)"), h.TextOf("Bonus 5/Text (1)"));
   ASSERT_TRUE(Click(6));
   EXPECT_EQ(Script().ActuellementChoisi, -1);
   ASSERT_TRUE(h.Press(std::string(GetParam().cls) + ".ChargerScene"));

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -125,9 +126,15 @@ void Reach(Harness& h, const Case& c) {
   if (c.moment == Moment::Opening) return;
   ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
   h.Frames(1);
-  if (c.moment == Moment::Actions) {
+  if (c.moment == Moment::Actions && IsOcean(c)) {
     ASSERT_TRUE(h.Press("Ocean.Action"));
     ASSERT_TRUE(h.Press("Ocean.Click(3)"));
+    return;
+  }
+  if (c.moment == Moment::Actions) {
+    ASSERT_TRUE(h.Press("ForetMainScript.Action"));
+    ASSERT_TRUE(h.Press("ForetMainScript.SimplePushed"));
+    ASSERT_TRUE(h.Press("ForetMainScript.Click(0)"));
     return;
   }
   PlayAWhile(h, c);
@@ -157,6 +164,7 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   Measurer m(c.window);
   ASSERT_TRUE(m.ready()) << "DejaVu Sans through fontconfig";
   m.texts().SetTextScale(h.engine().textScale());
+  h.engine().SetOutputScale(m.scale());
   std::ostringstream faults;
   auto measure = [&](const std::string& where, const std::string& text, const bv::TextLook& look, const bv::Rect& r) {
     int box_w = static_cast<int>(r.w * m.scale());
@@ -209,37 +217,105 @@ std::string FormatFaults(const bv::ReportLine& line, int language) {
   return faults;
 }
 
-class Formats : public ::testing::TestWithParam<Case> {};
-
-TEST_P(Formats, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {
-  const Case& c = GetParam();
+// The text report of the case's screen, drawn in a window of the case's size at its text size.
+std::vector<bv::ReportLine> ReportOf(const Case& c) {
   Harness h;
   h.prefs().SetString("Age", c.consentGiven ? "true" : "");
   h.prefs().SetInt("Langue", c.language);
+  h.prefs().SetInt("TailleTexte", c.textSize);
+  bv::ApplyDisplaySettings(h.engine());
   bv::WindowSettings settings;
   settings.headless = true;
+  settings.width = c.window.width;
+  settings.height = c.window.height;
   std::string why;
   std::unique_ptr<bv::WindowPresenter> presenter = bv::WindowPresenter::Open(settings, h.engine().dataDir(), why);
-  ASSERT_TRUE(presenter) << why;
+  EXPECT_TRUE(presenter) << why;
+  if (!presenter) return {};
   bv::WindowPresenter& window = *presenter;
   h.engine().SetPresenter(std::move(presenter));
   h.LoadScene(c.scene);
   h.Frames(3);
   Reach(h, c);
-  if (HasFatalFailure()) return;
+  if (::testing::Test::HasFatalFailure()) return {};
   h.Frames(1);
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (NameOf(c) + "_texts.txt");
-  ASSERT_TRUE(window.SaveTextReport(file.string(), why)) << why;
+  EXPECT_TRUE(window.SaveTextReport(file.string(), why)) << why;
   std::ifstream in(file);
   std::stringstream report;
   report << in.rdbuf();
   std::filesystem::remove(file);
   std::vector<bv::ReportLine> lines = bv::ParseTextReport(report.str());
-  EXPECT_FALSE(lines.empty());
+  EXPECT_FALSE(lines.empty()) << NameOf(c);
+  return lines;
+}
+
+class Formats : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Formats, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {
+  const Case& c = GetParam();
   std::ostringstream faults;
-  for (const bv::ReportLine& line : lines)
+  for (const bv::ReportLine& line : ReportOf(c))
     if (std::string f = FormatFaults(line, c.language); !f.empty()) faults << line.object << " \"" << line.text << "\":" << f << "\n";
   EXPECT_EQ(faults.str(), "");
+}
+
+// The smallest size a player reads at a text size of 100 % in the smallest window, and how much
+// the largest text size must enlarge each text (or the size that is large enough anyway).
+constexpr int kSmallestAt800 = 12;
+constexpr double kLargestTextGrowth = 1.3;
+constexpr int kLargeEnough = 22;
+
+// A text of a report found again in another report of the same screen: by its object and its
+// words, and among texts alike by their order. A chart's texts are numbered by their place among
+// its texts, which a larger text size changes: they are found by their words alone.
+std::map<std::string, const bv::ReportLine*> ByText(const std::vector<bv::ReportLine>& lines) {
+  std::map<std::string, const bv::ReportLine*> found;
+  for (const bv::ReportLine& line : lines) {
+    const std::string key = line.object.substr(0, line.object.find('#')) + "\t" + line.text;
+    std::string unique = key;
+    for (int n = 2; found.count(unique); ++n) unique = key + "\t" + std::to_string(n);
+    found[unique] = &line;
+  }
+  return found;
+}
+
+std::string Quoted(const bv::ReportLine& line) { return line.object + " \"" + line.text.substr(0, 40) + "\""; }
+
+// What a player cannot read in a report: a text too small, or one that needs more room than its
+// box (its end or its last lines are then lost).
+void SizeFaults(const std::vector<bv::ReportLine>& lines, int smallest, const std::string& at, std::ostream& faults) {
+  for (const bv::ReportLine& line : lines) {
+    if (line.pixels < smallest) faults << at << Quoted(line) << ": " << line.pixels << " px\n";
+    if (line.how.find("clipped") != std::string::npos) faults << at << Quoted(line) << ": clipped at " << line.pixels << " px\n";
+  }
+}
+
+class TextSizes : public ::testing::TestWithParam<Case> {};
+
+// In an 800x600 window every text is at least 12 pixels at a text size of 100 %, and the
+// largest text size sets each of them at least 1.3 times larger, without cutting any.
+TEST_P(TextSizes, EveryTextIsReadableAndTheLargestTextSizeEnlargesEachOne) {
+  Case normal = GetParam();
+  Case large = normal;
+  large.textSize = 150;
+  std::vector<bv::ReportLine> at_normal = ReportOf(normal);
+  std::vector<bv::ReportLine> at_large = ReportOf(large);
+  if (HasFatalFailure()) return;
+  std::ostringstream faults;
+  SizeFaults(at_normal, kSmallestAt800, "100 %: ", faults);
+  SizeFaults(at_large, kSmallestAt800, "150 %: ", faults);
+  // A chart may leave out a tick or a time it no longer has room for: only the texts drawn at both
+  // sizes are compared.
+  std::map<std::string, const bv::ReportLine*> large_texts = ByText(at_large);
+  for (const auto& [key, line] : ByText(at_normal)) {
+    auto it = large_texts.find(key);
+    if (it == large_texts.end()) continue;
+    const int grown = it->second->pixels;
+    if (grown < kLargeEnough && grown < static_cast<int>(kLargestTextGrowth * line->pixels))
+      faults << "150 %: " << Quoted(*line) << ": " << grown << " px against " << line->pixels << " px at 100 %\n";
+  }
+  EXPECT_TRUE(faults.str().empty()) << faults.str();
 }
 
 std::vector<Case> AllCases() {
@@ -250,10 +326,10 @@ std::vector<Case> AllCases() {
     Moment moment = Moment::Opening;
   };
   for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
-                      Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Ocean Aide"},
+                      Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Défi de classe"}, Scene{"Ocean Aide"},
                       Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
                       Scene{"Océan 4", true, Moment::Won}, Scene{"Océan 4", true, Moment::Lost},
-                      Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Won},
+                      Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Actions}, Scene{"Forêt 4", true, Moment::Won},
                       Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal}})
     for (int language : {0, 1})
       for (Window w : {Window{1280, 720}, Window{800, 600}})
@@ -273,6 +349,18 @@ std::vector<Case> FormatCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Formats, ::testing::ValuesIn(FormatCases()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+// Each screen in the smallest window, at the designed text size (the test draws it at 150 %
+// as well).
+std::vector<Case> SmallWindowCases() {
+  std::vector<Case> cases;
+  for (const Case& c : AllCases())
+    if (c.window.height == 600 && c.textSize == 100) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TextSizes, ::testing::ValuesIn(SmallWindowCases()),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace

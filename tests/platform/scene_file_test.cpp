@@ -215,5 +215,47 @@ TEST(SceneObjectPlace, WorldPositionAppliesEveryAncestorsScaleToWhatLiesBelowIt)
   EXPECT_FLOAT_EQ(leaf.position.y, 10);
 }
 
+// An object given more room at the largest text size takes it there, and its share of it
+// between; a child keeps its place from its parent's top-left corner, and a copy made from a
+// template is laid out for the text size as the scene is.
+TEST(SceneFileLayout, ObjectsWithALargeBoxGrowWithTheTextSize) {
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "bv-large-boxes.xml";
+  std::ofstream(file) << R"(<scene>
+  <object name="Bar" rect="0 0 1000 100" large="0 0 1000 200">
+    <object name="Label" rect="10 10 300 80"/>
+    <object name="Value" rect="400 10 200 80" large="400 100 300 90"/>
+    <object name="Plate" rect="fill"/>
+  </object>
+  <templates><object name="Card" rect="0 0 100 50" large="0 0 150 80"/></templates>
+</scene>)";
+  struct Case {
+    float textScale;
+    Rect bar, label, value, plate;
+  };
+  const Case cases[] = {
+      {1, {0, 0, 1000, 100}, {10, 10, 300, 80}, {400, 10, 200, 80}, {0, 0, 1000, 100}},
+      {1.25f, {0, 0, 1000, 150}, {10, 10, 300, 80}, {400, 55, 250, 85}, {0, 0, 1000, 150}},
+      {1.5f, {0, 0, 1000, 200}, {10, 10, 300, 80}, {400, 100, 300, 90}, {0, 0, 1000, 200}},
+  };
+  for (const Case& c : cases) {
+    for (bool set_before_loading : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.textScale) + (set_before_loading ? " set before the scene loads" : " set after"));
+      Harness h{1, std::nullopt, FixtureDataDir()};
+      if (set_before_loading) h.engine().SetTextScale(c.textScale);
+      h.LoadFixture(file.string());
+      if (!set_before_loading) h.engine().SetTextScale(c.textScale);
+      EXPECT_EQ(h.Object("Bar").WorldRect(), c.bar);
+      EXPECT_EQ(h.Object("Bar/Label").WorldRect(), c.label);
+      EXPECT_EQ(h.Object("Bar/Value").WorldRect(), c.value);
+      EXPECT_EQ(h.Object("Bar/Plate").WorldRect(), c.plate);
+      const float share = (c.textScale - 1) / 0.5f;
+      SceneObject& card = h.engine().Instantiate(*h.engine().templates().front(), Vec2{500, 500});
+      EXPECT_EQ(card.size, (Vec2{100 + 50 * share, 50 + 30 * share}));
+      EXPECT_EQ(card.WorldPosition(), (Vec2{500, 500})) << "a copy goes where it is put";
+    }
+  }
+  std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace bv::test
