@@ -43,7 +43,7 @@ void ForetMainScript::OnLoad() {
   ReadTexts({"Pousse_Avant", "Pousse_Milieu", "Pousse_Après", "Changé_Dollar", "Changé_PrixArbre", "Changé_Entreprises",
              "Changé_Plantés", "Changé_Demande", "Changé_Faune", "Changé_CO2", "Changé_Rien", "PlusDollarsIncendie",
              "Conseil_Perdu_Influence", "Conseil_Perdu_ManqueArbre", "Conseil_Espèces", "Conseil_Vitesse", "Conseil_PireEtat",
-             "Conseil_Climat", "Conseil_Feux", "Conseil_PlusDur"});
+             "Conseil_Climat", "Conseil_Feux", "Conseil_PlusDur", "EtatBas_Titre", "EtatBas_Corps_50", "EtatBas_Corps_25"});
   const std::pair<Text*, const char*> textes[] = {
       {txt_Action, "Action"},           {txt_Etat_Foret, "EtatForêt"},           {txt_Influence, "Influence"},
       {txt_PasAssezOr, "PasAssezOr"},   {txt_VeuxPlusOr, "VeuxOr"},              {txt_ActionSimple, "ActionSimple"},

@@ -51,7 +51,7 @@ void Ocean::OnLoad() {
   LireTables();
   Clean();
   ReadTexts({"Conseil_Perdu_1", "Conseil_Perdu_2", "Conseil_Perdu_3", "Conseil_Espèces", "Conseil_Vitesse",
-             "Conseil_PireEtat", "Conseil_Climat", "Conseil_PlusDur"});
+             "Conseil_PireEtat", "Conseil_Climat", "Conseil_PlusDur", "Réchauffement_Sur"});
 
   const std::pair<Text*, const char*> labels[] = {
       {txt_ActSimp, "AS"},         {txt_ActRisq, "AR"},
