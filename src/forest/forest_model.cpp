@@ -26,9 +26,10 @@ std::vector<int> SecteursOuverts(const ForestState& s) {
 
 // Plants `nombre` trees over `secteurs` as the week and the risky actions do: an even share
 // each, a sector that would pass 499999 filled to the brim, then what is left put into the
-// young slots of the sectors that still have room (their totals stay as the first run left
-// them). The first run sets the newest slot: the week has just emptied it, and a risky
-// planting replaces what it held.
+// young slots of the sectors that still have room. The first run sets the newest slot: the
+// week has just emptied it, and a risky planting replaces what it held. The trees of the
+// second run count in their sector's total too: left out, they would mature into more adults
+// than the sector holds, past 500000, and the cuts would take the total below zero.
 void Répartir(ForestState& s, const std::vector<int>& secteurs, int nombre) {
   if (secteurs.empty()) return;
   long long place = 0;
@@ -57,6 +58,7 @@ void Répartir(ForestState& s, const std::vector<int>& secteurs, int nombre) {
     const int espace = kArbresMax - s.nombreArbreSecteur[u];
     const int ajout = reste > espace ? espace : reste;
     s.ArbresPlanté[u][kÂgesJeunes - 1] += ajout;
+    s.nombreArbreSecteur[u] += ajout;
     reste -= ajout;
   }
 }

@@ -144,6 +144,11 @@ class Scrollbar : public Cloneable<Scrollbar> {
 // Catches every click on its box, so nothing beneath it can be pressed (the tutorials' masks).
 class ClickBlocker : public Cloneable<ClickBlocker> {};
 
+// A box that shows what is typed into it; the behaviour of its scene reads the keys. It takes
+// the keyboard's focus ring like a control, and Enter there goes to that behaviour (which may
+// treat it as "done") instead of pressing anything.
+class TextField : public Cloneable<TextField> {};
+
 // Plays a short transition when one of its boolean parameters becomes true.
 class Animator : public Cloneable<Animator> {
  public:

@@ -433,6 +433,7 @@ void Engine::Frame(double real_seconds) {
   ShowTroubles();
   ProcessRemovals();
   ProcessSceneLoads();
+  ui_.KeepFocus();
   if (presenter_) presenter_->Render(*this);
   if (CommitDue()) Flush();
 }

@@ -171,7 +171,7 @@ InputScript InputScript::Parse(std::istream& raw, const std::string& name) {
   static const std::map<std::string, std::pair<std::size_t, std::size_t>> kArity = {
       {"press", {1, 1}}, {"slide", {2, 2}}, {"choose", {2, 2}}, {"click", {2, 2}}, {"key", {1, 1}},
       {"shot", {1, 1}},  {"ad", {1, 1}},    {"wheel", {3, 3}},  {"quit", {0, 0}},
-      {"census", {1, 1}},
+      {"census", {1, 1}}, {"focus", {1, 1}},
   };
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
@@ -197,13 +197,15 @@ InputScript InputScript::Parse(std::istream& raw, const std::string& name) {
     std::getline(words, rest);
     std::istringstream args(rest);
     // A pressed binding runs to the end of the line: it may call several operations ("A.B; A.C").
-    if (c.verb == "press") {
+    // So does an object's name, which may hold spaces ("Touche 2").
+    const bool whole_line = c.verb == "press" || c.verb == "focus";
+    if (whole_line) {
       std::size_t b = rest.find_first_not_of(" \t");
       std::size_t e = rest.find_last_not_of(" \t");
       if (b != std::string::npos) c.args.push_back(rest.substr(b, e - b + 1));
       args.setstate(std::ios::eofbit);
     }
-    for (std::string w; c.verb != "press" && args >> w;) {
+    for (std::string w; !whole_line && args >> w;) {
       if (c.args.empty() && w.find('(') != std::string::npos && w.find(')') == std::string::npos) {
         std::string more;
         while (w.find(')') == std::string::npos && args >> more) w += " " + more;
@@ -267,6 +269,10 @@ void InputScript::Run(Engine& engine, const Command& c) {
   } else if (c.verb == "key") {
     ok = engine.ui().Key(a[0]);
     if (!ok) why = "no shown, reachable, interactable button has the key " + a[0];
+  } else if (c.verb == "focus") {
+    const SceneObject* focus = engine.ui().focused();
+    ok = focus && focus->name == a[0];
+    if (!ok) why = focus ? "the ring is on \"" + focus->name + "\"" : "no control has the ring";
   } else if (c.verb == "shot") {
     ok = engine.presenter() && engine.presenter()->SaveScreenshot(a[0], why);
     if (!engine.presenter()) why = "drawing is not available";

@@ -37,7 +37,10 @@ bool ChooseBinding(Engine& engine, const std::string& binding, int index, std::s
 //   FRAME key NAME                            FRAME shot FILE.png
 //   FRAME ad finished|skipped|failed          FRAME wheel X Y NOTCHES
 //   FRAME quit                                FRAME census MOST
-// `census` reports an error when more than MOST objects are alive (the soak's ceiling).
+//   FRAME focus NAME
+// `census` reports an error when more than MOST objects are alive (the soak's ceiling); `focus`
+// when the keyboard's focus ring is not on an object named NAME. A key is named as SDL names it
+// ("Return", "Escape", "Up"), and "Shift+Tab" is Tab with a Shift key held.
 // Empty lines and lines starting with '#' are ignored. Every argument is read here, once, into
 // its final type and range (see the limits below); running a command never parses.
 class InputScript {

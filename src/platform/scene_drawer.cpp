@@ -27,6 +27,14 @@ const Color kListHighlight{0.84f, 0.93f, 0.98f, 1};
 const Color kListChosen{0.93f, 0.96f, 0.93f, 1};
 const Color kListInk{0.106f, 0.165f, 0.255f, 1};
 const Color kScrollTrack{0, 0, 0, 0.12f};
+// The focus ring: a bright band between two dark ones, so that it stands out on light and on
+// dark backgrounds alike, each at least this many output pixels wide whatever the window's size.
+const Color kRingBright{1, 0.84f, 0, 1};
+const Color kRingDark{0.05f, 0.05f, 0.08f, 1};
+constexpr float kRingBrightPixels = 3;
+constexpr float kRingDarkPixels = 2;
+constexpr float kRingBrightCanvas = 7;
+constexpr float kRingDarkCanvas = 4;
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -72,6 +80,37 @@ void SceneDrawer::Draw(const Engine& engine, UiInput& ui, Vec2 pointer) {
   for (const auto& r : engine.roots()) DrawInterface(*r, ui);
   for (const auto& r : engine.keptRoots()) DrawInterface(*r, ui);
   if (const Dropdown* open = ui.openDropdown(); open && open->object().IsShown()) DrawOpenList(*open, ui, pointer);
+  if (const SceneObject* focus = ui.focused()) DrawFocusRing(*focus);
+}
+
+// A frame of that width around the inside of a box.
+void SceneDrawer::DrawFrame(const Rect& r, float width, Color color) {
+  painter_.FillRect({r.x, r.y, r.w, width}, color);
+  painter_.FillRect({r.x, r.y + r.h - width, r.w, width}, color);
+  painter_.FillRect({r.x, r.y + width, width, r.h - 2 * width}, color);
+  painter_.FillRect({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, color);
+}
+
+// Drawn above everything, around the control's box so that none of it is hidden: a thin dark
+// band, the bright one, and a dark one outside. A control inside a list keeps the ring within
+// the list's box.
+void SceneDrawer::DrawFocusRing(const SceneObject& focus) {
+  const float scale = painter_.scale() > 0 ? painter_.scale() : 1;
+  const float bright = std::max(kRingBrightCanvas, kRingBrightPixels / scale);
+  const float dark = std::max(kRingDarkCanvas, kRingDarkPixels / scale);
+  const float thin = dark / 2;
+  Rect r = focus.WorldRect();
+  // A slider's handle reaches half its height past either end.
+  if (const Slider* slider = focus.Get<Slider>(); slider && slider->showHandle) r = {r.x - r.h / 2, r.y, r.w + r.h, r.h};
+  auto grown = [&](float by) { return Rect{r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; };
+  std::vector<Rect> clips;
+  for (const SceneObject* p = focus.parent(); p; p = p->parent())
+    if (p->Get<ScrollView>()) clips.push_back(p->WorldRect());
+  for (auto it = clips.rbegin(); it != clips.rend(); ++it) painter_.PushClip(*it);
+  DrawFrame(grown(thin), thin, kRingDark);
+  DrawFrame(grown(thin + bright), bright, kRingBright);
+  DrawFrame(grown(thin + bright + dark), dark, kRingDark);
+  for (std::size_t i = 0; i < clips.size(); ++i) painter_.PopClip();
 }
 
 void SceneDrawer::DrawWorld(const Engine& engine) {

@@ -13,7 +13,8 @@ class Dropdown;
 
 // Draws a scene: the world's sprites first, by drawing order and then in the order they were
 // made; then the interface in tree order (pictures, texts, buttons in their looks, sliders,
-// lists, scroll views clipping their content, scrollbars); an open list last, above all.
+// lists, scroll views clipping their content, scrollbars); an open list and the keyboard's
+// focus ring last, above all.
 class SceneDrawer {
  public:
   explicit SceneDrawer(Painter& painter) : painter_(painter) {}
@@ -30,6 +31,8 @@ class SceneDrawer {
   void DrawDropdownBox(const SceneObject& o);
   void DrawScrollbar(const SceneObject& o);
   void DrawOpenList(const Dropdown& dropdown, const UiInput& ui, Vec2 pointer);
+  void DrawFrame(const Rect& r, float width, Color color);
+  void DrawFocusRing(const SceneObject& focus);
 
   Painter& painter_;
 };

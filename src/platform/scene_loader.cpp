@@ -276,6 +276,7 @@ class Loader : public LoadContext {
         {"blocker", &Loader::AddBlocker},     {"animator", &Loader::AddAnimator},
         {"body", &Loader::AddBody},           {"audio", &Loader::AddAudio},
         {"chart", &Loader::AddChart},         {"behaviour", &Loader::AddBehaviour},
+        {"field", &Loader::AddField},
     };
     auto it = kinds.find(tag);
     if (it == kinds.end()) Fail("unknown component <" + tag + "> on object \"" + object.name + "\"");
@@ -384,6 +385,11 @@ class Loader : public LoadContext {
   void AddBlocker(SceneObject& object, pugi::xml_node) {
     CheckAttributes({});
     object.Add<ClickBlocker>();
+  }
+
+  void AddField(SceneObject& object, pugi::xml_node) {
+    CheckAttributes({});
+    object.Add<TextField>();
   }
 
   void AddChart(SceneObject& object, pugi::xml_node) {

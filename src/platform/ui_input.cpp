@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/sound_effects.h"
+#include "platform/ui_input_focus.h"
 
 namespace bv {
 
@@ -16,7 +17,7 @@ namespace {
 
 bool CatchesInput(const SceneObject& o) {
   if (o.Get<Button>() || o.Get<Slider>() || o.Get<Dropdown>() || o.Get<Scrollbar>() || o.Get<ScrollView>() ||
-      o.Get<ClickBlocker>() || o.Get<Chart>())
+      o.Get<ClickBlocker>() || o.Get<Chart>() || o.Get<TextField>())
     return true;
   const Image* image = o.Get<Image>();
   return image && image->raycastTarget;
@@ -44,7 +45,8 @@ void PointChart(const Engine& engine, SceneObject* hit, Vec2 at, bool pressed) {
 
 SceneObject* ControlOf(SceneObject* hit) {
   for (SceneObject* o = hit; o; o = o->parent()) {
-    if (o->Get<Button>() || o->Get<Slider>() || o->Get<Dropdown>() || o->Get<Scrollbar>() || o->Get<ScrollView>())
+    if (o->Get<Button>() || o->Get<Slider>() || o->Get<Dropdown>() || o->Get<Scrollbar>() || o->Get<ScrollView>() ||
+        o->Get<TextField>())
       return o;
     if (o->Get<ClickBlocker>()) return nullptr;
     if (o != hit && o->Get<Image>() && o->Get<Image>()->raycastTarget) return nullptr;
@@ -57,6 +59,23 @@ ScrollView* EnclosingView(SceneObject* o) {
     if (auto* v = o->Get<ScrollView>()) return v;
   return nullptr;
 }
+
+bool IsArrow(const std::string& key) { return key == "Up" || key == "Down" || key == "Left" || key == "Right"; }
+
+Vec2 ArrowDirection(const std::string& key) {
+  if (key == "Up") return {0, -1};
+  if (key == "Down") return {0, 1};
+  if (key == "Left") return {-1, 0};
+  return {1, 0};
+}
+
+bool IsEnter(const std::string& key) { return key == "Return" || key == "Keypad Enter"; }
+
+// The places the ring left that it may go back to: enough for panels opened over panels.
+constexpr std::size_t kMostLeft = 8;
+
+// One arrow press moves a slider by this share of its range.
+constexpr float kSliderStep = 0.05f;
 
 }  // namespace
 
@@ -98,6 +117,11 @@ bool UiInput::HandleOpenDropdown(Vec2 at) {
 
 void UiInput::PointerDown(Vec2 at) {
   if (engine_.ads().Showing()) return;
+  DropFocus();
+  PressAt(at);
+}
+
+void UiInput::PressAt(Vec2 at) {
   last_press_time_ = engine_.clock().realTime();
   press_at_ = at;
   drag_scrolling_ = false;
@@ -128,6 +152,10 @@ void UiInput::PointerMove(Vec2 at) {
 
 void UiInput::PointerUp(Vec2 at) {
   if (engine_.ads().Showing()) return;
+  ReleaseAt(at);
+}
+
+void UiInput::ReleaseAt(Vec2 at) {
   SceneObject* released_on = ControlAt(at);
   SceneObject* pressed = pressed_;
   pressed_ = nullptr;
@@ -159,13 +187,26 @@ void UiInput::Click(Vec2 at) {
 }
 
 bool UiInput::Key(const std::string& name) {
+  if (name == "Escape" && open_dropdown_) {
+    open_dropdown_->open = false;
+    open_dropdown_ = nullptr;
+    return true;
+  }
+  if (name == "Tab" || name == "Shift+Tab") return MoveFocus(name == "Tab" ? 1 : -1);
+  SceneObject* focus = focused();
+  if (focus && FocusedKey(*focus, name)) return true;
   Button* target = nullptr;
   engine_.ForEachObject([&](SceneObject& o) {
     auto* b = o.Get<Button>();
     if (b && b->key == name && o.IsShown() && !o.removalPending()) target = b;
   });
   if (target) return PressButton(*target);
-  if (OfferKey(name)) return true;
+  if (OfferKey(name)) {
+    if (focus && (name.size() == 1 || name == "Backspace")) RingToTextField();
+    return true;
+  }
+  if (name == "Space" && focus && !focus->Get<TextField>()) return Activate(*focus);
+  if (IsArrow(name) && !focus) return MoveFocus(1);
   // The one key the whole game shares, whatever the scene.
   if (name != "F11") return false;
   engine_.SetFullscreen(!engine_.fullscreen());
@@ -178,8 +219,103 @@ bool UiInput::PressButton(Button& target) {
     Log::Debug("A key's button \"" + target.object().name + "\" is covered");
     return false;
   }
-  Click(centre);
+  if (engine_.ads().Showing()) return false;
+  PressAt(centre);
+  ReleaseAt(centre);
   return target.interactable;
+}
+
+SceneObject* UiInput::focused() const {
+  SceneObject* o = focus_.Get();
+  return keyboard_ && o && !o->removalPending() ? o : nullptr;
+}
+
+bool UiInput::Focus(SceneObject& control) {
+  keyboard_ = true;
+  ScrollIntoView(control);
+  if (!Reachable(*this, control)) return false;
+  focus_ = control.Ref();
+  if (ListOf(control)) last_row_ = focus_;
+  Log::Debug("The focus ring is on \"" + control.name + "\"");
+  return true;
+}
+
+bool UiInput::MoveFocus(int step) {
+  keyboard_ = true;
+  const std::vector<SceneObject*> order = TabStops(FocusOrder(engine_, *this), last_row_.Get());
+  const int n = static_cast<int>(order.size());
+  if (n == 0) return false;
+  auto at = std::find(order.begin(), order.end(), focused());
+  int i = at == order.end() ? (step > 0 ? -1 : n) : static_cast<int>(at - order.begin());
+  // A control scrolled into view may turn out covered there (a mask over part of a list).
+  for (int tries = 0; tries < n; ++tries) {
+    i = ((i + step) % n + n) % n;
+    if (Focus(*order[static_cast<std::size_t>(i)])) return true;
+  }
+  return false;
+}
+
+// What is typed shows in a text field: the ring goes there, so that Enter then sends it rather
+// than pressing the key of the keypad the ring was on.
+void UiInput::RingToTextField() {
+  for (SceneObject* o : FocusOrder(engine_, *this))
+    if (o->Get<TextField>()) {
+      Focus(*o);
+      return;
+    }
+}
+
+bool UiInput::FocusedKey(SceneObject& focus, const std::string& name) {
+  if (IsEnter(name)) return !focus.Get<TextField>() && Activate(focus);
+  if (!IsArrow(name)) return false;
+  const Vec2 way = ArrowDirection(name);
+  if (auto* slider = focus.Get<Slider>(); slider && way.x != 0) {
+    slider->ChangeByPlayer(slider->value + way.x * kSliderStep * (slider->maxValue - slider->minValue));
+    return true;
+  }
+  if (auto* list = focus.Get<Dropdown>(); list && way.y != 0) {
+    const int last = static_cast<int>(list->options.size()) - 1;
+    const bool was_open = list->open;
+    list->ChooseByPlayer(std::clamp(list->value + static_cast<int>(way.y), 0, std::max(last, 0)));
+    list->open = was_open;
+    return true;
+  }
+  std::vector<SceneObject*> order = FocusOrder(engine_, *this);
+  // Up and down run along a list and stop at its ends; sideways leaves it.
+  if (const ScrollView* list = EnclosingView(&focus); list && way.y != 0)
+    std::erase_if(order, [&](SceneObject* o) { return EnclosingView(o) != list; });
+  if (SceneObject* next = Towards(order, focus, way)) Focus(*next);
+  return true;  // at an edge the ring stays
+}
+
+// The focused control as a click at its centre would press it: sound, double-click guard and
+// the tutorial's events all come the same way.
+bool UiInput::Activate(SceneObject& focus) {
+  if (auto* button = focus.Get<Button>()) return PressButton(*button);
+  if (focus.Get<Dropdown>()) {
+    Vec2 centre = focus.WorldRect().Centre();
+    PressAt(centre);
+    ReleaseAt(centre);
+  }
+  return true;  // a slider moves with the arrows; Enter on it changes nothing
+}
+
+void UiInput::KeepFocus() {
+  if (!keyboard_) return;
+  SceneObject* now = focused();
+  if (now && Reachable(*this, *now)) return;
+  if (now) left_.push_back(focus_);
+  if (left_.size() > kMostLeft) left_.erase(left_.begin());
+  focus_ = {};
+  std::erase_if(left_, [](const ObjectRef& r) { return !r.Exists(); });
+  for (std::size_t i = left_.size(); i-- > 0;) {
+    if (!Reachable(*this, *left_[i].Get())) continue;
+    focus_ = left_[i];
+    left_.resize(i);
+    return;
+  }
+  const std::vector<SceneObject*> order = FocusOrder(engine_, *this);
+  if (!order.empty()) Focus(*order.front());
 }
 
 bool UiInput::OfferKey(const std::string& name) {
@@ -229,7 +365,16 @@ void UiInput::Forget(const SceneObject& object) {
   if (dragging_view_ && &dragging_view_->object() == &object) dragging_view_ = nullptr;
 }
 
+void UiInput::DropFocus() {
+  keyboard_ = false;
+  focus_ = last_row_ = {};
+  left_.clear();
+}
+
+// A new scene keeps the keyboard in use: its first control takes the ring once it can be reached.
 void UiInput::Reset() {
+  focus_ = last_row_ = {};
+  left_.clear();
   hovered_ = pressed_ = nullptr;
   open_dropdown_ = nullptr;
   dragging_view_ = nullptr;

@@ -3,8 +3,10 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
+#include "platform/scene_object.h"
 
 namespace bv {
 
@@ -23,20 +25,45 @@ class UiInput {
  public:
   explicit UiInput(Engine& engine) : engine_(engine) {}
 
+  // A pointer press puts the keyboard's focus ring away.
   void PointerDown(Vec2 at);
   void PointerMove(Vec2 at);
   void PointerUp(Vec2 at);
   void Wheel(Vec2 at, float notches);  // positive: towards the top
-  // Presses the topmost shown button bound to this key as a click at its centre would (false
-  // when the click does not reach it). A key no shown button has goes to the behaviours of the
-  // shown objects, topmost first, until one uses it; F11, when none does, fills the screen or
-  // gives the window back. False when nothing used the key.
+  // A key, by its SDL name ("Shift+Tab" for Tab with a Shift key held).
+  //  - Tab and Shift+Tab move the focus ring to the next or previous reachable control (see
+  //    FocusOrder and TabStops: a list is one stop), round the end; an arrow with no focus yet
+  //    starts at the first control.
+  //  - With a control focused: Enter presses it as a click at its centre would; the arrows move
+  //    the ring to the nearest control that way, except Left and Right on a slider (a twentieth
+  //    of its range) and Up and Down on a list of options (the option before or after).
+  //  - Otherwise the topmost shown button bound to the key is pressed as a click at its centre
+  //    would (false when the click does not reach it), and a key no shown button has goes to the
+  //    behaviours of the shown objects, topmost first, until one uses it.
+  //  - Space is the game's own key first (pause): only when no button and no behaviour used it
+  //    does it press the focused control, as Enter does. So it pauses a running game, and presses
+  //    the focused control in a panel, a menu or a scene with no game.
+  //  - Enter on a text field goes to the behaviours, which read what is typed there; a typed
+  //    character or Backspace that a behaviour used moves the ring to the scene's text field.
+  //  - Escape closes an open list of options before anything else.
+  //  - F11, when nothing used it, fills the screen or gives the window back.
+  // False when nothing used the key.
   bool Key(const std::string& name);
   // Presses a button as its key would: a click at its centre, refused (false) when something
   // covers it or it is not interactable.
   bool PressButton(Button& target);
-  // A press and release at one point.
+  // A press and release of the pointer at one point.
   void Click(Vec2 at);
+
+  // The control the focus ring is on, while the keyboard is in use (null otherwise).
+  SceneObject* focused() const;
+  // Moves the ring to a reachable control, scrolling it into view; false when it cannot be reached.
+  bool Focus(SceneObject& control);
+  // Run once a frame, after the frame's changes. While the keyboard is in use, a ring whose
+  // control was covered, hidden or removed moves: back to the last control it left that can be
+  // reached again (a panel closed over it), or else to the first reachable control (a panel
+  // opened over it, a new scene).
+  void KeepFocus();
 
   // The topmost object catching input at a point (null over empty space).
   SceneObject* HitTest(Vec2 at) const;
@@ -60,6 +87,13 @@ class UiInput {
 
  private:
   bool HandleOpenDropdown(Vec2 at);
+  void PressAt(Vec2 at);
+  void ReleaseAt(Vec2 at);
+  bool MoveFocus(int step);
+  bool FocusedKey(SceneObject& focus, const std::string& name);
+  bool Activate(SceneObject& focus);
+  void DropFocus();
+  void RingToTextField();
   bool OfferKey(const std::string& name);
   // Moves the pressed slider or scrollbar to the pointer; false for other controls.
   bool DragPressed(Vec2 at);
@@ -75,6 +109,12 @@ class UiInput {
   float press_view_value_ = 0;
   bool drag_scrolling_ = false;
   double last_press_time_ = -std::numeric_limits<double>::infinity();
+  // The keyboard is in use from a navigation key to the next pointer press.
+  bool keyboard_ = false;
+  ObjectRef focus_;
+  ObjectRef last_row_;  // the row of a list the ring was last on, where Tab comes back into it
+  // Where the ring was before something covered or hid it, the latest last.
+  std::vector<ObjectRef> left_;
 };
 
 }  // namespace bv

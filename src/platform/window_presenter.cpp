@@ -30,6 +30,17 @@ bool IsLeaveKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
 }
 
+// Keys that move the focus ring repeat while held, to run down a list; the others act once.
+bool Repeats(SDL_Keycode key) {
+  return key == SDLK_TAB || key == SDLK_UP || key == SDLK_DOWN || key == SDLK_LEFT || key == SDLK_RIGHT;
+}
+
+// The name the interface knows a key by; Tab with a Shift key held goes back.
+std::string KeyName(const SDL_Keysym& key) {
+  if (key.sym == SDLK_TAB && (key.mod & KMOD_SHIFT)) return "Shift+Tab";
+  return SDL_GetKeyName(key.sym);
+}
+
 }  // namespace
 
 struct WindowPresenter::Impl {
@@ -145,12 +156,12 @@ struct WindowPresenter::Impl {
     engine.ui().PointerUp(at);
   }
 
-  void Key(Engine& engine, SDL_Keycode key) {
+  void Key(Engine& engine, const SDL_Keysym& key) {
     if (auto* local = dynamic_cast<LocalAdService*>(&engine.ads()); local && local->Showing()) {
-      if (IsLeaveKey(key)) local->Leave();
+      if (IsLeaveKey(key.sym)) local->Leave();
       return;
     }
-    engine.ui().Key(SDL_GetKeyName(key));
+    engine.ui().Key(KeyName(key));
   }
 
   void Handle(Engine& engine, const SDL_Event& e) {
@@ -200,7 +211,7 @@ struct WindowPresenter::Impl {
         PointerUp(engine, FingerToCanvas(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat) Key(engine, e.key.keysym.sym);
+        if (!e.key.repeat || Repeats(e.key.keysym.sym)) Key(engine, e.key.keysym);
         break;
       default: break;
     }

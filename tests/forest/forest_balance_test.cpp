@@ -6,12 +6,17 @@
 namespace bv::balance {
 namespace {
 
-TEST(ForestBalance, APlayerWhoChangesNothingNeverWinsAndLoses) {
+// Nobody wins without buying; on normal and hard the cuts outrun the planting a game starts
+// with until the trees run out. The easy forest, planted from the start at most of its small
+// demand, shrinks too slowly for that within a thousand weeks.
+TEST(ForestBalance, APlayerWhoChangesNothingNeverWinsAndLosesUnlessEasy) {
   for (int difficulty : {0, 1, 2})
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
       GameOutcome r = PlayForest(ForestPlayer::Idle, difficulty, seed);
       EXPECT_FALSE(r.won) << "difficulty " << difficulty << ", seed " << seed;
-      EXPECT_TRUE(r.lost) << "difficulty " << difficulty << ", seed " << seed << ", week " << r.length;
+      if (difficulty > 0) {
+        EXPECT_TRUE(r.lost) << "difficulty " << difficulty << ", seed " << seed << ", week " << r.length;
+      }
     }
 }
 
@@ -30,12 +35,14 @@ TEST(ForestBalance, TheHeuristicPlayerWinsEnoughOnEveryDifficultyWithinSensibleW
   struct Case {
     int difficulty;
     double minRate;
+    double minWeeks, maxWeeks;  // of the median win
   };
-  for (Case c : {Case{0, 80}, Case{1, 50}, Case{2, 20}}) {
+  // Easy is a short game; hard takes much longer than normal.
+  for (Case c : {Case{0, 90, 20, 400}, Case{1, 60, 150, 450}, Case{2, 20, 300, 950}}) {
     const LadderRow& row = RowOf(rows, request.players[0], c.difficulty);
     EXPECT_GE(row.WinRate(), c.minRate) << "difficulty " << c.difficulty;
-    EXPECT_GE(row.medianWinLength, 80) << "difficulty " << c.difficulty;
-    EXPECT_LE(row.medianWinLength, 400) << "difficulty " << c.difficulty;
+    EXPECT_GE(row.medianWinLength, c.minWeeks) << "difficulty " << c.difficulty;
+    EXPECT_LE(row.medianWinLength, c.maxWeeks) << "difficulty " << c.difficulty;
   }
 }
 

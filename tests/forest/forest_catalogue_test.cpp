@@ -308,11 +308,11 @@ TEST_F(ForestTest, TheRiskVideoPaysThePriceButNotTheSpendingAndOnlyOnce) {
   ASSERT_TRUE(h.Click("PubRisqué"));
   h.ads().Finish(AdResult::Finished);
   h.Frames(1);
-  EXPECT_EQ(f.forêt.Dollar, 20 - f.Coût[9] + 6);
+  EXPECT_EQ(f.forêt.Dollar, 20 - f.Coût[9] + 9);
   EXPECT_EQ(Int("DollarDépensés"), 0);
   EXPECT_EQ(Str("Action_9"), "Ok");
   f.PubRisqué();  // a second video for a taken action is ignored
-  EXPECT_EQ(f.forêt.Dollar, 20 - f.Coût[9] + 6);
+  EXPECT_EQ(f.forêt.Dollar, 20 - f.Coût[9] + 9);
 }
 
 TEST_F(ForestTest, TheDollarVideoPaysOnceWithinHalfASecondAndTheExchangeWorksDuringTheTutorial) {

@@ -133,10 +133,10 @@ TEST(ForestPlanting, AFullSectorTakesWhatItHasRoomForAndTheRestGoesToTheSecondRu
   s.arbresPlantésHebdo = 4000;
   PlanterHebdo(s);
   // Share 2000 each: sector 2 fills with 1000, sector 7 takes 2000; the 1000 left go to the
-  // first sector with room in the second run, without changing its total.
+  // first sector with room in the second run, and count in its total.
   EXPECT_EQ(s.nombreArbreSecteur[2], kArbresMax);
   EXPECT_EQ(s.ArbresPlanté[2][35], 1000);
-  EXPECT_EQ(s.nombreArbreSecteur[7], 402000);
+  EXPECT_EQ(s.nombreArbreSecteur[7], 403000);
   EXPECT_EQ(s.ArbresPlanté[7][35], 3000);
   EXPECT_EQ(s.ArbresPlanté[0][35], 0);
 }
@@ -402,6 +402,30 @@ TEST(ForestWholeWeek, MovesTheCounterTheGaugesTheRecordsAndTellsTheLosses) {
     } else {
       EXPECT_EQ(records.pireFaune, c.before.pireFaune) << c.name;
       EXPECT_FLOAT_EQ(records.pireEtat, c.before.pireEtat) << c.name;
+    }
+  }
+}
+
+// Over a long game with heavy planting and every tree cut that the demand asks, each sector
+// keeps its adults within its total and its total within 0 and 500000: the values a resume
+// accepts. Planting the trees of the second run without counting them let sectors mature past
+// 500000 adults and the cuts take totals below zero.
+TEST(ForestPlanting, ALongGameKeepsEverySectorWithinWhatItCanHold) {
+  ForestState s = NouvellePartie();
+  s.arbresPlantésHebdo = 90'000;
+  s.demandeNormalHebdo = 60'000;
+  s.PourcentageArbreCoupé = 100;
+  Random random(3);
+  ForestRecords records;
+  for (int week = 1; week <= 600; ++week) {
+    ForestWeek(s, records, random, {});
+    s.IncendiEnCours = false;
+    for (std::size_t i = 0; i < kSecteurs; ++i) {
+      long long young = 0;
+      for (int n : s.ArbresPlanté[i]) young += n;
+      ASSERT_GE(s.nombreArbreAdult[i], 0) << "week " << week << " sector " << i;
+      ASSERT_LE(s.nombreArbreAdult[i] + young, s.nombreArbreSecteur[i]) << "week " << week << " sector " << i;
+      ASSERT_LE(s.nombreArbreSecteur[i], kArbresMax) << "week " << week << " sector " << i;
     }
   }
 }

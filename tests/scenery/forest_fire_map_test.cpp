@@ -53,6 +53,7 @@ TEST_F(ForestFireMap, AnAnsweredFireLeavesABurntTileAndSaysHowManyTreesWereLost)
   for (const Case& c : cases) {
     ForetMainScript& f = Play();
     f.forêt.Dollar = 50;
+    f.forêt.arbresPlantésHebdo = 0;  // no planting grows the tile back while the message shows
     f.forêt.nombreArbreAdult.fill(400000);
     f.forêt.nombreArbreSecteur.fill(450000);
     const int sector = StartFire(f);

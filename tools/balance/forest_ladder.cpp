@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forest_ladder.h"
+#include "forest_rollout.h"
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "forest/forest_model.h"
 #include "forest/foret_main_script.h"
@@ -23,18 +23,12 @@ const std::vector<int> kFire = {2, 3, 6, 7, 8};
 const std::vector<int> kClimate = {23, 24, 25, 26, 27, 28, 29};
 const std::vector<int> kMarket = {9, 10, 17, 18, 36};
 
-// The heuristic player's order of priority: the grant and the carbon credits, then the
-// planting and demand measures, the most trees a week per dollar first, then the one-off
-// plantings and demand laws of the risky tab, then fire protection and the rest.
-constexpr std::array<int, 39> kPriorité = {9,  10, 0,  1,  5,  4,  38, 34, 15, 11, 19, 12, 36,
-                                           37, 21, 22, 30, 31, 16, 35, 32, 33, 14, 13, 20, 2,
+// The heuristic player's order of priority: the grants, then the planting and demand
+// measures, the most trees a week per dollar first, then the one-off plantings and demand laws
+// of the risky tab, then fire protection, the climate and the rest.
+constexpr std::array<int, 39> kPriorité = {9,  10, 0,  19, 15, 11, 4,  5,  1,  38, 34, 12, 16,
+                                           35, 36, 37, 14, 13, 20, 21, 22, 30, 31, 32, 33, 2,
                                            6,  3,  7,  8,  17, 18, 23, 24, 26, 25, 27, 28, 29};
-// What the planner reckons a risky demand law takes off the demand, and a one-off planting
-// adds to a week's planting spread over the weeks the trees take to grow.
-const std::map<int, int> kGainRisqué = {{32, 650}, {33, 2000}, {30, 65000 / 36}, {31, 90000 / 36}};
-// The planner's climate chain and the rest it buys once the planting matches the demand.
-constexpr std::array<int, 14> kAprès = {23, 25, 27, 24, 26, 3, 2, 7, 6, 8, 28, 29, 17, 18};
-
 const std::vector<std::string> kNames = {"idle",     "planting-only", "demand-only", "fire-only",
                                          "climate-only", "market-only", "cheapest",  "random",
                                          "list-order",   "heuristic",   "planner"};
@@ -42,7 +36,7 @@ const std::vector<std::string> kNames = {"idle",     "planting-only", "demand-on
 class Player {
  public:
   Player(Harness& h, ForestPlayer p, const ForestLimits& limits, std::uint64_t seed)
-      : h_(h), p_(p), limits_(limits), random_(seed) {
+      : h_(h), p_(p), limits_(limits), random_(seed), seed_(seed) {
     order_ = ReadCatalogueOrder(forêt().catalogue.BoutonsActions, {"GénéralContent", "SimpleContent", "RisquéContent"});
     shopper_ = {[this](int n) { return Open(n); }, [this](int n) { return Price(n); }};
   }
@@ -84,73 +78,71 @@ class Player {
  private:
   bool Over() { return h_.Shown("Go_Gagner") || h_.Shown("go_Perdu"); }
 
-
-
-
-  // How much closer to the demand the weekly planting comes.
-  float Closer(int n) {
-    float gain;
-    if (Risky(n)) {
-      auto it = kGainRisqué.find(n);
-      gain = it == kGainRisqué.end() ? 0 : static_cast<float>(it->second);
-    } else {
-      const ActionChanges c = forêt().ChangementsDe(n);
-      gain = s().facteurDifficulté * static_cast<float>(c.plantés - c.demande);
-    }
-    return gain;
-  }
-
   void SetCut(float share) { h_.Object("SlidePourcentage").Get<Slider>()->ChangeByPlayer(share); }
 
-  // The planner's cut: while the planting matches the demand but the forest is not whole, the
-  // share of the demand that gives the best forest state in 40 weeks on the week model while
-  // the influence stays at 20 or more; the full demand otherwise.
+  // The planner's cut, chosen again every few weeks: the share of the demand after which whole
+  // games played ahead on the week model end best.
   void PlanCut() {
-    const ForestState& now = s();
-    if (Durabilité(now) < 100 || now.EtatDeLaForêt >= 99.5f) {
-      SetCut(1.0f);
-      return;
-    }
-    float bestShare = 1.0f, bestState = -1;
-    for (float share : {0.6f, 0.7f, 0.8f, 0.9f, 1.0f}) {
-      ForestState t = now;
-      t.PourcentageArbreCoupé = share * 100;
-      Random random(7);
-      const ForestState after = ForestAfter(t, random, forêt().Contexte(), 40);
-      if (after.Influence < 20 && share < 1.0f) continue;
-      if (after.EtatDeLaForêt > bestState) {
-        bestState = after.EtatDeLaForêt;
+    if (s().Semaine < nextCutPlan_) return;
+    nextCutPlan_ = s().Semaine + 8;
+    const RolloutGame now = Now();
+    ++lookSeed_;
+    float bestShare = 1.0f;
+    double bestValue = 0;
+    for (float share : {1.0f, 0.9f, 0.8f, 0.7f, 0.6f}) {
+      const double value = LookAhead(now, share * 100);
+      if (share == 1.0f || value < bestValue - 1) {
+        bestValue = value;
         bestShare = share;
       }
     }
     SetCut(bestShare);
   }
 
+  // The heuristic goes down its list, saving up for the first it has not bought; once the
+  // planting matches the demand, the big one-off plantings first, to grow the forest back.
   int HeuristicChoice() {
+    if (Durabilité(s()) >= 100)
+      for (int n : {30, 31})
+        if (Open(n)) return n;
     for (int n : kPriorité)
       if (Open(n)) return n;
     return -1;
   }
 
-  // The planner's rule: the grant and the carbon credits first; companies when the influence
-  // runs low; then, until the planting matches the demand, the measure that brings them closest
-  // per dollar, saving up for it unless one it can pay now is nearly as good; then the climate
-  // chain, the fire protection and the rest. It keeps the price of a fire in hand once one may
-  // come.
-  int PlannerChoice() {
-    const ForestState& now = s();
-    for (int n : {9, 10})
-      if (Open(n)) return n;
-    if (now.Influence < 25)
-      for (int n : {36, 13, 21, 20, 16})
-        if (Open(n) && Price(n) <= now.Dollar) return n;
-    if (Durabilité(now) < 100) {
-      const int best = shopper_.BestValue(All(), [&](int n) { return Closer(n); }, now.Dollar);
-      if (best >= 0) return best;
-    }
-    for (int n : kAprès)
-      if (Open(n)) return n;
-    return HeuristicChoice();
+  // The game as the look ahead carries it from now on.
+  RolloutGame Now() {
+    RolloutGame g{s(), {}, forêt().Contexte()};
+    g.s.IncendiEnCours = false;
+    g.context.tutorial = false;
+    for (int n = 0; n <= forêt().tables.NbrDAction(); ++n) g.bought.push_back(Bought(n));
+    return g;
+  }
+  RolloutRules Rules() {
+    return {&forêt().tables, limits_.without, limits_.noRiskyTab, limits_.letFiresBurn};
+  }
+  // The mean of a few looks ahead from `g` with the cut at `cut` percent, each with its own
+  // draws (the same for every choice compared at one time).
+  double LookAhead(const RolloutGame& g, float cut, std::uint64_t looks = kLooks) {
+    double sum = 0;
+    for (std::uint64_t k = 0; k < looks; ++k) sum += Rollout(Rules(), g, seed_ * 7919 + lookSeed_ * 13 + k, kHorizon, cut);
+    return sum / static_cast<double>(looks);
+  }
+
+  // The planner buys what brings the planting closest to the demand per dollar, with the
+  // actions' real numbers, saving up for the best unless one it can pay now is nearly as good;
+  // once they match, the one-off plantings, then the rest, cheapest first.
+  int PlannerChoice() { return ChoixGlouton(Rules(), Now()); }
+
+  // The planner puts a fire out when the games played ahead end better for it.
+  bool PlannerPutsOut() {
+    RolloutGame out = Now(), burn = Now();
+    out.s.Dollar -= s().TailleIncendi;
+    out.context.dollarsSpent += s().TailleIncendi;
+    PerteIncendie(out.s, -400);
+    PerteIncendie(burn.s, -40);
+    ++lookSeed_;
+    return LookAhead(out, s().PourcentageArbreCoupé, kFireLooks) <= LookAhead(burn, s().PourcentageArbreCoupé, kFireLooks);
   }
 
   int Choice() {
@@ -172,10 +164,7 @@ class Player {
 
   bool Buy(int n) {
     ForetMainScript& f = forêt();
-    int reserve = 0;
-    // The planner keeps the price of the largest fire once a fire may come.
-    if (p_ == ForestPlayer::Planner && !limits_.letFiresBurn && s().DernierIncendi >= 28) reserve = 9;
-    if (s().Dollar < Price(n) + reserve) return false;
+    if (s().Dollar < Price(n)) return false;
     if (Risky(n)) {
       f.AfficherRisqué(n);
       f.VeuxAcheterRisqué();
@@ -191,10 +180,8 @@ class Player {
 
   void Shop() {
     ForetMainScript& f = forêt();
-    if (p_ == ForestPlayer::Heuristic) {
-      const bool regrow = Durabilité(s()) >= 100 && s().EtatDeLaForêt < 99.5f;
-      SetCut(regrow ? 0.8f : 1.0f);
-    }
+    // The heuristic cuts less once the planting matches the demand, to let the forest grow back.
+    if (p_ == ForestPlayer::Heuristic) SetCut(Durabilité(s()) >= 100 && s().EtatDeLaForêt < 99.5f ? 0.8f : 1.0f);
     if (p_ == ForestPlayer::Planner) PlanCut();
     f.Action();
     while (!Over()) {
@@ -210,7 +197,8 @@ class Player {
   bool Answer() {
     ForetMainScript& f = forêt();
     if (h_.Shown("go_Incendi")) {
-      const bool putOut = p_ != ForestPlayer::Idle && !limits_.letFiresBurn && s().Dollar >= s().TailleIncendi;
+      bool putOut = p_ != ForestPlayer::Idle && !limits_.letFiresBurn && s().Dollar >= s().TailleIncendi;
+      if (putOut && p_ == ForestPlayer::Planner) putOut = PlannerPutsOut();
       if (putOut)
         f.EteindreIncendi();
       else
@@ -237,6 +225,12 @@ class Player {
   CatalogueOrder order_;
   Shopper shopper_;
   RandomTarget random_;
+  std::uint64_t seed_;
+  std::uint64_t lookSeed_ = 0;  // each look ahead draws anew
+  int nextCutPlan_ = 0;
+  static constexpr std::uint64_t kLooks = 3;
+  static constexpr std::uint64_t kFireLooks = 8;  // a fire is rare, and worth a closer look
+  static constexpr int kHorizon = 600;
 };
 
 }  // namespace
