@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/components.h"
+#include "platform/drawing_test_support.h"
 #include "platform/ui_input_focus.h"
 #include "support/harness.h"
 #include "support/probe.h"
@@ -200,6 +201,53 @@ TEST_F(UiFocusTest, APanelTakesTheRingAndGivesItBackWhenItCloses) {
 TEST_F(UiFocusTest, AnArrowWithNoRingStartsAtTheFirstControl) {
   EXPECT_TRUE(ui().Key("Down"));
   EXPECT_EQ(Focused(), "A1");
+}
+
+}  // namespace
+}  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+// Each band of the ring, read from the pixels left of a focused control: it stands out on a
+// light ground (the dark outer band) and on a dark control (the bright band), at least a few
+// pixels wide at every window size.
+TEST(FocusRingDrawing, ItsBandsHoldTheirWidthAndContrastAtEverySize) {
+  enum Band { kWhite, kDark, kBright, kOther };
+  auto band = [](Rgba c) {
+    if (c.r > 200 && c.g > 200 && c.b > 200) return kWhite;
+    if (c.r < 60 && c.g < 60 && c.b < 60) return kDark;
+    if (c.r > 200 && c.g > 150 && c.b < 80) return kBright;
+    return kOther;
+  };
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{800, 600}, Size{1280, 720}, Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+    Harness h{1, std::nullopt, FixtureDataDir()};
+    ScratchDir dir;
+    WindowPresenter& presenter = AttachOffscreenPresenter(h, size.w, size.h);
+    h.LoadFixture("focus.xml");
+    ASSERT_TRUE(h.engine().ui().Focus(h.Object("B1")));
+    h.Frames(1);
+    Shot shot = Shot::Take(presenter, dir.path() / "ring.png");
+    ASSERT_TRUE(shot.valid());
+    const float scale = static_cast<float>(size.w) / kCanvasWidth;
+    const int y = static_cast<int>((static_cast<float>(size.h) - kCanvasHeight * scale) / 2 + 180 * scale);
+    // From inside the control's box (white: it has no picture), leftwards across the ring.
+    std::vector<std::pair<Band, int>> runs;
+    for (int x = static_cast<int>(800 * scale) + 3; x > static_cast<int>(760 * scale); --x) {
+      Band b = band(shot.At(x, y));
+      if (runs.empty() || runs.back().first != b) runs.push_back({b, 0});
+      ++runs.back().second;
+    }
+    std::vector<Band> order;
+    for (const auto& r : runs) order.push_back(r.first);
+    ASSERT_EQ(order, (std::vector<Band>{kWhite, kDark, kBright, kDark, kWhite}));
+    EXPECT_GE(runs[2].second, 3) << "the bright band";
+    EXPECT_GE(runs[3].second, 2) << "the dark band outside";
+  }
 }
 
 }  // namespace
