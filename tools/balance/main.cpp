@@ -3,7 +3,7 @@
 // each through the real scenes, printed as one table and written as CSV.
 //   balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE]
 //           [--players NAME,NAME...] [--data DIR] [--without N,N...] [--no-risky yes]
-//           [--let-fires-burn yes] [--decline-initiatives yes]
+//           [--let-fires-burn yes] [--decline-initiatives yes] [--difficulties 0,1,2]
 // --without, --no-risky, --let-fires-burn and --decline-initiatives take options away from every
 // player, to measure what an action, the risky tab, putting fires out or funding the ocean's
 // initiatives is worth to them.
@@ -37,13 +37,14 @@ struct Options {
   bool noRisky = false;              // no player buys from the risky tab
   bool letBurn = false;              // forest players let every fire burn
   bool decline = false;              // ocean players turn every initiative down
+  std::vector<int> difficulties = {0, 1, 2};
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: balance [--game ocean|forest|both] [--games N] [--seed S] [--threads T] [--csv FILE] "
                "[--players NAME,...] [--data DIR] [--without N,...] [--no-risky yes] [--let-fires-burn yes] "
-               "[--decline-initiatives yes]\n");
+               "[--decline-initiatives yes] [--difficulties N,...]\n");
   return 2;
 }
 
@@ -64,6 +65,7 @@ std::vector<LadderRow> Run(const std::string& game, const std::vector<std::strin
   request.firstSeed = o.seed;
   request.threads = o.threads;
   request.players = names;
+  request.difficulties = o.difficulties;
   return RunLadder(request, play);
 }
 
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
     else if (a == "--no-risky") o.noRisky = v == "yes";
     else if (a == "--let-fires-burn") o.letBurn = v == "yes";
     else if (a == "--decline-initiatives") o.decline = v == "yes";
+    else if (a == "--difficulties") {
+      o.difficulties.clear();
+      for (const std::string& n : Split(v)) o.difficulties.push_back(std::atoi(n.c_str()));
+    }
     else return Usage();
   }
   if (o.games <= 0 || (o.game != "ocean" && o.game != "forest" && o.game != "both")) return Usage();
