@@ -114,6 +114,19 @@ std::vector<std::string> ForetMainScript::Statistiques(int espèces) const {
   return lignes;
 }
 
+const char* ForetMainScript::ConseilVictoire(int espèces, int semaines, float pireEtat, float réchauffement, int incendies) {
+  // Points each figure took off the score, against a quick win of two hundred weeks.
+  const std::pair<float, const char*> pertes[] = {
+      {static_cast<float>(espèces), "Conseil_Espèces"},
+      {static_cast<float>(std::max(0, semaines - 200)), "Conseil_Vitesse"},
+      {(100 - std::trunc(pireEtat)) / 2, "Conseil_PireEtat"},
+      {50 * réchauffement, "Conseil_Climat"},
+      {static_cast<float>(incendies), "Conseil_Feux"},
+  };
+  const auto pire = std::max_element(std::begin(pertes), std::end(pertes), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return pire->first < 20 ? "Conseil_PlusDur" : pire->second;
+}
+
 void ForetMainScript::Gagné() {
   if (!BeginWin()) return;
   texts.ChangerText("Gagné_Titre", victoire.txt_Gagné_Titre);
@@ -124,6 +137,8 @@ void ForetMainScript::Gagné() {
   Score = ScoreForêt({forêt.température, forêt.Influence, forêt.Semaine, espèces, p.GetFloat(keys::kGagnéPireEtat),
                       p.GetInt(keys::kGagnéIncendi), p.GetInt(keys::kDificulté)});
   AnnounceScore(keys::kBestForêtScore);
+  AjouterConseil(victoire.txt_Gagné_Stats, ConseilVictoire(espèces, forêt.Semaine, p.GetFloat(keys::kGagnéPireEtat),
+                                                           forêt.température - 15, p.GetInt(keys::kGagnéIncendi)));
   Show(go_Incendi, false);
   Récompense(Score, espèces);
 }

@@ -41,7 +41,9 @@ void ForetMainScript::OnLoad() {
   StartSectors(forêt);
   forêt.arbresPlantésHebdo = arbresPlantésHebdo;
   ReadTexts({"Pousse_Avant", "Pousse_Milieu", "Pousse_Après", "Changé_Dollar", "Changé_PrixArbre", "Changé_Entreprises",
-             "Changé_Plantés", "Changé_Demande", "Changé_Faune", "Changé_CO2", "Changé_Rien", "PlusDollarsIncendie"});
+             "Changé_Plantés", "Changé_Demande", "Changé_Faune", "Changé_CO2", "Changé_Rien", "PlusDollarsIncendie",
+             "Conseil_Perdu_Influence", "Conseil_Perdu_ManqueArbre", "Conseil_Espèces", "Conseil_Vitesse", "Conseil_PireEtat",
+             "Conseil_Climat", "Conseil_Feux", "Conseil_PlusDur", "EtatBas_Titre", "EtatBas_Corps_50", "EtatBas_Corps_25"});
   const std::pair<Text*, const char*> textes[] = {
       {txt_Action, "Action"},           {txt_Etat_Foret, "EtatForêt"},           {txt_Influence, "Influence"},
       {txt_PasAssezOr, "PasAssezOr"},   {txt_VeuxPlusOr, "VeuxOr"},              {txt_ActionSimple, "ActionSimple"},
@@ -175,7 +177,8 @@ void ForetMainScript::Warning(const std::string& Title, const std::string& Corps
 void ForetMainScript::CloseWarning() { panneaux.warning.Close(); }
 
 void ForetMainScript::Perdu(bool raison) {
-  ShowLoss("Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu");
+  ShowLoss("Perdu_Title", raison ? "Perdu_Title_Influence" : "Perdu_Title_ManqueArbre", "GoMenu",
+           raison ? "Conseil_Perdu_Influence" : "Conseil_Perdu_ManqueArbre");
 }
 
 }  // namespace bv

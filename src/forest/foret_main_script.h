@@ -8,6 +8,7 @@
 #include "forest/forest_state.h"
 #include "scenery/game_view.h"
 #include "shared/game_script.h"
+#include "shared/gauge_look.h"
 #include "shared/stored_keys.h"
 
 namespace bv {
@@ -45,6 +46,12 @@ class ForetMainScript : public GameScript, public SectorsView {
   void Warning(const std::string& Title, const std::string& Corps);
   void CloseWarning();
   void Perdu(bool raison);
+  // The warning a forest state calls for, if one is due: the key of its text, and it is not
+  // given again.
+  const char* AvertissementEtat(float état);
+  // The tip of a win: the figure that cost the score the most points, or a harder game when
+  // none cost much.
+  static const char* ConseilVictoire(int espèces, int semaines, float pireEtat, float réchauffement, int incendies);
 
   // Catalogue, sectors and planting.
   void Action() override;
@@ -117,6 +124,12 @@ class ForetMainScript : public GameScript, public SectorsView {
   // The weekly planting a game starts with (a new game's bonus 0 adds to it).
   int arbresPlantésHebdo = 50000;
   bool AvertiInflu = false;
+  // The lowest forest state already warned of: 100 before any warning, then 50, then 25.
+  float AvertiEtat = 100;
+  // The top bar's gauges: the influence warns below 15 % and marks its loss at 10 %; the forest
+  // state warns below 50 %.
+  SpeakingGauge jaugeInfluence{15, 10};
+  SpeakingGauge jaugeEtat{50, -1};
   bool ValueDejaChangé = false;
 
   // Selection state of the catalogue and the map.

@@ -58,6 +58,8 @@ bool ForetMainScript::PremièreMoitié() {
   ForestRecords records = Records();
   const WeekEvents semaine = ForestWeek(forêt, records, Tirages(DrawFor::kTurn), Contexte());
   Keep(records);
+  // Written before a loss is shown: the loss panel's chart and the finished game keep the week.
+  historique.Tick(engine().prefs(), forêt.Semaine, ForestFigures(forêt));
   Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
   bool DisQuelqueChose = false;
   if (semaine.manqueArbres) {
@@ -74,7 +76,6 @@ bool ForetMainScript::PremièreMoitié() {
   Save();
   if (semaine.perduInfluence) Perdu(true);
   AfficherEtatForêt(RoundHalfEvenF(forêt.EtatDeLaForêt * 10) / 10);
-  historique.Tick(engine().prefs(), forêt.Semaine, ForestFigures(forêt));
   return DisQuelqueChose;
 }
 
@@ -85,15 +86,29 @@ void ForetMainScript::SecondeMoitié(bool DisQuelqueChose) {
     Gagné();
     AfficherEtatForêt(100);
   }
+  if (const char* corps = DisQuelqueChose ? nullptr : AvertissementEtat(forêt.EtatDeLaForêt)) {
+    Warning("EtatBas_Titre", corps);
+    DisQuelqueChose = true;
+  }
   if (!DisQuelqueChose && forêt.Influence < 15 && !AvertiInflu) {
     Warning("InfluFaible_Titre", "InfluFaible_Corps");
     AvertiInflu = true;
   }
 }
 
+// Once below 50 %, and once more below 25 % (a fall past both at once says the lower).
+const char* ForetMainScript::AvertissementEtat(float état) {
+  for (const auto& [seuil, corps] : {std::pair{25.0f, "EtatBas_Corps_25"}, std::pair{50.0f, "EtatBas_Corps_50"}}) {
+    if (état >= seuil || AvertiEtat <= seuil) continue;
+    AvertiEtat = seuil;
+    return corps;
+  }
+  return nullptr;
+}
+
 void ForetMainScript::AfficherEtatForêt(float R) {
   Put(txt_Pourcentage_EtatForêt, bv::Pourcent(ShortestFloat(R), texts.currentLanguage));
-  SetSlider(slide_EtatForêt, R / 100);
+  jaugeEtat.Show(slide_EtatForêt, R);
 }
 
 void ForetMainScript::AfficherPrix() {
@@ -127,7 +142,7 @@ void ForetMainScript::Refresh() {
   SetSlider(slide_Durabilité, static_cast<float>(S) / 100);
   Put(txt_Pourcentage_Durabilité, bv::Pourcent(std::to_string(S), texts.currentLanguage));
   Put(txt_PourcentageInfluence, bv::Pourcent(ShortestFloat(forêt.Influence), texts.currentLanguage));
-  SetSlider(Slide_Influence, forêt.Influence / 100);
+  jaugeInfluence.Show(Slide_Influence, forêt.Influence);
 }
 
 void ForetMainScript::EvolutionInfluence(int évolution) { bv::EvolutionInfluence(forêt, évolution); }

@@ -50,7 +50,8 @@ void Ocean::OnLoad() {
   if (AnimationOcean* sea = engine().FindBehaviour<AnimationOcean>()) sea->Watch(*this);
   LireTables();
   Clean();
-  ReadTexts();
+  ReadTexts({"Conseil_Perdu_1", "Conseil_Perdu_2", "Conseil_Perdu_3", "Conseil_Espèces", "Conseil_Vitesse",
+             "Conseil_PireEtat", "Conseil_Climat", "Conseil_PlusDur", "Réchauffement_Sur"});
 
   const std::pair<Text*, const char*> labels[] = {
       {txt_ActSimp, "AS"},         {txt_ActRisq, "AR"},
@@ -175,7 +176,10 @@ void Ocean::EndTutorial() {
   ScriptTuto = nullptr;
 }
 
-void Ocean::Perdu(const std::string& refTitre, const std::string& refText) { ShowLoss(refTitre, refText); }
+// Each loss has its tip: "Perdu_Titre_2" is followed by "Conseil_Perdu_2".
+void Ocean::Perdu(const std::string& refTitre, const std::string& refText) {
+  ShowLoss(refTitre, refText, {}, "Conseil_Perdu_" + refTitre.substr(refTitre.rfind('_') + 1));
+}
 
 Routine Ocean::Detruire() { return PasAssezArgent(); }
 

@@ -10,6 +10,7 @@
 #include "shared/forecast.h"
 #include "scenery/game_view.h"
 #include "shared/game_script.h"
+#include "shared/gauge_look.h"
 #include "shared/stored_keys.h"
 #include "shared/ui_helpers.h"
 
@@ -82,6 +83,9 @@ class Ocean : public GameScript, public SeaView {
 
   // End of game.
   void Gagner();
+  // The tip of a win: the figure that cost the score the most points, or a harder game when
+  // none cost much.
+  static const char* ConseilVictoire(int espèces, int jours, float pireOcéan, float réchauffement);
   void Récompense(int score, int espèces);
 
   // Dollars, gold and videos.
@@ -98,6 +102,9 @@ class Ocean : public GameScript, public SeaView {
   bool Bought(int action) const override { return Acheté(action); }
   // The chart of its logbook.
   static const LogbookFigure kFiguresJournal[6];
+  // The water's temperature at the start, and the warming beyond it that loses the game.
+  static constexpr float kTempératureDépart = 17.5f;
+  static constexpr float kRéchauffementMax = 3;
 
   // Counters and flags.
   int Ref = 0;
@@ -126,7 +133,10 @@ class Ocean : public GameScript, public SeaView {
   std::string str_ChooseAction;
   std::string str_CorpsChooseAction;
 
-  // Gauges and counters.
+  // Gauges and counters: each warns below the level of its warning message and marks the level
+  // of its loss.
+  SpeakingGauge jaugeOcéan{22, 10};
+  SpeakingGauge jaugeInfluence{27, 10};
   Slider* Slide_Influence = nullptr;
   Slider* Slide_Océan = nullptr;
   Text* txt_Influence = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cmath>
 
 #include "ocean/ocean.h"
 #include "ocean/ocean_model.h"
@@ -45,8 +46,9 @@ Routine Ocean::Date() {
   const OceanEvents jour = OceanDay(state, records, random, Contexte());
   Keep(records);
   if (Day) Day->text = str_jour + std::to_string(state.Jour);
-  ShowEvents(jour);
+  // Written before the win is shown: the win panel's chart and the finished game keep the day.
   historique.Tick(p, state.Jour, OceanFigures(state));
+  ShowEvents(jour);
   DernièreInitiative += 1;
   SaySomething = false;
 
@@ -96,14 +98,20 @@ void Ocean::Calcul() {
 }
 
 void Ocean::Refresh() {
-  if (Slide_Influence) Slide_Influence->value = state.Influence / 100.0f;
+  jaugeInfluence.Show(Slide_Influence, state.Influence);
   if (txt_Influence) txt_Influence->text = Pourcent(state.Influence);
 
-  if (Slide_Océan) Slide_Océan->value = state.Océan / 100.0f;
+  jaugeOcéan.Show(Slide_Océan, state.Océan);
   if (txt_Océan) txt_Océan->text = Pourcent(state.Océan);
   for (Text* coin : {Coin, Coin2})
     if (coin) coin->text = std::to_string(state.Dollar);
-  if (txt_Température) txt_Température->text = T("Text_Température") + bv::Degrees(OneDecimal(state.température), texts.currentLanguage);
+  // The water as warming against the limit that loses the game, orange past two thirds of it.
+  const float réchauffement = state.température - kTempératureDépart;
+  if (txt_Température) {
+    txt_Température->text = (réchauffement < 0 ? "\u2212" : "+") + bv::Degrees(OneDecimal(std::abs(réchauffement)), texts.currentLanguage) +
+                            "\n" + T("Réchauffement_Sur") + bv::Degrees(OneDecimal(kRéchauffementMax), texts.currentLanguage);
+    txt_Température->color = réchauffement > kRéchauffementMax * 2 / 3 ? SpeakingGauge::kAlerte : Color{1, 1, 1, 1};
+  }
   texts.ChangerText("Text_Température", txt_AcheterSimple);
 }
 

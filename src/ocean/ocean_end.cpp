@@ -11,6 +11,18 @@
 
 namespace bv {
 
+const char* Ocean::ConseilVictoire(int espèces, int jours, float pireOcéan, float réchauffement) {
+  // Points each figure took off the score, against a quick win of a hundred days.
+  const std::pair<float, const char*> pertes[] = {
+      {static_cast<float>(espèces), "Conseil_Espèces"},
+      {static_cast<float>(std::max(0, jours - 100)), "Conseil_Vitesse"},
+      {100 - std::trunc(pireOcéan), "Conseil_PireEtat"},
+      {50 * réchauffement, "Conseil_Climat"},
+  };
+  const auto pire = std::max_element(std::begin(pertes), std::end(pertes), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return pire->first < 20 ? "Conseil_PlusDur" : pire->second;
+}
+
 void Ocean::Gagner() {
   if (!BeginWin()) return;
   Preferences& p = engine().prefs();
@@ -42,6 +54,7 @@ void Ocean::Gagner() {
   Score = RoundHalfEven(s);
 
   AnnounceScore(keys::kBestOceanScore);
+  AjouterConseil(victoire.txt_Gagné_Stats, ConseilVictoire(espèces, state.Jour, pireOcéan, warming));
   Show(Go_Initiative, false);
   p.AddInt(keys::kPartieOcéanGagnée, 1);
   Récompense(static_cast<int>(std::trunc(s)), espèces);

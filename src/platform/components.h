@@ -96,6 +96,9 @@ class Slider : public Cloneable<Slider> {
   Color backgroundColor{0.85f, 0.85f, 0.85f, 1};
   Color handleColor{1, 1, 1, 1};
   bool showHandle = true;
+  // A value marked by a thin line across the track (a gauge's loss level); none below minValue.
+  float mark = -1;
+  Color markColor{1, 1, 1, 1};
   std::vector<Handler> onChange;
 
   // The player's change: sets the value (clamped) and calls the handlers when it changed.

@@ -195,6 +195,11 @@ void SceneDrawer::DrawSlider(const SceneObject& o) {
   fill.a *= dim;
   painter_.FillRoundedRect(track, thickness / 2, back);
   if (t > 0) painter_.FillRoundedRect({track.x, track.y, track.w * t, track.h}, thickness / 2, fill);
+  if (slider.mark >= slider.minValue && span != 0) {
+    const float m = std::clamp((slider.mark - slider.minValue) / span, 0.0f, 1.0f);
+    const float width = std::max(3.0f, r.h * 0.15f);
+    painter_.FillRect({track.x + track.w * m - width / 2, r.y - r.h * 0.15f, width, r.h * 1.3f}, slider.markColor);
+  }
   if (!slider.showHandle) return;
   Vec2 at{r.x + r.w * t, r.y + r.h / 2};
   float radius = r.h / 2;

@@ -67,6 +67,11 @@ void GameScript::RétablirVitesse() {
 }
 void GameScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
 
+void GameScript::Rejouer() {
+  engine().prefs().SetString(keys::kModePartie, historique.mode());
+  engine().LoadSceneAsync(historique.mode() == keys::kOcéan ? "Choix Bonus" : "Choix Bonus Forêt");
+}
+
 void GameScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
 void GameScript::CacherJournal() { journal.Close(); }
 void GameScript::EnregistrerJournal() { journal.SaveImage(engine(), historique, texts); }
@@ -121,13 +126,15 @@ void GameScript::ReadTexts(std::initializer_list<const char*> codeKeys) {
   // The class challenge's lines on the end panels.
   texts.Références.insert(texts.Références.end(), {"Défi_Code", "Défi_Résultat"});
   // What a locked action waits for.
-  texts.Références.insert(texts.Références.end(), {"Verrou_Avant", "Verrou_Après", "PlusBas"});
+  texts.Références.insert(texts.Références.end(), {"Verrou_Avant", "Verrou_Après", "PlusBas", "Rejouer", "Conseil"});
   texts.Références.insert(texts.Références.end(), codeKeys.begin(), codeKeys.end());
   texts.families = {{{{"Act_Titre_", ""}, {"Act_Description_", ""}, {"Act_Effet_", ""}}, 0, NbrDAction, false}};
   texts.Reader(engine().prefs(), dictionary);
   menuPause.FillTexts(texts);
   journal.FillTexts(texts);
   catalogue.FindMoreBelow(texts);
+  for (SceneObject* panneau : {panneaux.loss.panel, victoire.Go_Gagner})
+    if (SceneObject* rejouer = panneau ? panneau->FindInSubtree("Rejouer") : nullptr) texts.ChangerText("Rejouer", TextOn(rejouer, "Text"));
 }
 
 std::string GameScript::TitreIssue(const std::string& cléTexte) {
@@ -166,14 +173,20 @@ Routine GameScript::PasAssezArgent() {
   return Notice(catalogue.pasAssez, WaitReal(2));
 }
 
-void GameScript::ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton) {
+void GameScript::ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton,
+                          const std::string& refConseil) {
   Pause();
   SoundEffects::Play("loss");
   panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
+  AjouterConseil(panneaux.loss.texte, refConseil);
   if (const std::string codes = ChallengeEnd(false, 0); !codes.empty() && panneaux.loss.texte)
     panneaux.loss.texte->text += "\n\n" + codes;
   journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
+}
+
+void GameScript::AjouterConseil(Text* texte, const std::string& refConseil) const {
+  if (texte) texte->text += "\n<color=#1E6FA8>" + T("Conseil") + T(refConseil) + "</color>";
 }
 
 bool GameScript::BeginWin() {

@@ -71,6 +71,8 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   void GoHelp();
   void GoSetting();
   void GoMenu();
+  // From a win or a loss: a new game of the same mode and difficulty, through the bonus choice.
+  void Rejouer();
   void AfficherJournal();
   void CacherJournal();
   void EnregistrerJournal();
@@ -214,7 +216,11 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   // The not-enough-dollars notice of the catalogue, for two seconds of real time.
   Routine PasAssezArgent();
   // The loss panel with its texts, the logbook's chart, the logbook closed, the game paused.
-  void ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton = {});
+  // `refConseil` names the tip that follows the text.
+  void ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton,
+                const std::string& refConseil);
+  // A tip under a text of an end panel: "Conseil : " then the text of the key.
+  void AjouterConseil(Text* texte, const std::string& refConseil) const;
   // The start of a win: false when the game is already won (a reward that lands after the win
   // recomputes again). Otherwise the logbook closes, the win panel shows and the ticks stop.
   bool BeginWin();
@@ -270,6 +276,7 @@ void GameScript::DescribeKit(ClassBuilder<Script>& c) {
       .Op("GoHelp", &GameScript::GoHelp)
       .Op("GoSetting", &GameScript::GoSetting)
       .Op("GoMenu", &GameScript::GoMenu)
+      .Op("Rejouer", &GameScript::Rejouer)
       .Op("AfficherRisqué", &GameScript::AfficherRisqué)
       .Op("VeuxAcheterRisqué", &GameScript::VeuxAcheterRisqué)
       .Op("CacherVeuxAcheterRisqué", &GameScript::CacherVeuxAcheterRisqué)

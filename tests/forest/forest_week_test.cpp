@@ -63,7 +63,8 @@ TEST_F(ForestTest, ALackOfTreesLosesTheGameAndTheWeekStillSaves) {
   for (auto& âges : f.forêt.ArbresPlanté) âges.fill(0);
   NextWeek();
   EXPECT_TRUE(h.Shown("go_Perdu"));
-  EXPECT_EQ(h.TextOf("txt_Perdu_Main"), Txt("Perdu_Title_ManqueArbre"));
+  EXPECT_EQ(h.TextOf("txt_Perdu_Main"),
+            Txt("Perdu_Title_ManqueArbre") + "\n<color=#1E6FA8>" + Txt("Conseil") + Txt("Conseil_Perdu_ManqueArbre") + "</color>");
   EXPECT_EQ(h.TextOf("txt_Perdu_Title"), Txt("Perdu_Title"));
   EXPECT_EQ(h.TextOf("txt_Perdu_Menu"), Txt("GoMenu"));
   EXPECT_EQ(Str("Charger"), "false");
@@ -125,7 +126,8 @@ TEST_P(ForestInfluenceLoss, EndsTheGameBelowTen) {
   NextWeek();
   EXPECT_EQ(h.Shown("go_Perdu"), GetParam().perdu);
   if (GetParam().perdu) {
-    EXPECT_EQ(h.TextOf("txt_Perdu_Main"), Txt("Perdu_Title_Influence"));
+    EXPECT_EQ(h.TextOf("txt_Perdu_Main"),
+              Txt("Perdu_Title_Influence") + "\n<color=#1E6FA8>" + Txt("Conseil") + Txt("Conseil_Perdu_Influence") + "</color>");
   }
   h.Frames(25);
   // Ten is no loss, but low enough for the warning once the week has waited.

@@ -70,7 +70,9 @@ TEST_F(WonGame, TheWinStatisticsReadLineByLine) {
   WinFirstExample(1, [&] { h.prefs().SetInt("DollarDépensés", 143); });
   EXPECT_EQ(h.TextOf("txt_Gagné_Stats"),
             "Durée\u00a0: 260 jours\nInfluence\u00a0: 60\u00a0%\nDollars dépensés\u00a0: 143\nPire état de l’océan\u00a0: "
-            "38,2\u00a0%\nRéchauffement\u00a0: 2,5\u00a0°C\nIndice de menace sur les espèces\u00a0: 50\nDifficulté\u00a0: normale");
+            "38,2\u00a0%\nRéchauffement\u00a0: 2,5\u00a0°C\nIndice de menace sur les espèces\u00a0: 50\nDifficulté\u00a0: normale"
+            "\n<color=#1E6FA8>Conseil\u00a0: gagnez en moins de jours.</color>")
+      << "the 160 days beyond a quick win cost more than the 2.5 °C or the 50 species";
   EXPECT_EQ(h.TextOf("txt_Influence"), "60\u00a0%");
   EXPECT_EQ(Int("Partie_Océan_Gagnée"), 1);
 }

@@ -75,6 +75,22 @@ TEST_F(OceanHistoryTest, ASaveNamingAGameTheHistoryDoesNotHoldStartsAFreshOne) {
   NextDayMatchesTheSave();
 }
 
+// The day that brings the ocean to a hundred is the last of the logbook, not left out of it.
+TEST_F(OceanHistoryTest, TheWinningDayIsTheLastRowOfAFinishedGame) {
+  Ocean& o = Play();
+  h.GameSeconds(2.5);
+  o.state.Faune = 105;
+  o.state.Polution = -5;
+  o.state.FacteurHumain = 0;
+  o.state.Pêche = 0;
+  ASSERT_TRUE(h.Until([&] { return h.Shown("Go_Gagner"); }));
+  ASSERT_TRUE(h.prefs().history().Game(Game())->finished);
+  const auto ticks = Rows("tick");
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_EQ(ticks.back().tick, o.state.Jour);
+  EXPECT_EQ(ticks.back().Figure("Océan"), o.state.Océan);
+}
+
 TEST_F(OceanHistoryTest, ALostGameIsFinished) {
   Ocean& o = Play();
   o.state.FacteurHumain = 0;

@@ -30,7 +30,7 @@ TEST_F(OceanTest, NewNormalGameStartsFromTheNormalGaugesAndSavesThem) {
   // Influence (1 + 90 + 360) / 10 and the ocean (245 + 175 + 5 + 5 + 1) / 10.
   EXPECT_EQ(h.TextOf("txt_Influence"), "45,1\u00a0%");
   EXPECT_EQ(h.TextOf("txt_Océan"), "43,1\u00a0%");
-  EXPECT_EQ(h.TextOf("txt_Température"), "Eau\u00a0: 17,5\u00a0°C");
+  EXPECT_EQ(h.TextOf("txt_Température"), "+0\u00a0°C\nsur 3\u00a0°C") << "17.5 °C, the water at the start";
   EXPECT_EQ(h.TextOf("Day"), "Jour 0");
   EXPECT_TRUE(h.Shown("Go_VeuxTuDidactitiel"));
   EXPECT_TRUE(o.TutoEnCours);

@@ -9,42 +9,26 @@
 #include "platform/preferences.h"
 #include "shared/catalogue_view.h"
 #include "shared/ui_helpers.h"
+#include "support/game_scene.h"
 #include "support/harness.h"
 
 namespace bv::test {
 namespace {
 
-struct Game {
-  const char* name;
-  const char* scene;
-  const char* declineTutorial;
-  const char* script;
+struct Game : GameScene {
   const char* buyText;  // the buy button's label
   int action;           // a simple action, shown by Click
   int locked;           // a simple action that needs `action` bought first
   const char* detail;   // the detail area's description
 };
 
-const Game kGames[] = {{"Ocean", "Océan 4", "Tutoriel.PasDeTutoriel", "Ocean", "GPrix", 0, 7, "GDescription"},
-                       {"Forest", "Forêt 4", "ForêtTuto.PasTuto", "ForetMainScript", "txt_Prix", 4, 5, "ActionDescription"}};
+const Game kGames[] = {{kOcéanScene, "GPrix", 0, 7, "GDescription"}, {kForêtScene, "txt_Prix", 4, 5, "ActionDescription"}};
 
 class CatalogueRows : public ::testing::TestWithParam<Game> {
  protected:
   Harness h;
 
-  GameScript& Play(int language) {
-    h.prefs().SetString("Charger", "false");
-    h.prefs().SetInt("Langue", language);
-    h.prefs().SetInt("Dificulté", 1);
-    h.prefs().SetInt("Bonus_Forêt_Actuel", -1);
-    h.prefs().SetInt("Bonus_Océan_Actuel", -1);
-    h.LoadScene(GetParam().scene);
-    h.Frames(1);
-    EXPECT_TRUE(h.Press(GetParam().declineTutorial));
-    h.Frames(1);
-    if (auto* o = h.FindBehaviour<Ocean>()) return *o;
-    return *h.FindBehaviour<ForetMainScript>();
-  }
+  GameScript& Play(int language) { return PlayNewGame(h, GetParam(), language); }
   int& Dollars() {
     if (auto* o = h.FindBehaviour<Ocean>()) return o->state.Dollar;
     return h.FindBehaviour<ForetMainScript>()->forêt.Dollar;

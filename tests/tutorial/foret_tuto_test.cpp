@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forest/forest_fixture.h"
+#include "platform/ui_input.h"
 #include "support/player_presses.h"
 #include "support/tutorial_walk.h"
 
@@ -217,6 +218,64 @@ TEST_F(ForêtTutoTest, EveryStepShowsItsTextAndLeavesFreeOnlyWhatMovesItOn) {
   EXPECT_EQ(h.prefs().GetString("Action_28"), "Ok");
   h.Frames(1);
   EXPECT_EQ(tutorial(), nullptr);
+}
+
+// The same walk with keys alone, and a stray Escape at every step. Escape moves on only a step
+// that asks for a panel to be closed; whatever it closed or opened, the ring can reach what the step waits for: at once, after
+// a second Escape undoes the first, or the control that opened what it closed: the action
+// button for the panel the step plays in, the risky buy button for its question.
+TEST_F(ForêtTutoTest, EveryStepCanBePlayedWithKeysAloneAfterAStrayEscape) {
+  ForetMainScript& f = Load();
+  UiInput& ui = h.engine().ui();
+  auto key = [&](const char* name) {
+    ui.Key(name);
+    h.Frames(1);
+  };
+  // Takes the ring to the step's control and uses it; false when the ring cannot reach it.
+  auto avancer = [&](const std::string& avance) {
+    if (avance == "slide") {
+      SceneObject& slider = h.Object("SlidePourcentage");
+      if (!ui.Focus(slider)) return false;
+      const float before = slider.Get<Slider>()->value;
+      key("Left");
+      if (slider.Get<Slider>()->value == before) key("Right");
+      return true;
+    }
+    Button* b = FindBoundButton(h.engine(), avance);
+    if (!b || !ui.Focus(b->object())) return false;
+    ReadBeforeNext(h, avance);
+    key("Return");
+    return true;
+  };
+  ASSERT_TRUE(avancer("ForêtTuto.VeuxTuto"));
+  std::vector<bool> égaré(kMarche.size(), false);  // the steps that had their stray Escape
+  for (int tours = 0; f.TutoEnCours && step() >= 0 && tours < 3 * static_cast<int>(kMarche.size()); ++tours) {
+    const int avant = step();
+    SCOPED_TRACE("step " + std::to_string(avant) + " (" + kMarche[static_cast<std::size_t>(avant)].clé + ")");
+    auto avance = [&] { return std::string(kMarche[static_cast<std::size_t>(step())].avance); };
+    if (!égaré[static_cast<std::size_t>(avant)]) {
+      égaré[static_cast<std::size_t>(avant)] = true;
+      const bool attendFermeture = avance() == kBack || avance() == "ForetMainScript.CacherInformation";
+      key("Escape");
+      if (attendFermeture && step() != avant) continue;  // Escape closes the panel, as asked
+      ASSERT_EQ(step(), avant) << "Escape moved the step on";
+      // Escape closed the panel the step plays in: the tutorial asks for it to be opened again.
+      if (tutorial()->runner.EnDétour()) {
+        ASSERT_TRUE(avancer(kAction)) << "the action button is out of reach of the keys";
+        ASSERT_FALSE(tutorial()->runner.EnDétour());
+        continue;
+      }
+      if (avancer(avance())) continue;
+      // Escape closed the risky purchase's question: its buy button, pressed at the step before,
+      // asks it again.
+      if (avant > 0 && avancer(kMarche[static_cast<std::size_t>(avant) - 1].avance) && avancer(avance())) continue;
+      key("Escape");  // it opened something: a second one closes it
+    }
+    ASSERT_TRUE(avancer(avance())) << "what moves the step on is out of reach of the keys";
+  }
+  EXPECT_FALSE(f.TutoEnCours);
+  EXPECT_EQ(h.prefs().GetString("Action_0"), "Ok");
+  EXPECT_EQ(h.prefs().GetString("Action_28"), "Ok");
 }
 
 // The hooks, each from the step that waits for it: a step moves on only on what it waits for.
