@@ -97,7 +97,7 @@ TEST_F(ConsentGate, EnglishPlayersGetTheFiveEnglishTextsExactly) {
 TEST_F(ConsentGate, OtherLanguagesKeepTheScenesFrenchTexts) {
   Open(0);
   EXPECT_EQ(h.TextOf("AgeTest/Panneau/ToutAccpter/Text"), "Confirmer");
-  EXPECT_EQ(h.TextOf("AgeTest/Panneau/txt_Accepte1"), "J'ai 16 ans ou plus.");
+  EXPECT_EQ(h.TextOf("AgeTest/Panneau/txt_Accepte1"), "J’ai 16 ans ou plus.");
 }
 
 TEST_F(ConsentGate, ConfirmWorksOnlyWithBothBoxesTicked) {
