@@ -73,6 +73,7 @@ void ForetMainScript::OnFirstFrame() {
   catalogue.ClearMarkers(NbrDAction);
   Vitesse1();
   if (forêt.IncendiEnCours) MontrerIncendi();
+  if (vitesseDeRetour) MontrerSemaineEnCours();
   StartRoutine(vitesseDeRetour ? DateAprèsUneSemaine() : Date());
   ClickOnForest(0);
   str_RepondreA = T("RépondreA");

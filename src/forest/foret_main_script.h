@@ -230,6 +230,7 @@ class ForetMainScript : public GameScript, public SectorsView {
   void SecondeMoitié(bool DisQuelqueChose);
   void AfficherPrix();
   void AfficherEtatForêt(float R);
+  void MontrerSemaineEnCours();
   void MontrerIncendi();
   void FinIncendie();
   std::vector<std::string> Statistiques(int espèces) const;

@@ -96,6 +96,16 @@ void ForetMainScript::SecondeMoitié(bool DisQuelqueChose) {
   }
 }
 
+// Back from the help or the settings, no week runs at once: the screen shows the week the
+// player left, not the scene's placeholders.
+void ForetMainScript::MontrerSemaineEnCours() {
+  Put(txt_Date, str_Semaine + std::to_string(forêt.Semaine));
+  AfficherPrix();
+  RecomputeInfluence(forêt);
+  Refresh();
+  AfficherEtatForêt(RoundHalfEvenF(EtatForêt(forêt, FauneMoyenne(forêt)) * 10) / 10);
+}
+
 // Once below 50 %, and once more below 25 % (a fall past both at once says the lower).
 const char* ForetMainScript::AvertissementEtat(float état) {
   for (const auto& [seuil, corps] : {std::pair{25.0f, "EtatBas_Corps_25"}, std::pair{50.0f, "EtatBas_Corps_50"}}) {

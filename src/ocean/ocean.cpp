@@ -78,7 +78,13 @@ void Ocean::OnLoad() {
     LoadLastGame();
   else
     NewGame();
+  // A resumed game's gauges are not saved: the first settle, in Back(), works them out again.
+  // Remember them as settled, so coming back to the game says nothing moved.
+  const OceanState chargé = state;
+  OceanRecords records = Records();
+  OceanSettle(state, records, Contexte());
   RetenirJauges();
+  state = chargé;
   Back();
 }
 

@@ -2,6 +2,8 @@
 // The week tick through the real scene: the first week, the displays, losses, the warning, the
 // win and the speed of the game around the panels.
 
+#include <array>
+
 #include "forest_fixture.h"
 
 namespace bv::test {
@@ -305,6 +307,10 @@ TEST_F(ForestTest, TheInGameMenuPausesAndResumesTheSpeedThatRan) {
 TEST_F(ForestTest, TheHelpGoesBackToTheGameAndTheMenuButtonLeavesIt) {
   ForetMainScript& f = Play();
   const int semaine = f.forêt.Semaine;
+  const std::array<const char*, 5> kBarre = {"txt_Date", "txt_PourcentageInfluence", "txt_Pourcentage_EtatForêt",
+                                             "txt_InfluNeutre", "txt_PrixArbre"};
+  std::array<std::string, kBarre.size()> barre;
+  for (std::size_t i = 0; i < kBarre.size(); ++i) barre[i] = h.TextOf(kBarre[i]);
   ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
   ASSERT_TRUE(h.Press("ForetMainScript.GoHelp"));
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Forêt Aide"; }, 200));
@@ -313,6 +319,10 @@ TEST_F(ForestTest, TheHelpGoesBackToTheGameAndTheMenuButtonLeavesIt) {
   ASSERT_TRUE(h.Until([&] { return h.engine().sceneName() == "Forêt 4" && h.FindBehaviour<ForetMainScript>(); }, 200));
   h.Frames(1);
   EXPECT_EQ(forêt().forêt.Semaine, semaine);  // resumed as it left, no week passed by the visit
+  // Though no week runs yet, the screen shows the game as it was left, not the scene's
+  // placeholders.
+  h.Frames(2);
+  for (std::size_t i = 0; i < kBarre.size(); ++i) EXPECT_EQ(h.TextOf(kBarre[i]), barre[i]) << kBarre[i];
   h.RealSeconds(0.3);  // the game holds the clicks of its first moments after the help's "back"
   ASSERT_TRUE(h.Press("ForetMainScript.AfficherMenu"));
   ASSERT_TRUE(h.Press("ForetMainScript.GoMenu"));

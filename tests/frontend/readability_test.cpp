@@ -41,9 +41,11 @@ struct Window {
 };
 
 // What is on screen when the texts are measured: the scene as it opens, or a game scene's
-// action panel with an action shown, its win or loss panel, or its logbook with the label of a
-// purchase shown.
-enum class Moment { Opening, Actions, Won, Lost, Journal };
+// action panel with an action shown, its win or loss panel, its logbook with the label of a
+// purchase shown, the question before a risky purchase, the money panel, an information panel
+// (the ocean's news, the forest's risky outcome), the forest's fire and warning panels, an
+// ocean initiative, or the tutorial's first step.
+enum class Moment { Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial };
 
 struct Case {
   std::string scene;
@@ -55,7 +57,8 @@ struct Case {
 };
 
 std::string NameOf(const Case& c) {
-  const char* moments[] = {"", "_actions", "_won", "_lost", "_journal"};
+  const char* moments[] = {"", "_actions", "_won", "_lost", "_journal", "_risky", "_more_dollars", "_information",
+                           "_fire", "_warning", "_initiative", "_tutorial"};
   const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
@@ -122,10 +125,68 @@ void PlayAWhile(Harness& h, const Case& c) {
   h.GameSeconds(3);
 }
 
+// Opens the panel of the case's moment the way a player does, from a game already running.
+void OpenPanel(Harness& h, const Case& c) {
+  const std::string script = IsOcean(c) ? "Ocean." : "ForetMainScript.";
+  auto* ocean = h.FindBehaviour<bv::Ocean>();
+  auto* forest = h.FindBehaviour<bv::ForetMainScript>();
+  if (ocean) ocean->state.Dollar = 50;
+  else forest->forêt.Dollar = 50;
+  switch (c.moment) {
+    case Moment::Risky:
+    case Moment::Information:
+      if (ocean && c.moment == Moment::Information) return ocean->Informations("Info_Titre_1", "Info_Text_1");
+      ASSERT_TRUE(h.Press(script + "Action"));
+      ASSERT_TRUE(h.Press(script + "RiquéPushed"));
+      // The forest row lies below the list's fold, where a player scrolls to it.
+      if (ocean) {
+        ASSERT_TRUE(h.Press("Ocean.AfficherRisqué(18)"));
+      } else {
+        forest->AfficherRisqué(28);
+      }
+      ASSERT_TRUE(h.Press(script + "VeuxAcheterRisqué"));
+      ASSERT_TRUE(h.Shown(ocean ? "Go_VeuxAcheterRisqué" : "go_VeuxAcheterRisqué"));
+      if (c.moment == Moment::Information) {
+        ASSERT_TRUE(h.Press(script + "AcheterRisqué"));
+      }
+      return;
+    case Moment::MoreDollars:
+      ASSERT_TRUE(h.Press(script + "AfficherPlusArgent"));
+      ASSERT_TRUE(h.Shown("Go_PlusArgent"));
+      return;
+    case Moment::Fire:
+      // Short of dollars, so that the panel also offers more.
+      forest->forêt.TailleIncendi = 5;
+      forest->forêt.SecteurIncendi = 2;
+      forest->forêt.Dollar = 3;
+      forest->DébutIncendi();
+      ASSERT_TRUE(h.Shown("go_Incendi"));
+      return;
+    case Moment::Warning:
+      return forest->Warning("InfluFaible_Titre", "InfluFaible_Corps");
+    case Moment::Initiative:
+      ocean->Initiative();
+      ASSERT_TRUE(h.Shown("Go_Initiative"));
+      return;
+    default:
+      return;
+  }
+}
+
 void Reach(Harness& h, const Case& c) {
   if (c.moment == Moment::Opening) return;
+  if (c.moment == Moment::Tutorial) {
+    ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.VeuxTutoriel" : "ForêtTuto.VeuxTuto"));
+    h.Frames(2);
+    return;
+  }
   ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
   h.Frames(1);
+  if (c.moment >= Moment::Risky) {
+    OpenPanel(h, c);
+    h.Frames(2);
+    return;
+  }
   if (c.moment == Moment::Actions && IsOcean(c)) {
     ASSERT_TRUE(h.Press("Ocean.Action"));
     ASSERT_TRUE(h.Press("Ocean.Click(3)"));
@@ -330,7 +391,13 @@ std::vector<Case> AllCases() {
                       Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
                       Scene{"Océan 4", true, Moment::Won}, Scene{"Océan 4", true, Moment::Lost},
                       Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Actions}, Scene{"Forêt 4", true, Moment::Won},
-                      Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal}})
+                      Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal},
+                      Scene{"Océan 4", true, Moment::Risky}, Scene{"Océan 4", true, Moment::MoreDollars},
+                      Scene{"Océan 4", true, Moment::Information}, Scene{"Océan 4", true, Moment::Initiative},
+                      Scene{"Océan 4", true, Moment::Tutorial}, Scene{"Forêt 4", true, Moment::Risky},
+                      Scene{"Forêt 4", true, Moment::MoreDollars}, Scene{"Forêt 4", true, Moment::Information},
+                      Scene{"Forêt 4", true, Moment::Fire}, Scene{"Forêt 4", true, Moment::Warning},
+                      Scene{"Forêt 4", true, Moment::Tutorial}})
     for (int language : {0, 1})
       for (Window w : {Window{1280, 720}, Window{800, 600}})
         for (int size : {100, 125, 150}) cases.push_back({scene.name, scene.consentGiven, scene.moment, language, w, size});

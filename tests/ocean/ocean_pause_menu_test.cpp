@@ -110,6 +110,9 @@ TEST_F(OceanKeys, TheMenusHelpAndSettingsComeBackToTheGameResumed) {
     EXPECT_EQ(ocean().state.Dollar, Int("Dollar")) << op;
     EXPECT_FALSE(ocean().TutoEnCours) << op;
     EXPECT_EQ(Str("Charger"), "Océan") << op;
+    // The visit bought nothing: no gauge may say it moved.
+    for (const char* change : {"Variation_Océan", "Variation_Influence"})
+      EXPECT_FALSE(h.Shown(change)) << op << ": " << h.TextOf(change);
   }
 }
 

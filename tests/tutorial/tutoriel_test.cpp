@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ocean/ocean_fixture.h"
+#include "platform/ui_input.h"
 #include "support/player_presses.h"
 
 namespace bv::test {
@@ -168,6 +174,88 @@ TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
   EXPECT_EQ(Str("Action_0"), "Ok");
   EXPECT_EQ(Str("Action_18"), "Ok");
   EXPECT_EQ(Str("Action_28"), "Ok");
+}
+
+// The controls that give a step what it waits for.
+std::vector<std::string> ControlsFor(const TutorialEvent& e) {
+  const std::string n = std::to_string(e.valeur);
+  switch (e.kind) {
+    case TutorialEventKind::Suivant: return {"Tutoriel.NextPressed"};
+    case TutorialEventKind::OuvrirPanneau: return {"Ocean.Action"};
+    case TutorialEventKind::FermerPanneau: return {"Ocean.Back", "Ocean.CacherInformation"};
+    case TutorialEventKind::Onglet: return {e.valeur == 0 ? "Ocean.SimplePushed" : e.valeur == 1 ? "Ocean.RiquéPushed" : "Ocean.InfluPushed"};
+    case TutorialEventKind::Choisir: return {"Ocean.Click(" + n + ")", "Ocean.AfficherRisqué(" + n + ")"};
+    case TutorialEventKind::Acheter: return {"Ocean.Acheter"};
+    case TutorialEventKind::VeuxAcheterRisqué: return {"Ocean.VeuxAcheterRisqué"};
+    case TutorialEventKind::AchatRisqué: return {"Ocean.AcheterRisqué"};
+    case TutorialEventKind::Curseur: return {};
+  }
+  return {};
+}
+
+// The guided game played with keys alone, and a stray Escape at every step. Escape moves on only
+// a step that asks for a panel to be closed; whatever else it closed or opened, the ring reaches
+// what the step waits for: at once, after the control of the step before opens again what
+// Escape closed, or after a second Escape undoes the first.
+TEST_F(TutorielTest, EveryStepCanBePlayedWithKeysAloneAfterAStrayEscape) {
+  Ocean& o = Load();
+  UiInput& ui = h.engine().ui();
+  auto key = [&](const char* name) {
+    ui.Key(name);
+    h.Frames(1);
+  };
+  // Takes the ring to the button and presses it; false when the ring cannot reach it.
+  auto presser = [&](const std::string& binding) {
+    Button* b = FindBoundButton(h.engine(), binding);
+    if (!b || !ui.Focus(b->object())) return false;
+    ReadBeforeNext(h, binding);
+    key("Return");
+    return true;
+  };
+  // Presses a control that gives `e`; false when none can be reached. A buy button shows once
+  // its action is chosen.
+  std::function<bool(const TutorialEvent&)> donner = [&](const TutorialEvent& e) {
+    for (const std::string& binding : ControlsFor(e))
+      if (presser(binding)) return true;
+    // The risky purchase's question, answered, gives its outcome, whose closing closes the panel.
+    if (e.kind == TutorialEventKind::FermerPanneau) return presser("Ocean.AcheterRisqué") && presser("Ocean.CacherInformation");
+    const bool achat = e.kind == TutorialEventKind::Acheter || e.kind == TutorialEventKind::VeuxAcheterRisqué;
+    if (!achat) return false;
+    // The step names no action: the one the masks leave within reach.
+    for (int n = e.valeur < 0 ? 0 : e.valeur; n <= (e.valeur < 0 ? o.NbrDAction : e.valeur); ++n) {
+      if (!donner({TutorialEventKind::Choisir, n})) continue;
+      for (const std::string& binding : ControlsFor(e))
+        if (presser(binding)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(presser("Tutoriel.VeuxTutoriel"));
+  std::vector<int> égarés;  // the steps that had their stray Escape
+  TutorialEvent précédent{TutorialEventKind::Suivant};
+  for (int tours = 0; o.TutoEnCours && tutorial() && tours < 100; ++tours) {
+    const int avant = step();
+    SCOPED_TRACE("step " + std::to_string(avant));
+    const TutorialEvent attendu = tutorial()->Attendu();
+    if (std::find(égarés.begin(), égarés.end(), avant) == égarés.end()) {
+      égarés.push_back(avant);
+      key("Escape");
+      if (!tutorial() || step() != avant) {
+        EXPECT_EQ(attendu.kind, TutorialEventKind::FermerPanneau) << "Escape moved the step on";
+        continue;
+      }
+      if (!donner(tutorial()->Attendu()) && !(donner(précédent) && donner(tutorial()->Attendu()))) {
+        key("Escape");  // it opened something: a second one closes it
+        ASSERT_TRUE(donner(tutorial()->Attendu())) << "what moves the step on is out of reach of the keys";
+      }
+    } else {
+      ASSERT_TRUE(donner(attendu)) << "what moves the step on is out of reach of the keys";
+    }
+    précédent = attendu;
+  }
+  EXPECT_FALSE(o.TutoEnCours);
+  EXPECT_EQ(tutorial(), nullptr);
+  EXPECT_EQ(Str("Action_0"), "Ok");
+  EXPECT_EQ(Str("Action_18"), "Ok");
 }
 
 // Closing the action panel (by a message, or a key) while a step played in it waits moves the

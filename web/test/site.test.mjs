@@ -6,7 +6,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createReadStream, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
@@ -176,6 +176,12 @@ test("the page shows the game's first frame and its log reaches the console", as
 });
 
 let bought;
+// The catalogue's rows are laid out in the order of the game's data file, whatever their order in
+// the scene file: the first row of the simple tab stands where the scene's first row button is,
+// and shows the first action the data file lists there.
+const firstRowBinding = /onClick="(Ocean\.Click\(\d+\))"/.exec(readFileSync(join(scenes, "ocean.xml"), "utf8"))[1];
+const firstAction = /<tab name="simple">\s*<action n="(\d+)"/.exec(
+  readFileSync(join(scenes, "..", "games", "ocean.xml"), "utf8"))[1];
 
 test("an ocean game started with the mouse buys an action", async () => {
   // The consent gate of the first launch, answered in a tab made square meanwhile: the game
@@ -195,13 +201,13 @@ test("an ocean game started with the mouse buys an action", async () => {
   await press("ocean.xml", "Ocean.Action");
   // The ocean traces its gauges when the catalogue opens.
   await lineMatching(/^\[debug\] Faune : /, kStepSeconds, from);
-  await press("ocean.xml", "Ocean.Click(3)");
+  await press("ocean.xml", firstRowBinding);
   await press("ocean.xml", "Ocean.Acheter");
   await shot("ocean-bought");
   await press("ocean.xml", "Ocean.Back");
   await new Promise((r) => setTimeout(r, 2000));
   bought = await store();
-  assert.equal(bought.get("Action_3"), "Ok", "the action is bought");
+  assert.equal(bought.get(`Action_${firstAction}`), "Ok", "the action is bought");
   assert.ok(Number(bought.get("DollarDépensés")) > 0, "its price was paid");
   assert.equal(bought.get("Charger"), "Océan", "the game is saved to be continued");
   // The browser's own language is English here: the address's ?lang=fr settled the first launch.
@@ -215,14 +221,14 @@ test("a reload continues the same ocean game with its purchase", async () => {
   await lineMatching(/Scene "Menu" loaded/, kLoadSeconds);
   // Read before anything runs: what the page brought back from the browser's database.
   const kept = await store();
-  assert.equal(kept.get("Action_3"), "Ok");
+  assert.equal(kept.get(`Action_${firstAction}`), "Ok");
   assert.equal(kept.get("DollarDépensés"), bought.get("DollarDépensés"));
   assert.ok(Number(kept.get("Jour")) >= Number(bought.get("Jour")), "no day was lost");
   await pressInto("menu.xml", "Menu.Charger", "Océan 4");
   await new Promise((r) => setTimeout(r, 3000));
   await shot("ocean-continued");
   const going = await store();
-  assert.equal(going.get("Action_3"), "Ok", "the continued game keeps its purchase");
+  assert.equal(going.get(`Action_${firstAction}`), "Ok", "the continued game keeps its purchase");
   assert.ok(Number(going.get("Jour")) > Number(kept.get("Jour")), "the continued game goes on day by day");
 });
 
@@ -257,4 +263,20 @@ test("a forest game starts from the menu, played on a 4:3 touch screen", async (
   const forest = await store();
   assert.equal(forest.get("Charger"), "Forêt", "the forest game is the saved one");
   assert.ok(Number(forest.get("Semaine")) >= 2, "its weeks go on");
+});
+
+test("the keyboard plays in the page: Tab reaches the first control and Enter presses it", async () => {
+  // The browser must leave Tab to the game rather than move its own focus out of the canvas.
+  lines = [];
+  await page.setViewport({ width: kWidth, height: kHeight });
+  await page.goto(`${origin}/?scene=Menu`);
+  await lineMatching(/Scene "Menu" loaded/, kLoadSeconds);
+  await new Promise((r) => setTimeout(r, 500));
+  await page.keyboard.press("Tab");
+  await new Promise((r) => setTimeout(r, 300));
+  await shot("keyboard-ring");
+  // With a saved forest game, the first control is the one that continues it.
+  const from = lines.length;
+  await page.keyboard.press("Enter");
+  await lineMatching(/Scene "Forêt 4" loaded/, kStepSeconds, from);
 });
