@@ -45,7 +45,13 @@ SdlPtr<SDL_Texture> MakeWhite(SDL_Renderer* renderer) {
   if (!surface) return nullptr;
   SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFFu);
   SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Chosen here rather than left to the process-wide default, which an open window changes:
+    // otherwise a turned box (a chart's diamond) would be drawn one way before any window
+    // opened and another way after.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  }
   return texture;
 }
 

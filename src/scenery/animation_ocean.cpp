@@ -10,6 +10,7 @@
 #include "platform/preferences.h"
 #include "platform/rounding.h"
 #include "scenery/destroy.h"
+#include "scenery/fish.h"
 #include "scenery/missing_references.h"
 #include "scenery/scene_units.h"
 
@@ -58,6 +59,10 @@ constexpr int kCyclesBeforeRegulation = 4;
 constexpr float kMostFauna = 105;
 constexpr float kLeastPollution = -5;
 constexpr float kMostPollutionShown = 200;
+
+// The shoal the sea starts with set off this many seconds before: at three units a second from
+// beyond the right edge, that puts it about the middle of the water.
+constexpr double kStandingShoalAge = 3;
 
 float Channel(int value) { return static_cast<float>(value) / 255.0f; }
 
@@ -121,12 +126,14 @@ void AnimationOcean::OnLoad() {
   complete_ = SceneIsComplete();
   if (!complete_) return;
   // About one piece for every four points of pollution, rounded up.
-  float quarter = Pollution() * 0.25f;
-  if (quarter <= 0) return;
-  for (int k = 1;; ++k) {
+  const float quarter = Pollution() * 0.25f;
+  for (int k = 1; quarter > 0; ++k) {
     CreateDebris(SpawnDébut->WorldPosition());
-    if (quarter <= static_cast<float>(k)) return;
+    if (quarter <= static_cast<float>(k)) break;
   }
+  // The first shoal would only come five to thirteen seconds in: the sea starts with one already
+  // half way across, as big and as coloured as the fauna asks for, so it is never empty.
+  MakeShoal(kStandingShoalAge);
 }
 
 void AnimationOcean::OnFirstFrame() {
@@ -248,22 +255,29 @@ Color AnimationOcean::ShoalTint() {
   return index < static_cast<int>(Couleurs.size()) ? Couleurs[index] : Color{};
 }
 
+void AnimationOcean::MakeShoal(double age) {
+  const Fish* kind = Poisson_1->Get<Fish>();
+  const float swum = kind ? static_cast<float>(age) * static_cast<float>(kind->vitesse) : 0;
+  const int fish = static_cast<int>(Fauna()) / 10 + 3;
+  for (int i = 0; i < fish; ++i) {
+    Random& random = engine().random();
+    float right = random.Range(-0.2f, 0.8f);
+    float up = random.Range(-0.2f, 1.3f);
+    SceneObject& one = Create(*Poisson_1, OffsetInUnits(Spawn_Poisson->WorldPosition(), right - swum, up));
+    if (Fish* swimmer = one.Get<Fish>()) swimmer->âge = age;
+    Color tint = ShoalTint();
+    if (SceneObject* body = one.Child("Poisson 1"))
+      if (Sprite* sprite = body->Get<Sprite>()) sprite->color = tint;
+  }
+}
+
 Routine AnimationOcean::CreatFish() {
   for (;;) {
     float fauna = Fauna();
     étoile_Mer_1->SetShown(fauna > 70);
     étoile_Mer_2->SetShown(fauna > 90);
     co_await WaitGame((100 - static_cast<int>(Fauna())) / 12 + 5);
-    int fish = static_cast<int>(Fauna()) / 10 + 3;
-    for (int i = 0; i < fish; ++i) {
-      Random& random = engine().random();
-      float right = random.Range(-0.2f, 0.8f);
-      float up = random.Range(-0.2f, 1.3f);
-      SceneObject& one = Create(*Poisson_1, OffsetInUnits(Spawn_Poisson->WorldPosition(), right, up));
-      Color tint = ShoalTint();
-      if (SceneObject* body = one.Child("Poisson 1"))
-        if (Sprite* sprite = body->Get<Sprite>()) sprite->color = tint;
-    }
+    MakeShoal(0);
   }
 }
 

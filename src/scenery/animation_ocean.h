@@ -76,6 +76,8 @@ class AnimationOcean : public Behaviour {
   void CreateDebris(Vec2 at);
   bool ReleaseOldest();
   Color ShoalTint();
+  // A shoal as big as the fauna asks for, `age` seconds after it set off from its spawn point.
+  void MakeShoal(double age);
   SceneObject& Create(const SceneObject& templ, Vec2 at);
   Routine CreatureAboveThreshold(int threshold, SceneObject* templ, SceneObject* point, int divisor, int pause);
 

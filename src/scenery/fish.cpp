@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenery/fish.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "scenery/scene_units.h"
 
@@ -14,7 +16,7 @@ namespace {
 constexpr double kLifeSeconds = 10;
 }
 
-void Fish::OnFirstFrame() { engine().Remove(object(), kLifeSeconds); }
+void Fish::OnFirstFrame() { engine().Remove(object(), std::max(0.0, kLifeSeconds - âge)); }
 
 void Fish::OnFrame(float dt) { object().position.x -= static_cast<float>(vitesse) * kPixelsPerUnit * dt; }
 

@@ -16,6 +16,9 @@ class Fish : public Behaviour {
 
   // Swimming speed in scene units per second.
   int vitesse = 3;
+  // Seconds it has already swum when it appears (a fish the sea starts with): it leaves that
+  // much sooner.
+  double âge = 0;
 };
 
 }  // namespace bv

@@ -48,6 +48,34 @@ INSTANTIATE_TEST_SUITE_P(Fauna, ShoalTimingTest,
                                            ShoalTiming{100, 5, 13}),
                          [](const auto& info) { return "Fauna_" + CaseName(info.param.faune); });
 
+// A new or continued game does not wait for its first shoal: the sea starts with one in view, as
+// big as the fauna asks for, that leaves as if it had come three seconds before the start.
+class StandingShoalTest : public OceanSceneryTest, public ::testing::WithParamInterface<ShoalTiming> {};
+
+TEST_P(StandingShoalTest, TheSeaStartsWithAShoalInViewThatLeavesAsAnyOther) {
+  const ShoalTiming& c = GetParam();
+  Load({.faune = c.faune});
+  std::vector<SceneObject*> standing = Named("Poisson Banc");
+  ASSERT_EQ(standing.size(), c.fish);
+  for (SceneObject* fish : standing) {
+    const Rect r = fish->WorldRect();
+    EXPECT_GT(r.x + r.w, 0) << "in view";
+    EXPECT_LT(r.x, kCanvasWidth) << "in view";
+    EXPECT_LT(r.y + r.h, At("AnimationOcean/Sol").y + 1) << "above the sand";
+  }
+  std::vector<ObjectRef> refs;
+  for (SceneObject* fish : standing) refs.push_back(fish->Ref());
+  // Its first frame ends at 0.05 s; it has seven seconds left then.
+  RunTo(7.0);
+  for (const ObjectRef& fish : refs) EXPECT_TRUE(fish.Exists() && !fish.Get()->removalPending()) << "gone too soon";
+  RunTo(7.2);
+  for (const ObjectRef& fish : refs) EXPECT_TRUE(!fish.Exists() || fish.Get()->removalPending()) << "stays too long";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fauna, StandingShoalTest,
+                         ::testing::Values(ShoalTiming{0, 0, 3}, ShoalTiming{40.9f, 0, 7}, ShoalTiming{100, 0, 13}),
+                         [](const auto& info) { return "Fauna_" + CaseName(info.param.faune); });
+
 TEST_F(CreatureTest, ShoalFishSpreadAroundTheirSpawnPointAndSwimLeft) {
   Load({.faune = 89});
   Census census(h.engine());
