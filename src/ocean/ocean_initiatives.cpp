@@ -43,7 +43,8 @@ void Ocean::Initiative() {
   Put(Go_TextInitiative, T(Numbered("Ini_", n, "_Text")) + "\n<color=#2E7D32>" + T("Ini_SiFinancée") + EffetsÉcrits(row.financée) +
                              "</color>\n<color=#C62828>" + T("Ini_SiRefusée") + EffetsÉcrits(row.refusée) + "</color>");
   Show(Go_Initiative, true);
-  if (Go_PrixInitiative) Go_PrixInitiative->text = tables.initiatives[static_cast<std::size_t>(n)].libellé;
+  // The price written as the player's language writes it ("5 $", "$5").
+  if (Go_PrixInitiative) Go_PrixInitiative->text = EnDollars(row.prix);
   p.SetString(Numbered("Initiative_", n), "Ok");
   Show(PasAssezIni, false);
 }

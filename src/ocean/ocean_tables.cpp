@@ -109,7 +109,6 @@ OceanTables ParseOceanTables(const std::string& text, const std::string& source)
   Numérotés(Section(root, "initiatives"), "initiative", "n", 5, true, [&t](const DataElement& e, int n) {
     OceanInitiative& i = t.initiatives[static_cast<std::size_t>(n)];
     i.prix = e.Int("price");
-    i.libellé = e.Text("label");
     i.financée = ChangesOf(e, "funded");
     i.refusée = ChangesOf(e, "refused");
   });

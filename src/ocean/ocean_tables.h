@@ -37,7 +37,6 @@ struct OceanAction {
 
 struct OceanInitiative {
   int prix = 0;
-  std::string libellé;  // the price as the panel shows it
   OceanChanges financée, refusée;
 };
 

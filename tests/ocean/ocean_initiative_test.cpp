@@ -28,9 +28,26 @@ TEST_F(OceanTest, AnInitiativeComesFromDayTwentyOneSixteenDaysAfterTheLastOnADay
     EXPECT_EQ(o.DernièreInitiative, 1) << label;  // reset, then the next day started at once
     EXPECT_EQ(Str("Initiative_3"), "Ok") << label;
     EXPECT_EQ(h.TextOf("Go_TitreInitiative"), Txt("Ini_3_Titre")) << label;
-    EXPECT_EQ(h.TextOf("Go_PrixInitiative"), "5 $") << label;
+    EXPECT_EQ(h.TextOf("Go_PrixInitiative"), "5\u00a0$") << label;
     EXPECT_EQ(h.engine().clock().timeScale(), 0) << label;
   }
+}
+
+// The fund button writes its price as the player's language does, as every other price.
+TEST_F(OceanTest, TheInitiativePriceIsWrittenTheEnglishWayInEnglish) {
+  h.prefs().SetInt("Langue", 1);
+  Ocean& o = Quiet();
+  o.state.Jour = 20;
+  o.DernièreInitiative = 15;
+  o.state.Dollar = 10;
+  h.random().ClearScript();
+  h.random().ScriptInt(9);
+  o.LancerCoroutineDate();
+  o.state.Océan = 50;
+  h.random().ScriptInts({2, 3});
+  h.Frames(21);
+  ASSERT_TRUE(h.Shown("Go_Initiative"));
+  EXPECT_EQ(h.TextOf("Go_PrixInitiative"), "$5");
 }
 
 TEST_F(OceanTest, APoorPlayerDrawsInitiativesFromTwentyValues) {
