@@ -50,6 +50,8 @@ void Ocean::OnLoad() {
   if (AnimationOcean* sea = engine().FindBehaviour<AnimationOcean>()) sea->Watch(*this);
   LireTables();
   Clean();
+  if (Slide_Océan) variations[0].gauge = &Slide_Océan->object();
+  if (Slide_Influence) variations[1].gauge = &Slide_Influence->object();
   ReadTexts({"Conseil_Perdu_1", "Conseil_Perdu_2", "Conseil_Perdu_3", "Conseil_Espèces", "Conseil_Vitesse",
              "Conseil_PireEtat", "Conseil_Climat", "Conseil_PlusDur", "Réchauffement_Sur"});
 

@@ -162,10 +162,24 @@ void GameScript::RetenirJauges() {
 }
 
 // Said once the panel is out of the way, in real time, so it shows whatever the speed.
+namespace {
+
+// Says a gauge's change for a moment, from the next frame: the press that closes the panel may
+// also be the one on which the tutorial brings that gauge into sight, or keeps it out.
+Routine SayChange(const GaugeChange* change) {
+  co_await NextFrame();
+  if (change->gauge && !change->gauge->IsShown()) co_return;
+  Show(&change->label->object(), true);
+  co_await WaitReal(2.5);
+  Show(&change->label->object(), false);
+}
+
+}  // namespace
+
 void GameScript::MontrerVariations() {
   const std::array<float, 2> now = Gauges();
   for (std::size_t i = 0; i < variations.size(); ++i)
-    if (variations[i].Update(now[i], texts.currentLanguage)) StartRoutine(Notice(&variations[i].label->object(), WaitReal(2.5)));
+    if (variations[i].Update(now[i], texts.currentLanguage)) StartRoutine(SayChange(&variations[i]));
 }
 
 Routine GameScript::PasAssezArgent() {

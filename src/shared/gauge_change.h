@@ -5,12 +5,16 @@
 
 namespace bv {
 
+class SceneObject;
 class Text;
 
 // What a purchase did to a gauge, said beside it for a moment: "▲ +1,2" or "▼ −0,5". The arrow
 // and the sign tell the way as well as the colour does.
 struct GaugeChange {
   Text* label = nullptr;
+  // The gauge it speaks of, when the game knows it: a change is not said beside a gauge the
+  // player cannot see (the tutorial brings the gauges in one by one).
+  const SceneObject* gauge = nullptr;
   float before = 0;
 
   // Remembers the gauge's value before the player acts.

@@ -516,6 +516,7 @@ TEST_F(ForestTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) 
   EXPECT_FALSE(h.Shown("Variation_Influence")) << "said when the gauges are in sight again";
   ASSERT_TRUE(h.Press("ForetMainScript.Back"));
   ASSERT_GT(f.forêt.Influence, before) << "action 13 brings a hundred companies round at once";
+  h.Frames(1);  // said from the frame after the panel closes
   ASSERT_TRUE(h.Shown("Variation_Influence"));
   const std::string said = h.TextOf("Variation_Influence");
   EXPECT_EQ(said.rfind("▲ +", 0), 0u) << said;
@@ -527,6 +528,7 @@ TEST_F(ForestTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) 
   // Opening and closing again with nothing bought says nothing.
   ASSERT_TRUE(h.Press("ForetMainScript.Action"));
   ASSERT_TRUE(h.Press("ForetMainScript.Back"));
+  h.Frames(1);
   EXPECT_FALSE(h.Shown("Variation_Influence"));
   EXPECT_FALSE(h.Shown("Variation_Durabilité"));
 }

@@ -151,6 +151,7 @@ TEST_F(OceanTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) {
   o.Acheter();
   EXPECT_FALSE(h.Shown("Variation_Océan")) << "said when the gauges are in sight again";
   o.Back();
+  h.Frames(1);  // said from the frame after the panel closes
   ASSERT_TRUE(h.Shown("Variation_Océan"));
   std::string said = h.TextOf("Variation_Océan");
   EXPECT_EQ(said.rfind("▲ +", 0), 0u) << said;
@@ -162,6 +163,7 @@ TEST_F(OceanTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) {
   // Opening and closing again with nothing bought says nothing.
   o.Action();
   o.Back();
+  h.Frames(1);
   EXPECT_FALSE(h.Shown("Variation_Océan"));
 }
 

@@ -110,6 +110,12 @@ TEST_F(TutorielTest, TheSixteenStepsEachLeaveFreeOnlyTheirControl) {
   // Chapter 2: the ocean gauge and a risky action; the days now pass.
   EXPECT_EQ(step(), 5);
   EXPECT_TRUE(h.Shown("BarreEtatOcean"));
+  // The purchase's change is said beside the ocean gauge now in sight, not under the influence
+  // gauge the tutorial has not brought in yet.
+  h.Frames(1);
+  EXPECT_FALSE(h.Shown("BarreInflu"));
+  EXPECT_TRUE(h.Shown("Variation_Océan"));
+  EXPECT_FALSE(h.Shown("Variation_Influence"));
   EXPECT_EQ(Counter("Go_Tuto_1_0", false), "2/4");
   int day = o.state.Jour;
   h.GameSeconds(2);
