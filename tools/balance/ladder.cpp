@@ -10,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/scene_object.h"
+#include "platform/components.h"
+#include "shared/catalogue_view.h"
 #include "support/median.h"
 
 namespace bv::balance {
@@ -154,6 +157,19 @@ void WriteCsv(std::ostream& out, const std::vector<LadderRow>& rows) {
     out << r.game << ',' << r.player << ',' << DifficultyName(r.difficulty) << ',' << r.games << ',' << r.wins << ','
         << r.losses << ',' << r.WinRate() << ',' << r.medianWinLength << ',' << r.medianScore << ',' << r.medianMinutes
         << '\n';
+}
+
+std::vector<int> CatalogueOrder::All() const {
+  std::vector<int> v;
+  for (int n = 0; n < static_cast<int>(shown.size()); ++n) v.push_back(n);
+  return v;
+}
+
+bool Bought(const Preferences& prefs, int n) { return prefs.GetString("Action_" + std::to_string(n)) == "Ok"; }
+
+bool Buyable(const CatalogueView& catalogue, const Preferences& prefs, int n) {
+  const Button* b = catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
+  return b->interactable && !Bought(prefs, n) && catalogue.Verrou(prefs, n) < 0;
 }
 
 CatalogueOrder ReadCatalogueOrder(const std::vector<SceneObject*>& buttons, const std::vector<std::string>& tabContents) {

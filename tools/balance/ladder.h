@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace bv {
+class CatalogueView;
+class Preferences;
 class Random;
 class SceneObject;
 }  // namespace bv
@@ -65,8 +67,16 @@ void WriteCsv(std::ostream& out, const std::vector<LadderRow>& rows);
 struct CatalogueOrder {
   std::map<int, int> tab;
   std::vector<int> shown;
+  // Every action's number, from 0 up.
+  std::vector<int> All() const;
 };
 CatalogueOrder ReadCatalogueOrder(const std::vector<SceneObject*>& buttons, const std::vector<std::string>& tabContents);
+
+// Whether action `n` is bought in the game the store holds.
+bool Bought(const Preferences& prefs, int n);
+// Whether a player may buy action `n` now, as the panel shows it: its row pressable, the action
+// not bought yet and not locked behind another.
+bool Buyable(const CatalogueView& catalogue, const Preferences& prefs, int n);
 
 // The choices that players of both games make alike over a catalogue, with `open` telling
 // which actions they may buy and `price` their prices.

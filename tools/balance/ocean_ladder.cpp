@@ -59,19 +59,14 @@ class Player {
   Ocean& ocean() { return *h_.FindBehaviour<Ocean>(); }
   int Price(int n) { return ocean().Coût[static_cast<std::size_t>(n)]; }
   bool Risky(int n) { return order_.tab.at(n) == 1; }
-  std::vector<int> All() {
-    std::vector<int> v;
-    for (int n = 0; n < static_cast<int>(order_.shown.size()); ++n) v.push_back(n);
-    return v;
-  }
+  std::vector<int> All() const { return order_.All(); }
   int Cheapest(const std::vector<int>& among) { return shopper_.Cheapest(among); }
-  bool Bought(int n) { return h_.prefs().GetString("Action_" + std::to_string(n)) == "Ok"; }
+  bool Bought(int n) { return balance::Bought(h_.prefs(), n); }
 
   // Open to this player: unlocked, not bought, not taken away by the limits.
   bool Open(int n) {
     if (limits_.without.count(n) || (limits_.noRiskyTab && Risky(n))) return false;
-    Button* b = ocean().catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
-    return b->interactable && !Bought(n) && ocean().catalogue.Verrou(h_.prefs(), n) < 0;
+    return Buyable(ocean().catalogue, h_.prefs(), n);
   }
 
   GameOutcome Play(int maxDays) {
