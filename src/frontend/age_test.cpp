@@ -4,6 +4,7 @@
 #include "platform/components.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
+#include "shared/click_guard.h"
 #include "shared/stored_keys.h"
 
 BV_REGISTER_BEHAVIOUR(AgeTest, "AgeTest")
@@ -17,6 +18,7 @@ void AgeTest::Describe(bv::ClassBuilder<AgeTest>& c) {
       .Field("Test1", &AgeTest::Test1)
       .Field("Test2", &AgeTest::Test2)
       .Field("ToutAccpter", &AgeTest::ToutAccpter)
+      .Field("Garde", &AgeTest::Garde)
       .Field("spr_Checked", &AgeTest::spr_Checked)
       .Field("spr_Unchecked", &AgeTest::spr_Unchecked)
       .Op("PushAge", &AgeTest::PushAge)
@@ -67,5 +69,6 @@ void AgeTest::TestLesConditions() {
 void AgeTest::Jai16Ans() {
   if (!Accepte1 || !Accepte2) return;
   engine().prefs().SetString(bv::keys::kAge, bv::keys::kTrue);
+  if (Garde) Garde->Hold();
   engine().Remove(object());
 }

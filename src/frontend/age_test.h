@@ -5,6 +5,8 @@
 #include "platform/field_types.h"
 #include "platform/registry.h"
 
+class ClickGuard;
+
 namespace bv {
 class Button;
 class Text;
@@ -24,6 +26,8 @@ class AgeTest : public bv::Behaviour {
   bv::Button* Test1 = nullptr;
   bv::Button* Test2 = nullptr;
   bv::Button* ToutAccpter = nullptr;
+  // The menu's own guard: confirming uncovers buttons that the rest of a double click must miss.
+  ClickGuard* Garde = nullptr;
   bv::Picture spr_Checked;
   bv::Picture spr_Unchecked;
   bool Accepte1 = false;

@@ -17,6 +17,11 @@ void ClickGuard::OnLoad() {
 
 void ClickGuard::OnFirstFrame() { StartRoutine(Lift(Remaining())); }
 
+void ClickGuard::Hold() {
+  object().SetShown(true);
+  StartRoutine(Lift(Remaining()));
+}
+
 double ClickGuard::Remaining() const { return Seconds - (engine().clock().realTime() - engine().ui().lastPressTime()); }
 
 bv::Routine ClickGuard::Lift(double seconds) {

@@ -126,7 +126,41 @@ TEST_F(ConsentGate, ConfirmWorksOnlyWithBothBoxesTicked) {
   EXPECT_EQ(h.prefs().GetString("Age"), "true");
   h.Frames(1);
   EXPECT_FALSE(h.Exists("AgeTest"));
+  h.RealSeconds(1);
   EXPECT_TRUE(h.Press("Menu.ChangeScene"));  // the menu beneath is reachable now
+}
+
+// "Quitter" lies under the confirm button, and Enter is also "Nouvelle partie"'s key: the second
+// half of a hasty double click or double Enter must not quit the game or start a new one the
+// player has not seen.
+TEST_F(ConsentGate, TheRestOfADoubleConfirmLeavesTheMenuBeneathUntouched) {
+  const std::function<void(Harness&)> second_halves[] = {
+      [](Harness& g) { g.DoubleClick("AgeTest/Panneau/ToutAccpter", 0.5f); },
+      [](Harness& g) { g.DoubleClick("AgeTest/Panneau/ToutAccpter", 0.5f, 3); },
+      [](Harness& g) {
+        g.engine().ui().Key("Return");
+        g.Frames(1);
+        g.engine().ui().Key("Return");
+        g.Frames(1);
+      },
+  };
+  for (std::size_t way = 0; way < std::size(second_halves); ++way) {
+    Harness g;
+    g.prefs().SetInt("Langue", 0);
+    g.LoadScene("Menu");
+    g.Frames(1);
+    ASSERT_TRUE(g.Press("AgeTest.PushAge"));
+    ASSERT_TRUE(g.Press("AgeTest.PushConfidentialité"));
+    g.RealSeconds(1);
+    second_halves[way](g);
+    g.Frames(3);
+    EXPECT_EQ(g.prefs().GetString("Age"), "true") << "way " << way;
+    EXPECT_FALSE(g.Exists("AgeTest")) << "way " << way;
+    EXPECT_FALSE(g.engine().quitRequested()) << "way " << way;
+    EXPECT_FALSE(g.Shown("loading")) << "way " << way << ": no scene is on its way";
+    g.RealSeconds(1);
+    EXPECT_TRUE(g.Press("Menu.GoSetting")) << "way " << way << ": the menu answers a later click";
+  }
 }
 
 TEST_F(ConsentGate, ClickingALabelTicksItsBoxAsTheBoxDoes) {
