@@ -2,6 +2,7 @@
 #include "ladder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
@@ -118,19 +119,105 @@ std::vector<GameOutcome> PlayAll(const std::vector<Job>& jobs, const PlayFn& pla
 
 }  // namespace
 
-std::vector<LadderRow> RunLadder(const LadderRequest& request, const PlayFn& play) {
+std::vector<std::vector<GameOutcome>> PlayLadder(const LadderRequest& request, const PlayFn& play) {
   std::vector<Job> jobs;
   for (int p = 0; p < static_cast<int>(request.players.size()); ++p)
     for (int d : request.difficulties)
       for (int g = 0; g < request.games; ++g) jobs.push_back({p, d, request.firstSeed + static_cast<std::uint64_t>(g)});
   const std::vector<GameOutcome> outcomes = PlayAll(jobs, play, request.threads);
-  std::vector<LadderRow> rows;
+  std::vector<std::vector<GameOutcome>> rows;
   const auto games = static_cast<std::size_t>(request.games);
-  for (std::size_t first = 0; first < jobs.size(); first += games) {
-    std::vector<GameOutcome> part(outcomes.begin() + static_cast<long>(first), outcomes.begin() + static_cast<long>(first + games));
-    rows.push_back(Summarise(request, jobs[first].player, jobs[first].difficulty, part));
-  }
+  for (std::size_t first = 0; first < jobs.size(); first += games)
+    rows.emplace_back(outcomes.begin() + static_cast<long>(first), outcomes.begin() + static_cast<long>(first + games));
   return rows;
+}
+
+std::vector<LadderRow> RunLadder(const LadderRequest& request, const PlayFn& play) {
+  const auto played = PlayLadder(request, play);
+  std::vector<LadderRow> rows;
+  const std::size_t levels = request.difficulties.size();
+  for (std::size_t r = 0; r < played.size(); ++r)
+    rows.push_back(Summarise(request, static_cast<int>(r / levels), request.difficulties[r % levels], played[r]));
+  return rows;
+}
+
+double SignTest(int a, int b) {
+  const int n = a + b;
+  if (n == 0) return 1;
+  const int k = std::min(a, b);
+  // The binomial tail P(X <= k) for n fair tosses, summed in logarithms so that a few hundred
+  // games do not overflow.
+  double tail = 0;
+  for (int i = 0; i <= k; ++i)
+    tail += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) - n * std::log(2.0));
+  return std::min(1.0, 2 * tail);
+}
+
+PairedRow ComparePaired(const std::vector<GameOutcome>& with, const std::vector<GameOutcome>& without) {
+  if (with.size() != without.size()) throw std::invalid_argument("paired games must be played on the same seeds");
+  PairedRow row;
+  row.games = static_cast<int>(with.size());
+  std::vector<int> lengthsWith, lengthsWithout;
+  for (std::size_t g = 0; g < with.size(); ++g) {
+    const GameOutcome& a = with[g];
+    const GameOutcome& b = without[g];
+    if (a.won) {
+      ++row.winsWith;
+      lengthsWith.push_back(a.length);
+    }
+    if (b.won) {
+      ++row.winsWithout;
+      lengthsWithout.push_back(b.length);
+    }
+    if (a.won != b.won) ++row.changed;
+    if ((a.won && !b.won) || (a.won && b.won && a.length < b.length)) ++row.better;
+    if ((b.won && !a.won) || (a.won && b.won && b.length < a.length)) ++row.worse;
+  }
+  row.medianWith = test::Median(lengthsWith);
+  row.medianWithout = test::Median(lengthsWithout);
+  row.p = SignTest(row.better, row.worse);
+  return row;
+}
+
+std::vector<PairedRow> RunPaired(const LadderRequest& request, const std::string& player, const PlayFn& play) {
+  const auto played = PlayLadder(request, play);
+  const std::size_t levels = request.difficulties.size();
+  std::vector<PairedRow> rows;
+  for (std::size_t v = 1; v < request.players.size(); ++v)
+    for (std::size_t d = 0; d < levels; ++d) {
+      PairedRow row = ComparePaired(played[d], played[v * levels + d]);
+      row.game = request.game;
+      row.player = player;
+      row.variant = request.players[v];
+      row.difficulty = request.difficulties[d];
+      rows.push_back(row);
+    }
+  return rows;
+}
+
+void PrintPaired(std::ostream& out, const std::vector<PairedRow>& rows) {
+  char line[220];
+  std::snprintf(line, sizeof line, "%-7s %-10s %-18s %-7s %6s %9s %8s %8s %11s %14s %7s %6s %8s %5s %s\n", "game", "player",
+                "variant", "level", "games", "win with", "without", "change", "changed", "median with", "without",
+                "better", "worse", "p", "live");
+  out << line;
+  for (const PairedRow& r : rows) {
+    std::snprintf(line, sizeof line, "%-7s %-10s %-18s %-7s %6d %8.1f%% %7.1f%% %+7.1f %11d %14.1f %7.1f %6d %8d %5.3f %s\n",
+                  r.game.c_str(), r.player.c_str(), r.variant.c_str(), DifficultyName(r.difficulty), r.games,
+                  r.games ? 100.0 * r.winsWith / r.games : 0.0, r.games ? 100.0 * r.winsWithout / r.games : 0.0,
+                  r.WinRateChange(), r.changed, r.medianWith, r.medianWithout, r.better, r.worse, r.p,
+                  r.Live() ? "yes" : "no");
+    out << line;
+  }
+}
+
+void WritePairedCsv(std::ostream& out, const std::vector<PairedRow>& rows) {
+  out << "game,player,variant,difficulty,games,wins_with,wins_without,changed,median_with,median_without,better,worse,"
+         "p,live\n";
+  for (const PairedRow& r : rows)
+    out << r.game << ',' << r.player << ',' << r.variant << ',' << DifficultyName(r.difficulty) << ',' << r.games << ','
+        << r.winsWith << ',' << r.winsWithout << ',' << r.changed << ',' << r.medianWith << ',' << r.medianWithout << ','
+        << r.better << ',' << r.worse << ',' << r.p << ',' << (r.Live() ? "yes" : "no") << '\n';
 }
 
 const char* DifficultyName(int difficulty) {

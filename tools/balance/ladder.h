@@ -57,6 +57,43 @@ struct LadderRequest {
 // Runs every game of the request on `threads` workers side by side; the rows come in the order
 // of the players, then of the difficulties, and do not depend on the number of workers.
 std::vector<LadderRow> RunLadder(const LadderRequest& request, const PlayFn& play);
+// The same games, each outcome kept: one list per row of RunLadder, in the order of the seeds.
+std::vector<std::vector<GameOutcome>> PlayLadder(const LadderRequest& request, const PlayFn& play);
+
+// What taking one option away from a player does, measured on the same seeds with and without
+// it, so that the luck of the draws is the same on both sides and only the choice differs.
+struct PairedRow {
+  std::string game;
+  std::string player;
+  std::string variant;  // what was taken away, e.g. "without 12"
+  int difficulty = 0;
+  int games = 0;
+  int winsWith = 0, winsWithout = 0;
+  int changed = 0;  // seeds won on one side only
+  double medianWith = 0, medianWithout = 0;  // median length of the won games
+  // Seeds where the game went better with the option (won only with it, or won sooner with
+  // it) and worse with it; ties are left out of the sign test.
+  int better = 0, worse = 0;
+  double p = 1;  // two-sided sign test of better against worse
+  double WinRateChange() const { return games ? 100.0 * (winsWith - winsWithout) / games : 0; }
+  // The option changes the games beyond what chance explains.
+  bool Live() const { return p < 0.05; }
+};
+
+// Two-sided sign test: the chance of a split at least as uneven as `a` against `b` when each
+// side is a coin toss.
+double SignTest(int a, int b);
+
+// Compares the outcomes of the same seeds with the option (`with`) and without it.
+PairedRow ComparePaired(const std::vector<GameOutcome>& with, const std::vector<GameOutcome>& without);
+
+// Plays request.players[0] as the reference and every later "player" as one variant of it (the
+// same player with an option taken away), all on the same seeds, and compares each variant with
+// the reference on each difficulty. `player` names the player in the rows.
+std::vector<PairedRow> RunPaired(const LadderRequest& request, const std::string& player, const PlayFn& play);
+
+void PrintPaired(std::ostream& out, const std::vector<PairedRow>& rows);
+void WritePairedCsv(std::ostream& out, const std::vector<PairedRow>& rows);
 
 const char* DifficultyName(int difficulty);
 void PrintTable(std::ostream& out, const std::vector<LadderRow>& rows);
