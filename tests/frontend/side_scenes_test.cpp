@@ -208,6 +208,22 @@ TEST_F(Settings, TheTextSizeIsChosenMarkedStoredAndAppliedAtOnce) {
                h.Object("Réglages/Taille 100").Get<bv::Image>()->color);
 }
 
+// The donations panel's close button lies over the text-size buttons.
+TEST_F(Settings, ADoubleClickOnClosingTheDonationsPanelLeavesTheTextSizeAlone) {
+  for (int size : {100, 150}) {
+    h.prefs().SetInt("TailleTexte", size);
+    bv::ApplyDisplaySettings(h.engine());
+    Open();
+    for (float along : {0.2f, 0.5f, 0.8f}) {
+      h.Behaviour<Paramètres>("Main Script").openDons();  // its button needs a donation page
+      h.DoubleClick("go_dons/Panneau/Fermer", along);
+      EXPECT_FALSE(h.Shown("go_dons"));
+      EXPECT_EQ(h.prefs().GetInt("TailleTexte"), size) << "clicked at " << along << " of the button's width";
+      h.RealSeconds(1);
+    }
+  }
+}
+
 TEST_F(Settings, AStoredTextSizeTheGameDoesNotOfferReadsAsTheDesignedSizeWithAWarning) {
   for (int stored : {0, 90, 149, 400, -125}) {
     h.prefs().SetInt("TailleTexte", stored);
