@@ -105,6 +105,19 @@ bool Inside(const bv::Rect& inner, const bv::Rect& outer) {
          inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
+// The button a text is drawn on (its own or an ancestor's), or null.
+const bv::SceneObject* ButtonOf(const bv::SceneObject& o) {
+  for (const bv::SceneObject* p = &o; p; p = p->parent())
+    if (p->Get<bv::Button>()) return p;
+  return nullptr;
+}
+
+bool Overlap(const bv::Rect& a, const bv::Rect& b) {
+  constexpr float kSlack = 0.5f;
+  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > kSlack &&
+         std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > kSlack;
+}
+
 class Readability : public ::testing::TestWithParam<Case> {};
 
 bool IsOcean(const Case& c) { return c.scene == "Océan 4"; }
@@ -244,6 +257,7 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
       if (!label.text.empty())
         measure(PathOf(o) + " \"" + label.text.substr(0, 40) + "\"", label.text, bv::ChartTextLook(label, {}), label.box);
   });
+  std::vector<const bv::SceneObject*> on_buttons;  // shown texts drawn on a button
   h.engine().ForEachObject([&](bv::SceneObject& o) {
     const bv::Text* text = o.Get<bv::Text>();
     if (!text || text->text.empty() || o.removalPending()) return;
@@ -252,7 +266,14 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
     measure(where, text->text, bv::LookOf(*text), r);
     if (const bv::SceneObject* frame = FrameOf(o); frame && !Inside(r, frame->WorldRect()))
       faults << where << ": its box leaves its frame " << frame->name << "\n";
+    if (o.IsShown() && ButtonOf(o)) on_buttons.push_back(&o);
   });
+  // Two labels of one button that share room run into each other once they grow ("✓Normal").
+  for (std::size_t i = 0; i < on_buttons.size(); ++i)
+    for (std::size_t j = i + 1; j < on_buttons.size(); ++j)
+      if (ButtonOf(*on_buttons[i]) == ButtonOf(*on_buttons[j]) &&
+          Overlap(on_buttons[i]->WorldRect(), on_buttons[j]->WorldRect()))
+        faults << PathOf(*on_buttons[i]) << " and " << PathOf(*on_buttons[j]) << ": their boxes overlap on one button\n";
   EXPECT_EQ(faults.str(), "");
 }
 
