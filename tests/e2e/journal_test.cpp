@@ -188,9 +188,9 @@ TEST_P(JournalEndToEnd, AGameContinuedAfterARestartShowsItsEarlierTicks) {
   }
   EXPECT_EQ(purchases, 1) << "the first launch's purchase";
   ASSERT_FALSE(ticks.empty());
-  EXPECT_EQ(*ticks.begin(), 1);
+  EXPECT_EQ(*ticks.begin(), 0) << "the state the game started from";
   EXPECT_EQ(*ticks.rbegin(), Ticks(continued));
-  EXPECT_EQ(ticks.size(), static_cast<std::size_t>(Ticks(continued))) << "no tick missing";
+  EXPECT_EQ(ticks.size(), static_cast<std::size_t>(Ticks(continued)) + 1) << "no tick missing";
 
   ASSERT_TRUE(before.valid() && after.valid());
   const int inked = before.Count(game().firstTimeX, game().timeRow, kTimeW, kTimeH, [&before](float x, float y) {
