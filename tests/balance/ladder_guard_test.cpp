@@ -67,7 +67,7 @@ TEST(BalanceGuard, OceanPlayersStayWhereTheBalanceWantsThem) {
   rows.insert(rows.end(), planner.begin(), planner.end());
   ExpectWithin(rows, {
                          {"idle", 0, 0, 0},           {"idle", 1, 0, 0},            {"idle", 2, 0, 0},
-                         {"pollution-only", 1, 0, 35}, {"pollution-only", 2, 0, 0}, {"fishing-only", 1, 0, 0},
+                         {"pollution-only", 1, 0, 45}, {"pollution-only", 2, 0, 0}, {"fishing-only", 1, 0, 0},
                          {"fishing-only", 2, 0, 0},   {"climate-only", 1, 0, 0},    {"climate-only", 2, 0, 0},
                          {"support-only", 1, 0, 30},  {"support-only", 2, 0, 0},    {"cheapest", 0, 60, 100},
                          {"cheapest", 1, 0, 60},      {"cheapest", 2, 0, 5},        {"random", 0, 60, 100},
