@@ -114,7 +114,7 @@ TEST_P(EffectLine, ShowsTheValuesThePurchaseWillApply) {
   h.prefs().SetInt("Langue", GetParam().language);
   Ocean& o = Quiet(GetParam().difficulty);
   o.Action();
-  o.Click(3);  // wildlife +8 in the table
+  o.Click(12);  // wildlife +10 in the table
   EXPECT_NE(o.catalogue.description->text.find(GetParam().shows), std::string::npos) << o.catalogue.description->text;
   float before = o.state.Faune;
   o.state.Dollar = 20;
@@ -123,9 +123,9 @@ TEST_P(EffectLine, ShowsTheValuesThePurchaseWillApply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, EffectLine,
-                         ::testing::Values(EffectCase{"EasyFrench", 0, 0, "Faune\u00a0+9,6", 9.6f},
-                                           EffectCase{"NormalFrench", 1, 0, "Faune\u00a0+8", 8},
-                                           EffectCase{"HardEnglish", 2, 1, "Wildlife\u00a0+5.6", 5.6f}),
+                         ::testing::Values(EffectCase{"EasyFrench", 0, 0, "Faune\u00a0+12", 12},
+                                           EffectCase{"NormalFrench", 1, 0, "Faune\u00a0+10", 10},
+                                           EffectCase{"HardEnglish", 2, 1, "Wildlife\u00a0+7", 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OceanTest, ARiskyActionsOutcomesAreShownAsWritten) {
