@@ -34,7 +34,7 @@ namespace {
 constexpr std::size_t kCodeLength = 12;
 constexpr int kBonusCount = 8;
 
-std::string BonusTitleKey(int bonus) { return "Bonus_" + std::to_string(bonus) + "_Title"; }
+std::string BonusTitleKey(int bonus) { return bv::Numbered("Bonus_", bonus, "_Title"); }
 
 // The labels of the scene, each on the object of the same name.
 constexpr const char* kLabels[] = {"Titre", "Créer_Titre", "Créer_Aide", "Mode_Titre", "Niveau_Titre", "Bonus_Titre",
