@@ -159,6 +159,7 @@ void GameScript::NoterAchat(const std::string& kind, const std::string& label) c
 void GameScript::RetenirJauges() {
   const std::array<float, 2> now = Gauges();
   for (std::size_t i = 0; i < variations.size(); ++i) variations[i].Remember(now[i]);
+  jaugesRetenues_ = true;
 }
 
 // Said once the panel is out of the way, in real time, so it shows whatever the speed.
@@ -177,6 +178,8 @@ Routine SayChange(const GaugeChange* change) {
 }  // namespace
 
 void GameScript::MontrerVariations() {
+  if (!jaugesRetenues_) return;
+  jaugesRetenues_ = false;
   const std::array<float, 2> now = Gauges();
   for (std::size_t i = 0; i < variations.size(); ++i)
     if (variations[i].Update(now[i], texts.currentLanguage)) StartRoutine(SayChange(&variations[i]));

@@ -3,6 +3,8 @@
 // tutorial that shows dollars the game does not hold, an initiative paid but not saved, a
 // detail area that outlives the panel, an effect line that hides the difficulty.
 
+#include <cmath>
+
 #include "ocean_fixture.h"
 #include "platform/rounding.h"
 #include "shared/gauge_change.h"
@@ -165,6 +167,18 @@ TEST_F(OceanTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) {
   o.Back();
   h.Frames(1);
   EXPECT_FALSE(h.Shown("Variation_Océan"));
+  // Nor does a message closed days later, though closing it closes the action panel too: the
+  // days' drift is no purchase.
+  const float closed = o.state.Océan;
+  StartDay();
+  h.GameSeconds(6);
+  ASSERT_GT(std::abs(o.state.Océan - closed), 0.1f) << "the days moved the gauge";
+  o.DemandeSauvegarde();
+  h.Frames(1);
+  o.CacherInformation();
+  h.Frames(1);
+  EXPECT_FALSE(h.Shown("Variation_Océan")) << h.TextOf("Variation_Océan");
+  EXPECT_FALSE(h.Shown("Variation_Influence")) << h.TextOf("Variation_Influence");
 }
 
 TEST(GaugeChange, TellsTheWayByArrowAndSignAndSaysNothingForAChangeThatRoundsAway) {
