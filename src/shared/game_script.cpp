@@ -195,9 +195,13 @@ void GameScript::ShowLoss(const std::string& refTitre, const std::string& refTex
   Pause();
   SoundEffects::Play("loss");
   panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
-  AjouterConseil(panneaux.loss.texte, refConseil);
-  if (const std::string codes = ChallengeEnd(false, 0); !codes.empty() && panneaux.loss.texte)
-    panneaux.loss.texte->text += "\n\n" + codes;
+  // In a class challenge the codes the pupil hands in take the tip's place: the message's box
+  // holds two more lines, not three or four.
+  if (const std::string codes = ChallengeEnd(false, 0); codes.empty()) {
+    AjouterConseil(panneaux.loss.texte, refConseil);
+  } else if (panneaux.loss.texte) {
+    panneaux.loss.texte->text += "\n" + codes;
+  }
   journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
 }

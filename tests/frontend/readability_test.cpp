@@ -26,6 +26,7 @@
 #include "platform/text_report.h"
 #include "platform/window_presenter.h"
 #include "ocean/ocean.h"
+#include "shared/challenge_code.h"
 #include "shared/display_settings.h"
 #include "support/harness.h"
 
@@ -45,7 +46,9 @@ struct Window {
 // purchase shown, the question before a risky purchase, the money panel, an information panel
 // (the ocean's news, the forest's risky outcome), the forest's fire and warning panels, an
 // ocean initiative, or the tutorial's first step.
-enum class Moment { Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial };
+enum class Moment {
+  Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial, ChallengeLost
+};
 
 struct Case {
   std::string scene;
@@ -58,7 +61,7 @@ struct Case {
 
 std::string NameOf(const Case& c) {
   const char* moments[] = {"", "_actions", "_won", "_lost", "_journal", "_risky", "_more_dollars", "_information",
-                           "_fire", "_warning", "_initiative", "_tutorial"};
+                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost"};
   const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
@@ -123,6 +126,13 @@ class Readability : public ::testing::TestWithParam<Case> {};
 bool IsOcean(const Case& c) { return c.scene == "Océan 4"; }
 
 // Plays a few days or weeks with a purchase, so that the charts have lines and a mark.
+// A class challenge's game is a new game started from the code the pupil typed.
+void AskChallenge(Harness& h, const Case& c) {
+  if (c.moment != Moment::ChallengeLost) return;
+  const auto mode = IsOcean(c) ? bv::Challenge::Mode::kOcean : bv::Challenge::Mode::kForest;
+  h.prefs().SetString("Défi_Demandé", bv::EncodeChallenge(bv::NewChallenge(mode, 2, 3, 7)));
+}
+
 void PlayAWhile(Harness& h, const Case& c) {
   const std::string script = IsOcean(c) ? "Ocean." : "ForetMainScript.";
   h.GameSeconds(3);
@@ -193,9 +203,12 @@ void Reach(Harness& h, const Case& c) {
     h.Frames(2);
     return;
   }
-  ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
+  // A class challenge's game asks no tutorial question.
+  if (c.moment != Moment::ChallengeLost) {
+    ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
+  }
   h.Frames(1);
-  if (c.moment >= Moment::Risky) {
+  if (c.moment >= Moment::Risky && c.moment != Moment::ChallengeLost) {
     OpenPanel(h, c);
     h.Frames(2);
     return;
@@ -215,7 +228,8 @@ void Reach(Harness& h, const Case& c) {
   auto* ocean = h.FindBehaviour<bv::Ocean>();
   auto* forest = h.FindBehaviour<bv::ForetMainScript>();
   if (c.moment == Moment::Won) return ocean ? ocean->Gagner() : forest->Gagné();
-  if (c.moment == Moment::Lost) return ocean ? ocean->Perdu("Perdu_Titre_1", "Perdu_Text_1") : forest->Perdu(true);
+  if (c.moment == Moment::Lost || c.moment == Moment::ChallengeLost)
+    return ocean ? ocean->Perdu("Perdu_Titre_1", "Perdu_Text_1") : forest->Perdu(true);
   h.engine().ui().Key("Escape");
   ASSERT_TRUE(h.Press(ocean ? "Ocean.AfficherJournal" : "ForetMainScript.AfficherJournal"));
   bv::Chart& chart = *h.Object("chart_Journal").Get<bv::Chart>();
@@ -230,6 +244,7 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   h.prefs().SetInt("Langue", c.language);
   h.prefs().SetInt("TailleTexte", c.textSize);
   bv::ApplyDisplaySettings(h.engine());
+  AskChallenge(h, c);
   h.LoadScene(c.scene);
   h.Frames(3);
   Reach(h, c);
@@ -288,7 +303,9 @@ std::string FormatFaults(const bv::ReportLine& line, int language) {
   bool hyphen = false;
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
     glued = glued || (digit(t[i]) && (t[i + 1] == '$' || t[i + 1] == '%'));
-    hyphen = hyphen || (t[i] == '-' && digit(t[i + 1]));
+    // Between two letters or digits a hyphen joins (a code's groups: "KEM6-5GRG"); a minus starts a number.
+    const bool joins = i > 0 && std::isalnum(static_cast<unsigned char>(t[i - 1]));
+    hyphen = hyphen || (t[i] == '-' && digit(t[i + 1]) && !joins);
   }
   const bool spaced = t.find(" %") != std::string::npos || t.find("\u00a0%") != std::string::npos ||
                       t.find("\u202f%") != std::string::npos;
@@ -316,6 +333,7 @@ std::vector<bv::ReportLine> ReportOf(const Case& c) {
   if (!presenter) return {};
   bv::WindowPresenter& window = *presenter;
   h.engine().SetPresenter(std::move(presenter));
+  AskChallenge(h, c);
   h.LoadScene(c.scene);
   h.Frames(3);
   Reach(h, c);
@@ -413,6 +431,7 @@ std::vector<Case> AllCases() {
                       Scene{"Océan 4", true, Moment::Won}, Scene{"Océan 4", true, Moment::Lost},
                       Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Actions}, Scene{"Forêt 4", true, Moment::Won},
                       Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal},
+                      Scene{"Océan 4", true, Moment::ChallengeLost}, Scene{"Forêt 4", true, Moment::ChallengeLost},
                       Scene{"Océan 4", true, Moment::Risky}, Scene{"Océan 4", true, Moment::MoreDollars},
                       Scene{"Océan 4", true, Moment::Information}, Scene{"Océan 4", true, Moment::Initiative},
                       Scene{"Océan 4", true, Moment::Tutorial}, Scene{"Forêt 4", true, Moment::Risky},
