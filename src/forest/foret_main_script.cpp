@@ -134,8 +134,6 @@ void ForetMainScript::NewGame() {
   historique.Start(p);
   // A challenge game is the same for every pupil: none of them plays it under the tutorial.
   if (TakeChallenge(true) && ScriptTuto) ScriptTuto->PasTuto();
-  // The state the game starts from is its first point, week 0.
-  historique.Tick(p, forêt.Semaine, ForestFigures(forêt));
 }
 
 void ForetMainScript::LoadLastGame() {
