@@ -457,6 +457,13 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& box, float textScale) {
   // The axes' ticks, as many as their panels' heights leave room for; the gutter is as wide as
   // the widest of their values.
   const std::vector<ChartAxis> axes = AxesOf(chart);
+  // Each panel needs about a row of text's height for its values to be read.
+  const float least_h = static_cast<float>(axes.size()) * kTextLine * s.text;
+  if (chart.times.size() >= 2 && !chart.crampedText.empty() && plot_h < least_h) {
+    layout.plot = {inner_x, box.y + pad, inner_w, std::max(0.0f, box.h - 2 * pad)};
+    layout.labels.push_back({chart.crampedText, layout.plot, f * kTextSize, TextAlign::Centre});
+    return layout;
+  }
   std::vector<Rect> panels = Panels(axes, {inner_x, plot_top, inner_w, plot_h}, kPanelGap * f);
   std::vector<Scale> scales;
   float gutter = 0;
@@ -500,7 +507,7 @@ struct Chart::Cache {
   std::size_t times = 0, series = 0, values = 0, marks = 0, axes = 0;
   bool listsMarks = false;
   float fontSize = 0;
-  std::string title, valueLabel, timeLabel, emptyText;
+  std::string title, valueLabel, timeLabel, emptyText, crampedText;
   ChartLayout layout;
 
   bool Holds(const Chart& c, const Rect& b, float scale, std::uint64_t rev) const {
@@ -508,7 +515,7 @@ struct Chart::Cache {
            shownMark == c.shownMark && revision == rev && times == c.times.size() && series == c.series.size() &&
            values == ValueCount(c) && marks == c.marks.size() && axes == c.axes.size() && listsMarks == c.listsMarks &&
            fontSize == c.fontSize && title == c.title && valueLabel == c.valueLabel && timeLabel == c.timeLabel &&
-           emptyText == c.emptyText;
+           emptyText == c.emptyText && crampedText == c.crampedText;
   }
   static std::size_t ValueCount(const Chart& c) {
     std::size_t n = 0;
@@ -522,7 +529,8 @@ const ChartLayout& Chart::LayoutIn(const Rect& box, float textScale) const {
   if (cache_ && cache_->Holds(*this, box, textScale, revision_)) return cache_->layout;
   cache_ = std::make_shared<Cache>(Cache{box, textScale, shownMark, revision_, times.size(), series.size(),
                                          Cache::ValueCount(*this), marks.size(), axes.size(), listsMarks, fontSize,
-                                         title, valueLabel, timeLabel, emptyText, LayOutChart(*this, box, textScale)});
+                                         title, valueLabel, timeLabel, emptyText, crampedText,
+                                         LayOutChart(*this, box, textScale)});
   return cache_->layout;
 }
 

@@ -350,6 +350,28 @@ std::vector<bv::ReportLine> ReportOf(const Case& c) {
   return lines;
 }
 
+// A risky failure can take the dollars below zero (the forest's cost 3): the top bar writes the
+// count with the minus sign, as every other number of the game.
+TEST(TopBars, ADollarCountBelowZeroTakesTheMinusSign) {
+  for (int language : {0, 1}) {
+    Harness ocean_game;
+    ocean_game.prefs().SetInt("Langue", language);
+    ocean_game.LoadScene("Océan 4");
+    bv::Ocean& ocean = *ocean_game.FindBehaviour<bv::Ocean>();
+    ocean.state.Dollar = -3;
+    ocean.Refresh();
+    EXPECT_EQ(ocean.Coin->text, "\u22123") << "ocean, language " << language;
+
+    Harness forest_game;
+    forest_game.prefs().SetInt("Langue", language);
+    forest_game.LoadScene("Forêt 4");
+    bv::ForetMainScript& forest = *forest_game.FindBehaviour<bv::ForetMainScript>();
+    forest.forêt.Dollar = -3;
+    forest.Refresh();
+    EXPECT_EQ(forest.txt_Dollar->text, "\u22123") << "forest, language " << language;
+  }
+}
+
 class Formats : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Formats, PricesPercentagesAndSignsAreWrittenAsTheLanguageWritesThem) {

@@ -326,6 +326,30 @@ TEST_F(ChartTest, TheValuesOfLowPanelsNeverOverlap) {
   }
 }
 
+// A box that leaves the lines less height than their panels' values need says so in words
+// rather than drawing a flat band under overlapping texts; a box with room draws the lines. A
+// chart given no such words draws what it can.
+TEST_F(ChartTest, ABoxTooLowForTheLinesSaysSoInWords) {
+  chart->axes = {Axis(0, 100), Axis(0, std::nullopt, 4), Axis(0, std::nullopt, 6)};
+  chart->series = {Series({50, 60, 55, 70, 80}, 0), Series({3.4f, 3.5f, 3.2f, 3, 2.6f}, 1),
+                   Series({0, 1, 2, 4, 5.4f}, 2)};
+  chart->crampedText = "Pas assez de place";
+  const Rect box = h.Object("Courbes").WorldRect();
+  struct Case {
+    float height;
+    float textScale;
+    bool said;
+  };
+  for (const Case& c : {Case{box.h, 1, false}, Case{box.h * 0.3f, 1.5f, true}}) {
+    const ChartLayout l = LayOutChart(*chart, {box.x, box.y, box.w, c.height}, c.textScale);
+    EXPECT_EQ(Has(TextsOf(l), "Pas assez de place"), c.said) << c.height;
+    EXPECT_EQ(l.lines.empty(), c.said) << c.height;
+    EXPECT_EQ(l.legend.empty(), c.said) << c.height;
+  }
+  chart->crampedText.clear();
+  EXPECT_FALSE(LayOutChart(*chart, {box.x, box.y, box.w, box.h * 0.3f}, 1.5f).lines.empty());
+}
+
 // The times under the axis run from the first to the last, with round times between that do
 // not crowd each other or the ends.
 TEST_F(ChartTest, TheTimeAxisRunsToTheLastTimeWithRoundTimesBetween) {
