@@ -48,7 +48,7 @@ struct Window {
 // ocean initiative, or the tutorial's first step.
 enum class Moment {
   Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial, ChallengeLost,
-  SavedGamePrompt
+  SavedGamePrompt, LanguagePanel, MistypedCode
 };
 
 struct Case {
@@ -62,7 +62,8 @@ struct Case {
 
 std::string NameOf(const Case& c) {
   const char* moments[] = {"", "_actions", "_won", "_lost", "_journal", "_risky", "_more_dollars", "_information",
-                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost", "_saved_game_prompt"};
+                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost", "_saved_game_prompt", "_language_panel",
+                           "_mistyped_code"};
   const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
@@ -199,6 +200,15 @@ void OpenPanel(Harness& h, const Case& c) {
 
 void Reach(Harness& h, const Case& c) {
   if (c.moment == Moment::Opening) return;
+  if (c.moment == Moment::LanguagePanel) {
+    ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
+    return;
+  }
+  if (c.moment == Moment::MistypedCode) {
+    ASSERT_TRUE(h.Press("DéfiClasse.Touche(A)"));
+    ASSERT_TRUE(h.Press("DéfiClasse.Jouer"));
+    return;
+  }
   if (c.moment == Moment::SavedGamePrompt) {
     h.prefs().SetString("Charger", "Forêt");
     ASSERT_TRUE(h.Press("Menu.ChangeScene"));
@@ -455,6 +465,7 @@ std::vector<Case> AllCases() {
     Moment moment = Moment::Opening;
   };
   for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Menu", true, Moment::SavedGamePrompt},
+                      Scene{"Setting", true, Moment::LanguagePanel}, Scene{"Défi de classe", true, Moment::MistypedCode},
                       Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
                       Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Défi de classe"}, Scene{"Ocean Aide"},
                       Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
