@@ -142,8 +142,9 @@ void ForetMainScript::Calcul() {
 }
 
 void ForetMainScript::Refresh() {
-  Put(txt_Dollar, std::to_string(forêt.Dollar));
-  Put(txt_Dollar_Panel, std::to_string(forêt.Dollar));
+  const std::string dollars = bv::WrittenNumber(std::to_string(forêt.Dollar), texts.currentLanguage);
+  Put(txt_Dollar, dollars);
+  Put(txt_Dollar_Panel, dollars);
   Put(txt_InfluPositive, Compte(forêt.EntrepriseOk));
   Put(txt_InfluNeutre, Compte(forêt.EntrepriseNeutre));
   Put(txt_InfluNégative, Compte(forêt.EntrepriseMauvais));

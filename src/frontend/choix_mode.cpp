@@ -32,8 +32,8 @@ void ChoixMode::OnLoad() {
   Put(txt_Forêt, texts.Lookup("Forêt"));
   Put(txt_Description_Forêt, texts.Lookup("Description_Forêt"));
   bv::Preferences& prefs = engine().prefs();
-  Put(BestScore_Ocean, texts.Lookup("BestScore") + std::to_string(prefs.GetInt(bv::keys::kBestOceanScore)) + " ");
-  Put(BestScore_Forêt, texts.Lookup("BestScore") + std::to_string(prefs.GetInt(bv::keys::kBestForêtScore)) + " ");
+  Put(BestScore_Ocean, texts.Lookup("BestScore") + std::to_string(bv::StoredCount(prefs, bv::keys::kBestOceanScore)) + " ");
+  Put(BestScore_Forêt, texts.Lookup("BestScore") + std::to_string(bv::StoredCount(prefs, bv::keys::kBestForêtScore)) + " ");
 }
 
 void ChoixMode::LoadScene(const std::string& mode) {

@@ -13,13 +13,16 @@ BV_REGISTER_BEHAVIOUR(Confidentialité, "Confidentialité")
 void Confidentialité::Describe(bv::ClassBuilder<Confidentialité>& c) {
   c.Field("Publicité", &Confidentialité::Publicité)
       .Field("Google", &Confidentialité::Google)
+      .Field("Corps", &Confidentialité::Corps)
+      .Field("CorpsAvecLiens", &Confidentialité::CorpsAvecLiens)
       .Op("ShowPrivacy", &Confidentialité::ShowPrivacy)
       .Op("CachePrivacy", &Confidentialité::CachePrivacy)
       .Op("OpenAdsPrivacy", &Confidentialité::OpenAdsPrivacy)
       .Op("OpenGooglePrivacy", &Confidentialité::OpenGooglePrivacy);
 }
 
-// A button alone in its row moves to the middle of it.
+// A button alone in its row moves to the middle of it. The text that speaks of the advertising
+// service's own policy is kept for a build that can open it.
 void Confidentialité::OnLoad() {
   const BuildSettings& settings = BuildSettings::Of(engine());
   std::vector<bv::SceneObject*> shown;
@@ -29,6 +32,7 @@ void Confidentialité::OnLoad() {
     if (!address->empty()) shown.push_back(button);
   }
   if (shown.size() == 1) shown.front()->position.x = 0;
+  if (Corps && !settings.adsPrivacy.empty() && !CorpsAvecLiens.empty()) Corps->text = CorpsAvecLiens;
 }
 
 void Confidentialité::ShowPrivacy() { object().SetShown(true); }

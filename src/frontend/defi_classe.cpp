@@ -16,6 +16,8 @@ void DéfiClasse::Describe(bv::ClassBuilder<DéfiClasse>& c) {
       .Field("CodeSaisi", &DéfiClasse::CodeSaisi)
       .Field("Message", &DéfiClasse::Message)
       .Field("BonusChoisi", &DéfiClasse::BonusChoisi)
+      .Field("BonusOcéan", &DéfiClasse::BonusOcéan)
+      .Field("BonusForêt", &DéfiClasse::BonusForêt)
       .Field("loading", &DéfiClasse::loading)
       .Op("Mode", &DéfiClasse::Mode)
       .Op("Niveau", &DéfiClasse::Niveau)
@@ -30,6 +32,9 @@ void DéfiClasse::Describe(bv::ClassBuilder<DéfiClasse>& c) {
 
 namespace {
 constexpr std::size_t kCodeLength = 12;
+constexpr int kBonusCount = 8;
+
+std::string BonusTitleKey(int bonus) { return bv::Numbered("Bonus_", bonus, "_Title"); }
 
 // The labels of the scene, each on the object of the same name.
 constexpr const char* kLabels[] = {"Titre", "Créer_Titre", "Créer_Aide", "Mode_Titre", "Niveau_Titre", "Bonus_Titre",
@@ -40,9 +45,15 @@ constexpr const char* kLabels[] = {"Titre", "Créer_Titre", "Créer_Aide", "Mode
 void DéfiClasse::OnLoad() {
   texts.Références = {std::begin(kLabels), std::end(kLabels)};
   texts.Références.insert(texts.Références.end(),
-                          {"Bonus_Aucun", "Bonus_Numéro", "Défi_PartieEnCours", "Défi_Erreur_Longueur", "Défi_Erreur_Signe",
+                          {"Bonus_Aucun", "Défi_PartieEnCours", "Défi_Erreur_Longueur", "Défi_Erreur_Signe",
                            "Défi_Erreur_Contrôle", "Défi_Erreur_Version", "Défi_Erreur_Contenu"});
   texts.Reader(engine().prefs(), dictionary);
+  for (int bonus = 0; bonus < kBonusCount; ++bonus) {
+    bonusOcéan_.Références.push_back(BonusTitleKey(bonus));
+    bonusForêt_.Références.push_back(BonusTitleKey(bonus));
+  }
+  bonusOcéan_.Reader(engine().prefs(), BonusOcéan);
+  bonusForêt_.Reader(engine().prefs(), BonusForêt);
   for (const char* label : kLabels) {
     bv::SceneObject* object = engine().Find(std::string("txt_") + label);
     Put(bv::TextOn(object), texts.Lookup(label));
@@ -59,7 +70,8 @@ void DéfiClasse::ShowChoices() {
   Show(engine().FindPath("Créer/Forêt/Choisi"), forest);
   const char* levels[] = {"Créer/Facile/Choisi", "Créer/Normal/Choisi", "Créer/Difficile/Choisi"};
   for (int d = 0; d < 3; ++d) Show(engine().FindPath(levels[d]), d == difficulty_);
-  Put(BonusChoisi, bonus_ < 0 ? texts.Lookup("Bonus_Aucun") : texts.Lookup("Bonus_Numéro") + std::to_string(bonus_));
+  const bv::LanguageReader& bonuses = forest ? bonusForêt_ : bonusOcéan_;
+  Put(BonusChoisi, bonus_ < 0 ? texts.Lookup("Bonus_Aucun") : bonuses.Lookup(BonusTitleKey(bonus_)));
 }
 
 // The code as typed so far, in the groups it is written in, with the places still to fill.
@@ -85,13 +97,13 @@ void DéfiClasse::Niveau(int difficulty) {
 }
 
 void DéfiClasse::BonusPrécédent() {
-  bonus_ = bonus_ <= -1 ? 7 : bonus_ - 1;
+  bonus_ = bonus_ <= -1 ? kBonusCount - 1 : bonus_ - 1;
   Put(CodeCréé, "");
   ShowChoices();
 }
 
 void DéfiClasse::BonusSuivant() {
-  bonus_ = bonus_ >= 7 ? -1 : bonus_ + 1;
+  bonus_ = bonus_ >= kBonusCount - 1 ? -1 : bonus_ + 1;
   Put(CodeCréé, "");
   ShowChoices();
 }

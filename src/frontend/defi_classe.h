@@ -23,6 +23,9 @@ class DéfiClasse : public bv::Behaviour {
  public:
   bv::TextAsset dictionary;
   bv::LanguageReader texts;
+  // The bonus screens' dictionaries, where each game's bonuses get their names.
+  bv::TextAsset BonusOcéan;
+  bv::TextAsset BonusForêt;
   bv::Text* CodeCréé = nullptr;
   bv::Text* CodeSaisi = nullptr;
   bv::Text* Message = nullptr;
@@ -50,6 +53,8 @@ class DéfiClasse : public bv::Behaviour {
   void ShowChoices();
   void ShowTyped();
 
+  bv::LanguageReader bonusOcéan_;
+  bv::LanguageReader bonusForêt_;
   bv::Challenge::Mode mode_ = bv::Challenge::Mode::kOcean;
   int difficulty_ = 1;
   int bonus_ = -1;

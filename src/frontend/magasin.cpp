@@ -30,11 +30,12 @@ void Magasin::OnLoad() {
   ShowGold();
 }
 
-void Magasin::ShowGold() { Put(txt_Or, std::to_string(engine().prefs().GetInt(bv::keys::kOr))); }
+void Magasin::ShowGold() { Put(txt_Or, std::to_string(bv::StoredCount(engine().prefs(), bv::keys::kOr))); }
 
 void Magasin::WinDollars() {
   if (!Récompense) return;
   bv::Preferences& prefs = engine().prefs();
+  prefs.SetInt(bv::keys::kOr, bv::StoredCount(prefs, bv::keys::kOr));
   prefs.AddInt(bv::keys::kOr, 1);
   Récompense = false;
   StartRoutine(Wait());

@@ -40,7 +40,7 @@ class Paramètres : public bv::Behaviour {
   // One button per offered text size, smallest first.
   std::vector<bv::SceneObject*> BoutonsTaille;
   bv::Text* txt_FaireDon = nullptr;
-  bv::SceneObject* BoutonDons = nullptr;  // opens the donation panel; shown only with a donation page
+  bv::SceneObject* BoutonDons = nullptr;  // the card of the button that opens the donation panel; shown only with a donation page
   std::vector<std::string> Références;
   bv::TextAsset dictionary;
   bv::LanguageReader texts;

@@ -132,6 +132,9 @@ void Ocean::NewGame() {
     TutoEnCours = false;
     if (ScriptTuto) ScriptTuto->PasDeTutoriel();
   }
+  // The state the game starts from is its first point: the worst state the end panel names may
+  // be the start's.
+  historique.Tick(p, state.Jour, OceanFigures(state));
 }
 
 void Ocean::LoadLastGame() {

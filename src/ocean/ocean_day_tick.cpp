@@ -104,7 +104,7 @@ void Ocean::Refresh() {
   jaugeOcéan.Show(Slide_Océan, state.Océan);
   if (txt_Océan) txt_Océan->text = Pourcent(state.Océan);
   for (Text* coin : {Coin, Coin2})
-    if (coin) coin->text = std::to_string(state.Dollar);
+    if (coin) coin->text = bv::WrittenNumber(std::to_string(state.Dollar), texts.currentLanguage);
   // The water as warming against the limit that loses the game, orange past two thirds of it.
   const float réchauffement = state.température - kTempératureDépart;
   if (txt_Température) {

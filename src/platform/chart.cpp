@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
@@ -19,6 +20,8 @@ constexpr float kLegendRow = 1.35f;
 constexpr float kSwatch = 2.6f;
 constexpr float kSwatchGap = 0.4f;
 constexpr float kNotch = 0.6f;
+// Bold letters are about this much wider than the average ones.
+constexpr float kBoldWidth = 1.15f;
 // A legend's text is about this many font sizes wide a letter, on average over words and
 // figures: enough to choose how many columns it takes. It may shrink to this share of its
 // size to stand beside another, rather than leave the lines no room.
@@ -52,6 +55,7 @@ constexpr float kMarkReach = 18;
 constexpr float kTooltipWidth = 18;
 
 float Bottom(const Rect& r) { return r.y + r.h; }
+float Right(const Rect& r) { return r.x + r.w; }
 
 struct Range {
   float low = 0;
@@ -358,8 +362,12 @@ void LayOutAxes(const std::vector<ChartAxis>& axes, const std::vector<Scale>& sc
                 const Sizes& s, float gutter_x, ChartLayout& layout) {
   const float f = s.font;
   const float row = kTextLine * s.text;
+  // A panel lower than a row of text would write its values over those of the panel above: the
+  // legend still gives each line's range.
+  float written_above = -std::numeric_limits<float>::infinity();  // the bottom of the values above
   for (std::size_t a = 0; a < axes.size(); ++a) {
     const Rect& panel = layout.panels[a];
+    float lowest = written_above;
     const Range range{scales[a].low, scales[a].high};
     auto height_of = [&](float v) { return Bottom(panel) - ScaledIn(range, v) * panel.h; };
     // Every tick has its line; a value is written at both ends and at the ticks between
@@ -377,19 +385,23 @@ void LayOutAxes(const std::vector<ChartAxis>& axes, const std::vector<Scale>& sc
       const Rect box = box_at(y);
       const bool last = i + 1 == ticks.size();
       if (!last && (Bottom(box) > free_above || box.y < Bottom(highest))) continue;
+      if (box.y < written_above) continue;
       free_above = box.y;
+      lowest = std::max(lowest, Bottom(box));
       layout.labels.push_back({WrittenValue(axes[a], std::abs(ticks[i]) < scales[a].step * 1e-3f ? 0 : ticks[i]), box,
                                f * kTextSize, TextAlign::Right});
     }
+    written_above = lowest;
     for (const ChartLimit& limit : axes[a].limits) {
       if (limit.value < range.low || limit.value > range.high) continue;
       const float y = height_of(limit.value);
-      // Named over its line, or under it when the panel has no room above, at its right end but
-      // with the whole width to take when the chart is small.
+      // Named over its line, or under it when the panel has no room above, at its right end, on
+      // a plate of the chart's colour: a line passing under the name would make it unreadable.
       const float top = y - row >= panel.y ? y - row : std::min(y, Bottom(panel) - row);
-      layout.limits.push_back({{{panel.x, y}, panel.w},
-                               {limit.label, {panel.x + kPad * f, top, panel.w - 2 * kPad * f, row},
-                                f * kTextSize, TextAlign::Right, true}});
+      const float room = panel.w - 2 * kPad * f;
+      const float wide = std::min(room, TextWidth(limit.label, s) * kBoldWidth + kPad * f);
+      const Rect box{Right(panel) - kPad * f - wide, top, wide, row};
+      layout.limits.push_back({{{panel.x, y}, panel.w}, {limit.label, box, f * kTextSize, TextAlign::Right, true}});
     }
   }
 }
@@ -445,6 +457,13 @@ ChartLayout LayOutChart(const Chart& chart, const Rect& box, float textScale) {
   // The axes' ticks, as many as their panels' heights leave room for; the gutter is as wide as
   // the widest of their values.
   const std::vector<ChartAxis> axes = AxesOf(chart);
+  // Each panel needs about a row of text's height for its values to be read.
+  const float least_h = static_cast<float>(axes.size()) * kTextLine * s.text;
+  if (chart.times.size() >= 2 && !chart.crampedText.empty() && plot_h < least_h) {
+    layout.plot = {inner_x, box.y + pad, inner_w, std::max(0.0f, box.h - 2 * pad)};
+    layout.labels.push_back({chart.crampedText, layout.plot, f * kTextSize, TextAlign::Centre});
+    return layout;
+  }
   std::vector<Rect> panels = Panels(axes, {inner_x, plot_top, inner_w, plot_h}, kPanelGap * f);
   std::vector<Scale> scales;
   float gutter = 0;
@@ -488,7 +507,7 @@ struct Chart::Cache {
   std::size_t times = 0, series = 0, values = 0, marks = 0, axes = 0;
   bool listsMarks = false;
   float fontSize = 0;
-  std::string title, valueLabel, timeLabel, emptyText;
+  std::string title, valueLabel, timeLabel, emptyText, crampedText;
   ChartLayout layout;
 
   bool Holds(const Chart& c, const Rect& b, float scale, std::uint64_t rev) const {
@@ -496,7 +515,7 @@ struct Chart::Cache {
            shownMark == c.shownMark && revision == rev && times == c.times.size() && series == c.series.size() &&
            values == ValueCount(c) && marks == c.marks.size() && axes == c.axes.size() && listsMarks == c.listsMarks &&
            fontSize == c.fontSize && title == c.title && valueLabel == c.valueLabel && timeLabel == c.timeLabel &&
-           emptyText == c.emptyText;
+           emptyText == c.emptyText && crampedText == c.crampedText;
   }
   static std::size_t ValueCount(const Chart& c) {
     std::size_t n = 0;
@@ -510,7 +529,8 @@ const ChartLayout& Chart::LayoutIn(const Rect& box, float textScale) const {
   if (cache_ && cache_->Holds(*this, box, textScale, revision_)) return cache_->layout;
   cache_ = std::make_shared<Cache>(Cache{box, textScale, shownMark, revision_, times.size(), series.size(),
                                          Cache::ValueCount(*this), marks.size(), axes.size(), listsMarks, fontSize,
-                                         title, valueLabel, timeLabel, emptyText, LayOutChart(*this, box, textScale)});
+                                         title, valueLabel, timeLabel, emptyText, crampedText,
+                                         LayOutChart(*this, box, textScale)});
   return cache_->layout;
 }
 

@@ -77,6 +77,9 @@ class Chart : public Cloneable<Chart> {
   std::string title;       // above everything, when not empty (a picture of the chart alone)
   std::string valueLabel;  // above the lines: how to read them
   std::string emptyText;   // in place of the lines while there are fewer than two times
+  // In place of the lines when the box, at the player's text size, leaves them too little height
+  // to be read: better a word than a flat band under overlapping texts.
+  std::string crampedText;
   // How times are written under the axis (the player's language groups thousands its own
   // way); whole numbers as they are when none is given.
   std::function<std::string(float)> writeTime;

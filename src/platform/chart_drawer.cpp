@@ -202,7 +202,12 @@ void DrawChart(Painter& painter, const Chart& chart, const Rect& box) {
   }
   int slot = 0;
   for (const ChartLabel& label : layout.labels) DrawLabel(painter, chart, slot++, label, chart.ink);
-  for (const ChartLayout::Limit& limit : layout.limits) DrawLabel(painter, chart, slot++, limit.label, kLimit);
+  for (const ChartLayout::Limit& limit : layout.limits) {
+    const Rect& r = limit.label.box;
+    const float margin = 0.2f * chart.fontSize;
+    painter.FillRoundedRect({r.x - margin, r.y, r.w + 2 * margin, r.h}, margin, Faded(chart.background, 0.9f));
+    DrawLabel(painter, chart, slot++, limit.label, kLimit);
+  }
   DrawLegend(painter, chart, layout, slot);
   if (layout.tooltip.text.empty()) return;
   painter.FillRoundedRect(layout.tooltipPlate, 0.3f * chart.fontSize, Faded(chart.ink, 0.92f));

@@ -19,9 +19,9 @@ struct TwoLanguages {
 std::string InBothLanguages(TwoLanguages text);
 
 namespace platform_texts {
-inline constexpr TwoLanguages kDiskFull{"La partie n'a pas pu être enregistrée : le disque est plein.",
+inline constexpr TwoLanguages kDiskFull{"La partie n’a pas pu être enregistrée\u00a0: le disque est plein.",
                                         "The game could not be saved: the disk is full."};
-inline constexpr TwoLanguages kNotSaved{"La partie n'a pas pu être enregistrée.", "The game could not be saved."};
+inline constexpr TwoLanguages kNotSaved{"La partie n’a pas pu être enregistrée.", "The game could not be saved."};
 inline constexpr TwoLanguages kSavedAgain{"La partie est de nouveau enregistrée.", "The game is saved again."};
 inline constexpr TwoLanguages kContentError{"Un fichier du jeu est abîmé.", "A file of the game is damaged."};
 inline constexpr TwoLanguages kStoreNotice{"Le jeu a dû réparer ses réglages et sa partie enregistrés.",
@@ -30,9 +30,9 @@ inline constexpr TwoLanguages kDataMissing{"Les données du jeu sont absentes ou
                                            "The game's data is missing or incomplete."};
 inline constexpr TwoLanguages kStoreUnusable{"Les réglages et la partie enregistrés ne peuvent pas être ouverts.",
                                              "The saved settings and game cannot be opened."};
-inline constexpr TwoLanguages kImportFailed{"Le fichier de réglages à importer n'a pas pu être lu.",
+inline constexpr TwoLanguages kImportFailed{"Le fichier de réglages à importer n’a pas pu être lu.",
                                             "The preferences file to import could not be read."};
-inline constexpr TwoLanguages kPicturesUnreadable{"Des images du jeu sont abîmées et ne s'affichent pas.",
+inline constexpr TwoLanguages kPicturesUnreadable{"Des images du jeu sont abîmées et ne s’affichent pas.",
                                                   "Some of the game's pictures are damaged and are not shown."};
 inline constexpr TwoLanguages kMusicUnreadable{"La musique du jeu est abîmée et ne joue pas.",
                                                "The game's music is damaged and does not play."};

@@ -240,6 +240,15 @@ void BoxPhysics::Step(Engine& engine, double seconds) {
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
       if (!boxes[i].body->isStatic && !boxes[j].body->isStatic) Separate(boxes[i], boxes[j]);
+  // Pushing two boxes apart knows nothing of the walls: a box pressed against one by its
+  // neighbour would go into it, and out the other side of a thin one. It is set back out, and
+  // the neighbour takes the rest of the push at the next step.
+  for (Box& b : boxes) {
+    if (b.body->isStatic) continue;
+    Vec2 moved;
+    for (const Box& wall : walls_) PushOutOfWall(b.rect, b.body->velocity, wall.rect, moved);
+    MoveObjectBy(*b.object, moved);
+  }
   Report(boxes);
 }
 

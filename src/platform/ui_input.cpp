@@ -118,7 +118,26 @@ bool UiInput::HandleOpenDropdown(Vec2 at) {
 void UiInput::PointerDown(Vec2 at) {
   if (engine_.ads().Showing()) return;
   DropFocus();
+  const bool rest = RestOfADoubleClick(at);
+  pointer_time_ = engine_.clock().realTime();
+  pointer_at_ = at;
+  if (rest) {
+    last_press_time_ = pointer_time_;
+    pressed_ = nullptr;
+    return;
+  }
   PressAt(at);
+  pointer_reached_ = pressed_ != nullptr;
+  pointer_control_ = pressed_ ? pressed_->Ref() : ObjectRef();
+}
+
+bool UiInput::RestOfADoubleClick(Vec2 at) const {
+  if (engine_.clock().realTime() - pointer_time_ >= kDoubleClickSeconds) return false;
+  const Vec2 d = at - pointer_at_;
+  if (d.x * d.x + d.y * d.y > kDoubleClickReach * kDoubleClickReach) return false;
+  if (!pointer_reached_) return false;
+  const SceneObject* now = open_dropdown_ ? nullptr : ControlAt(at);
+  return now != pointer_control_.Get();
 }
 
 void UiInput::PressAt(Vec2 at) {

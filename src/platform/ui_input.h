@@ -25,8 +25,13 @@ class UiInput {
  public:
   explicit UiInput(Engine& engine) : engine_(engine) {}
 
-  // A pointer press puts the keyboard's focus ring away.
+  // A pointer press puts the keyboard's focus ring away. The second press of a double click (a
+  // press within kDoubleClickSeconds of real time and kDoubleClickReach canvas pixels of the
+  // one before) reaches only the control the first reached: when the first closed a panel or
+  // left the scene, it never presses what lay beneath.
   void PointerDown(Vec2 at);
+  static constexpr double kDoubleClickSeconds = 0.3;
+  static constexpr float kDoubleClickReach = 24;
   void PointerMove(Vec2 at);
   void PointerUp(Vec2 at);
   void Wheel(Vec2 at, float notches);  // positive: towards the top
@@ -87,6 +92,8 @@ class UiInput {
 
  private:
   bool HandleOpenDropdown(Vec2 at);
+  // Whether a pointer press at this point is the rest of a double click on another control.
+  bool RestOfADoubleClick(Vec2 at) const;
   void PressAt(Vec2 at);
   void ReleaseAt(Vec2 at);
   bool MoveFocus(int step);
@@ -109,6 +116,12 @@ class UiInput {
   float press_view_value_ = 0;
   bool drag_scrolling_ = false;
   double last_press_time_ = -std::numeric_limits<double>::infinity();
+  // The last pointer press: when, where, and the control it reached, if it reached one (the
+  // reference is empty once that control is removed).
+  double pointer_time_ = -std::numeric_limits<double>::infinity();
+  Vec2 pointer_at_;
+  bool pointer_reached_ = false;
+  ObjectRef pointer_control_;
   // The keyboard is in use from a navigation key to the next pointer press.
   bool keyboard_ = false;
   ObjectRef focus_;

@@ -159,6 +159,7 @@ void GameScript::NoterAchat(const std::string& kind, const std::string& label) c
 void GameScript::RetenirJauges() {
   const std::array<float, 2> now = Gauges();
   for (std::size_t i = 0; i < variations.size(); ++i) variations[i].Remember(now[i]);
+  jaugesRetenues_ = true;
 }
 
 // Said once the panel is out of the way, in real time, so it shows whatever the speed.
@@ -177,6 +178,8 @@ Routine SayChange(const GaugeChange* change) {
 }  // namespace
 
 void GameScript::MontrerVariations() {
+  if (!jaugesRetenues_) return;
+  jaugesRetenues_ = false;
   const std::array<float, 2> now = Gauges();
   for (std::size_t i = 0; i < variations.size(); ++i)
     if (variations[i].Update(now[i], texts.currentLanguage)) StartRoutine(SayChange(&variations[i]));
@@ -192,9 +195,13 @@ void GameScript::ShowLoss(const std::string& refTitre, const std::string& refTex
   Pause();
   SoundEffects::Play("loss");
   panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
-  AjouterConseil(panneaux.loss.texte, refConseil);
-  if (const std::string codes = ChallengeEnd(false, 0); !codes.empty() && panneaux.loss.texte)
-    panneaux.loss.texte->text += "\n\n" + codes;
+  // In a class challenge the codes the pupil hands in take the tip's place: the message's box
+  // holds two more lines, not three or four.
+  if (const std::string codes = ChallengeEnd(false, 0); codes.empty()) {
+    AjouterConseil(panneaux.loss.texte, refConseil);
+  } else if (panneaux.loss.texte) {
+    panneaux.loss.texte->text += "\n" + codes;
+  }
   journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
 }

@@ -207,11 +207,14 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   void NoterAchat(const std::string& kind, const std::string& label) const;
 
   // The two gauges said beside the top bar: remembered when the player starts acting, and what
-  // moved said once the panel is out of the way.
+  // moved said once the panel is out of the way, once. A message closed later (a warning, the
+  // notice of a save) closes the action panel again but says nothing: the days run since then
+  // were no purchase of the player's.
   std::array<GaugeChange, 2> variations;
   virtual std::array<float, 2> Gauges() const = 0;
   void RetenirJauges();
   void MontrerVariations();
+  bool jaugesRetenues_ = false;
 
   // The not-enough-dollars notice of the catalogue, for two seconds of real time.
   Routine PasAssezArgent();

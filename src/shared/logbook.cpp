@@ -219,6 +219,7 @@ void FillLogbookChart(Chart& chart, const History& history, int game, std::span<
   chart.timeLabel = texts.Lookup("Journal_Temps");
   chart.valueLabel = texts.Lookup("Journal_Lecture");
   chart.emptyText = texts.Lookup("Journal_Vide");
+  chart.crampedText = texts.Lookup("Journal_TropBas");
   chart.Changed();
 }
 

@@ -14,7 +14,7 @@ namespace bv {
 void MoneyPanel::Open(const Preferences& prefs) const {
   Show(Go_PlusArgent, true);
   Show(Go_PlusArgent_PasAssez, false);
-  Put(txt_NbrOr, std::to_string(prefs.GetInt(keys::kOr)));
+  Put(txt_NbrOr, std::to_string(StoredCount(prefs, keys::kOr)));
 }
 
 void MoneyPanel::Close() const { Show(Go_PlusArgent, false); }
@@ -22,13 +22,14 @@ void MoneyPanel::Close() const { Show(Go_PlusArgent, false); }
 void MoneyPanel::Exchange(Behaviour& host, int& Dollar, bool tutoEnCours, const std::function<void()>& recompute) const {
   if (tutoEnCours && rule_ == kClosedDuringTutorial) return;
   Preferences& prefs = host.engine().prefs();
-  if (prefs.GetInt(keys::kOr) <= 0) {
+  const int gold = StoredCount(prefs, keys::kOr);
+  if (gold <= 0) {
     host.StartRoutine(PasAssezOr());
     return;
   }
-  prefs.SetInt(keys::kOr, prefs.GetInt(keys::kOr) - 1);
+  prefs.SetInt(keys::kOr, gold - 1);
   Dollar += kDollarsPerGold;
-  Put(txt_NbrOr, std::to_string(prefs.GetInt(keys::kOr)));
+  Put(txt_NbrOr, std::to_string(gold - 1));
   recompute();
 }
 

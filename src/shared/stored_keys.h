@@ -56,6 +56,10 @@ bool FlagSet(const Preferences& prefs, const std::string& key);
 // The stored difficulty as the games read it: 0 simple, 2 hard, anything else normal (1).
 int StoredDifficulty(const Preferences& prefs);
 
+// A count the player holds (gold bars, a best score). A number below zero, which only an edited
+// store can hold, reads as 0 with a warning.
+int StoredCount(const Preferences& prefs, const char* key);
+
 // The stored chosen bonus of a mode, or -1 when it is outside 0 to 7 (no bonus effect).
 int BonusInEffect(int stored);
 

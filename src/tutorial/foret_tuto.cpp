@@ -13,6 +13,9 @@ namespace {
 // the two next-button labels follow.
 enum Panneau { P_0_0, P_1_0, P_2_4, P_3_6, P_4_0 };
 enum Texte { T_0_0, T_1_0, T_2_4, T_3_6, T_4_0, T_Next_0_0, T_Next_4_0 };
+// The other objects: the last panel's next button, which waits out of sight while its first
+// step asks for the message to be closed, since pressing it then would do nothing.
+enum Autre { A_Suivant_4_0 };
 
 void PauseGame(TutorialHost& game) { game.Pause(); }
 
@@ -57,41 +60,42 @@ const std::array<TutorialStep, ForêtTuto::kDernièreEtape + 1> kEtapes = {{
      .indicesOn = {7}, .indicesOff = {3}, .compteur = "3/5", .compteurPanneau = P_2_4, .attend = {Acheter, 0},
      .onglet = kSimple, .reprise = 8},
     // Closing the action panel.
-    {.clé = "Text_2_4", .texte = T_2_4, .masquesOn = {7}, .indicesOn = {5}, .indicesOff = {7}, .attend = {Fermer}},
+    {.clé = "Text_2_4", .texte = T_2_4, .masquesOn = {7, 9}, .indicesOn = {5}, .indicesOff = {7}, .attend = {Fermer}},
     // The first move of the share-to-cut slider.
-    {.clé = "Text_2_5", .texte = T_2_4, .masquesOff = {3}, .indicesOn = {4}, .indicesOff = {5}, .attend = {Curseur}},
+    {.clé = "Text_2_5", .texte = T_2_4, .masquesOn = {8}, .masquesOff = {3}, .indicesOn = {4}, .indicesOff = {5}, .attend = {Curseur}},
     // The next button, twice.
     {.clé = "Text_3_0", .texte = T_0_0, .cacher = {P_2_4}, .montrer = {P_0_0}, .masquesOn = {0, 1, 2},
-     .masquesOff = {3, 4, 5, 6, 7}, .indicesOff = {4}, .compteur = "4/5", .compteurPanneau = P_0_0},
+     .masquesOff = {3, 4, 5, 6, 7, 8, 9}, .indicesOff = {4}, .compteur = "4/5", .compteurPanneau = P_0_0},
     {.clé = "Text_3_1", .texte = T_0_0},
     // Opening the action panel.
     {.clé = "Text_3_2", .texte = T_1_0, .cacher = {P_0_0}, .montrer = {P_1_0}, .masquesOff = {0}, .indicesOn = {0},
      .compteur = "4/5", .compteurPanneau = P_1_0, .attend = {Ouvrir}},
     // The risky tab.
-    {.clé = "Text_3_3", .texte = T_1_0, .masquesOn = {3, 4, 5, 7, 8}, .masquesOff = {1, 2}, .indicesOn = {6},
+    {.clé = "Text_3_3", .texte = T_1_0, .masquesOn = {3, 4, 5, 7, 8, 9}, .masquesOff = {1, 2}, .indicesOn = {6},
      .indicesOff = {0}, .attend = {Onglet, kRisqué}, .reprise = 15},
     // Choosing risky action 28, brought into view: it is far down the list.
     {.clé = "Text_3_4", .texte = T_1_0, .masquesOn = {6}, .masquesOff = {7}, .indicesOff = {6}, .attend = {Choisir, kCorridors},
      .onglet = kRisqué, .reprise = 16, .montrerAction = kCorridors},
     // Its buy button.
-    {.clé = "Text_3_5", .texte = T_2_4, .cacher = {P_1_0}, .montrer = {P_2_4}, .masquesOn = {7}, .masquesOff = {8},
+    {.clé = "Text_3_5", .texte = T_2_4, .cacher = {P_1_0}, .montrer = {P_2_4}, .masquesOn = {7}, .masquesOff = {8, 9},
      .indicesOn = {8}, .compteur = "4/5", .compteurPanneau = P_2_4, .attend = {VeuxAcheter}, .onglet = kRisqué, .reprise = 16,
      .montrerAction = kCorridors},
     // Confirming the purchase, or a rewarded video.
     {.clé = "Text_3_6", .texte = T_3_6, .cacher = {P_2_4}, .montrer = {P_3_6}, .indicesOn = {9}, .indicesOff = {8},
      .compteur = "4/5", .compteurPanneau = P_3_6, .attend = {AchatRisqué}, .onglet = kRisqué, .reprise = 16},
     // Closing the panel with the purchase's result.
-    {.clé = "Text_4_0", .texte = T_4_0, .cacher = {P_3_6}, .montrer = {P_4_0}, .masquesOn = {0, 1, 2}, .indicesOff = {9},
-     .compteur = "5/5", .compteurPanneau = P_4_0, .libellés = {{"Next", T_Next_4_0}}, .attend = {Fermer}},
+    {.clé = "Text_4_0", .texte = T_4_0, .cacher = {P_3_6}, .montrer = {P_4_0}, .masquesOn = {0, 1, 2},
+     .masquesOff = {3, 4, 5, 6, 7, 8, 9}, .indicesOff = {9}, .compteur = "5/5", .compteurPanneau = P_4_0,
+     .autresOff = {A_Suivant_4_0}, .libellés = {{"Next", T_Next_4_0}}, .attend = {Fermer}},
     // The next button, three times; the last one ends the tutorial.
-    {.clé = "Text_4_1", .texte = T_4_0},
+    {.clé = "Text_4_1", .texte = T_4_0, .autresOn = {A_Suivant_4_0}},
     {.clé = "Text_4_2", .texte = T_4_0},
     {.clé = "Text_4_3", .texte = T_4_0},
 }};
 
 // A player who closes the action panel during a step played in it is asked to open it again:
 // the action button alone is free, with its hint, until the step is taken up again.
-const TutorialStep kDétour{.clé = "Text_1_0", .masquesOn = {1, 2}, .masquesOff = {0, 3, 4, 5, 6, 7, 8}, .indicesOn = {0},
+const TutorialStep kDétour{.clé = "Text_1_0", .masquesOn = {1, 2}, .masquesOff = {0, 3, 4, 5, 6, 7, 8, 9}, .indicesOn = {0},
                            .indicesOff = {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
 }  // namespace
@@ -102,7 +106,7 @@ void ForêtTuto::Describe(ClassBuilder<ForêtTuto>& c) {
   TutorialRunner::Describe(c.Part(&ForêtTuto::runner),
                            {.panneaux = {"go_0_0", "go_1_0", "go_2_4", "go_3_6", "go_4_0"},
                             .textes = {"txt_0_0", "txt_1_0", "txt_2_4", "txt_3_6", "txt_4_0", "txt_next_0_0", "txt_next_4_0"},
-                            .autres = {}});
+                            .autres = {"Suivant_4_0"}});
   c.Field("txt_Title", &ForêtTuto::txt_Title)
       .Field("txt_Main", &ForêtTuto::txt_Main)
       .Field("txt_Oui", &ForêtTuto::txt_Oui)

@@ -34,8 +34,8 @@ class ForêtTuto : public Behaviour {
   void NextPressed();
 
   // The question panel, the five tutorial panels with their texts and the two next-button
-  // labels, the masks and the hints.
-  TutorialRunner runner{5, 7, 0};
+  // labels, the last panel's next button, the masks and the hints.
+  TutorialRunner runner{5, 7, 1};
   Text* txt_Title = nullptr;
   Text* txt_Main = nullptr;
   Text* txt_Oui = nullptr;

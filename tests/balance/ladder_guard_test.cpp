@@ -67,13 +67,13 @@ TEST(BalanceGuard, OceanPlayersStayWhereTheBalanceWantsThem) {
   rows.insert(rows.end(), planner.begin(), planner.end());
   ExpectWithin(rows, {
                          {"idle", 0, 0, 0},           {"idle", 1, 0, 0},            {"idle", 2, 0, 0},
-                         {"pollution-only", 1, 0, 90}, {"pollution-only", 2, 0, 0}, {"fishing-only", 1, 0, 0},
+                         {"pollution-only", 1, 0, 30}, {"pollution-only", 2, 0, 0}, {"fishing-only", 1, 0, 0},
                          {"fishing-only", 2, 0, 0},   {"climate-only", 1, 0, 0},    {"climate-only", 2, 0, 0},
                          {"support-only", 1, 0, 30},  {"support-only", 2, 0, 0},    {"cheapest", 0, 60, 100},
-                         {"cheapest", 2, 0, 5},       {"random", 0, 60, 100},       {"random", 1, 0, 75},
-                         {"random", 2, 0, 5},         {"list-order", 0, 60, 100},   {"list-order", 1, 0, 50},
-                         {"list-order", 2, 0, 5},     {"heuristic", 0, 90, 100},    {"heuristic", 1, 60, 100},
-                         {"heuristic", 2, 5, 60},     {"planner", 2, 35, 100},
+                         {"cheapest", 1, 0, 55},      {"cheapest", 2, 0, 5},        {"random", 0, 60, 100},
+                         {"random", 1, 0, 60},        {"random", 2, 0, 5},          {"list-order", 0, 60, 100},
+                         {"list-order", 1, 0, 35},    {"list-order", 2, 0, 5},      {"heuristic", 0, 90, 100},
+                         {"heuristic", 1, 60, 100},   {"heuristic", 2, 5, 60},      {"planner", 2, 50, 100},
                      });
   const LadderRow& normal = RowOf(rows, "heuristic", 1);
   EXPECT_GE(normal.medianWinLength, 140);

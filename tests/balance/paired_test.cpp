@@ -67,5 +67,36 @@ TEST(PairedCheck, AnOptionThatWinsSoonerOnEverySeedIsLiveThoughTheWinRateStays) 
   EXPECT_THROW(ComparePaired(with, {Won(1)}), std::invalid_argument);
 }
 
+// An option that saves games also lets the player it saves play on: on the seeds won both ways
+// it wins later. Counted together, the saved games and the later wins cancel out; the win rate
+// and the length of the won games are judged apart.
+TEST(PairedCheck, AnOptionThatSavesGamesIsLiveThoughItsWinsComeLater) {
+  std::vector<GameOutcome> with, without;
+  for (int g = 0; g < 14; ++g) {  // saved by the option
+    with.push_back(Won(300));
+    without.push_back(Lost(200));
+  }
+  for (int g = 0; g < 3; ++g) {  // saved by its absence
+    with.push_back(Lost(200));
+    without.push_back(Won(250));
+  }
+  for (int g = 0; g < 10; ++g) {  // won both ways, later with it
+    with.push_back(Won(280));
+    without.push_back(Won(220));
+  }
+  const PairedRow row = ComparePaired(with, without);
+  EXPECT_EQ(row.onlyWith, 14);
+  EXPECT_EQ(row.onlyWithout, 3);
+  EXPECT_EQ(row.sooner, 0);
+  EXPECT_EQ(row.later, 10);
+  EXPECT_GT(row.p, 0.05) << "14 + 0 better against 3 + 10 worse looks like chance";
+  EXPECT_LT(row.pWins, 0.025);
+  EXPECT_LT(row.pLength, 0.025);
+  EXPECT_TRUE(row.Live());
+  // Neither test alone near its level: the option is not called live on a mere lean.
+  const PairedRow lean = ComparePaired({Won(100), Won(100), Won(100), Lost(1)}, {Lost(1), Lost(1), Won(120), Won(90)});
+  EXPECT_FALSE(lean.Live());
+}
+
 }  // namespace
 }  // namespace bv::balance

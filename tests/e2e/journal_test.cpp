@@ -40,13 +40,16 @@ struct Game {
   int fastTicks;        // at least this many ticks in the two seconds after the Journal closes
   float timeRow;        // the top of the row of times under the axis, in canvas pixels
   float firstTimeX;     // where the first time starts: right of the values of the axes' ticks
+  // The first tick of the history: the ocean's day 0 is its starting state, which its end panel
+  // counts among the worst; the forest's start has no state of its own before week 1 runs.
+  int firstTick;
 };
 
 // Two seconds make two ticks at the normal speed in both games; the fast speed makes five or
 // more days (0.2 s each) or four or more weeks (0.3 s each), counting the tick under way.
 const Game kGames[] = {
-    {"Ocean", "Océan 4", "ocean", "Jour", "HistoriqueOcéan", "Océan", "journal-ocean-", 6, 697, 231},
-    {"Forest", "Forêt 4", "forest", "Semaine", "HistoriqueForêt", "Forêt", "journal-foret-", 4, 659, 287},
+    {"Ocean", "Océan 4", "ocean", "Jour", "HistoriqueOcéan", "Océan", "journal-ocean-", 6, 697, 231, 0},
+    {"Forest", "Forêt 4", "forest", "Semaine", "HistoriqueForêt", "Forêt", "journal-foret-", 4, 659, 287, 1},
 };
 
 std::string GameName(const ::testing::TestParamInfo<Game>& info) { return info.param.name; }
@@ -188,9 +191,9 @@ TEST_P(JournalEndToEnd, AGameContinuedAfterARestartShowsItsEarlierTicks) {
   }
   EXPECT_EQ(purchases, 1) << "the first launch's purchase";
   ASSERT_FALSE(ticks.empty());
-  EXPECT_EQ(*ticks.begin(), 1);
+  EXPECT_EQ(*ticks.begin(), game().firstTick);
   EXPECT_EQ(*ticks.rbegin(), Ticks(continued));
-  EXPECT_EQ(ticks.size(), static_cast<std::size_t>(Ticks(continued))) << "no tick missing";
+  EXPECT_EQ(ticks.size(), static_cast<std::size_t>(Ticks(continued) + 1 - game().firstTick)) << "no tick missing";
 
   ASSERT_TRUE(before.valid() && after.valid());
   const int inked = before.Count(game().firstTimeX, game().timeRow, kTimeW, kTimeH, [&before](float x, float y) {

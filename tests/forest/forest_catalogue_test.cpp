@@ -266,7 +266,7 @@ TEST_F(ForestTest, ARiskyPurchaseIsPaidToldAndMarkedAndASetbackMayLeaveDollarsBe
   EXPECT_EQ(h.TextOf("InfosText"), Txt("Résultat_17_1") + "\n<color=#1E6FA8>Dollars \u22123 · Prix de l’arbre \u22121\u00a0$</color>");
   EXPECT_EQ(h.TextOf("InfosTitre"), "✖ Revers") << "a setback is headed as one";
   EXPECT_EQ(f.forêt.Dollar, -3);
-  EXPECT_EQ(h.TextOf("txt_Dollar"), "-3");
+  EXPECT_EQ(h.TextOf("txt_Dollar"), "\u22123") << "the minus sign, as the outcome line writes it";
   EXPECT_FLOAT_EQ(f.forêt.PrixArbre, 2.2f);
   EXPECT_EQ(Int("DollarDépensés"), f.Coût[17]);
   EXPECT_EQ(Str("Action_17"), "Ok");

@@ -78,4 +78,45 @@ INSTANTIATE_TEST_SUITE_P(Indices, LanguageBeyondTheDictionary, ::testing::Values
   return info.param < 0 ? "MinusOne" : "Language" + std::to_string(info.param);
 });
 
+// A player who edits the store can leave a count below zero; the screens show none, say why in
+// the log, and count on from zero.
+TEST(EditedStore, ANegativeGoldOrBestScoreReadsAsZeroWithAWarning) {
+  struct Case {
+    const char* scene;
+    const char* key;
+    const char* shown;  // the text that shows the count
+    const char* ending;  // how that text ends
+  };
+  const Case cases[] = {
+      {"Shop", "Or", "txt_Or", "0"},
+      {"Choix Mode", "Best_Ocean_Score", "BestScore_Ocean", ": 0 "},
+      {"Choix Mode", "Best_Forêt_Score", "BestScore_Forêt", ": 0 "},
+      {"Océan 4", "Or", "Go_PlusArgent/Go_PlusArgent_Boîte/txt_NbrOr", "0"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.prefs().SetInt(c.key, -5);
+    h.LoadScene(c.scene);
+    if (std::string(c.scene) == "Océan 4") {
+      ASSERT_TRUE(h.Press("Tutoriel.PasDeTutoriel"));
+      ASSERT_TRUE(h.Press("Ocean.AfficherPlusArgent"));
+    }
+    const std::string text = h.TextOf(c.shown);
+    const std::string ending = c.ending;
+    EXPECT_TRUE(text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0)
+        << c.scene << " shows \"" << text << "\"";
+    EXPECT_TRUE(h.log().Contains(bv::LogLevel::Warning, c.key)) << c.scene;
+  }
+}
+
+// The shop counts a video's gold bar on from zero, not from the edited number.
+TEST(EditedStore, AVideoAfterANegativeGoldGivesOneGoldBar) {
+  Harness h;
+  h.prefs().SetInt("Or", -5);
+  h.LoadScene("Shop");
+  h.ads().Finish(bv::AdResult::Finished, "Win5Dollar");
+  h.Frames(1);
+  EXPECT_EQ(h.prefs().GetInt("Or"), 1);
+}
+
 }  // namespace

@@ -233,4 +233,31 @@ TEST(OceanBonusScene, LabelsItsPlayButton) {
   EXPECT_EQ(h.TextOf("Jouer/Text"), "Jouer");
 }
 
+// The teacher chooses the class's bonus by the name the bonus screens give it, in the chosen
+// game: a number says nothing of what the pupils will get.
+TEST(ClassChallengeScene, NamesTheChosenBonusAsTheBonusScreensDo) {
+  struct Step {
+    const char* press;
+    const char* french;
+    const char* english;
+  };
+  const Step steps[] = {
+      {"DéfiClasse.BonusSuivant", "Pêche raisonnée", "Fair fishing"},
+      {"DéfiClasse.Mode(Forêt)", "Planteurs aguerris", "Seasoned planters"},
+      {"DéfiClasse.BonusPrécédent", "Aucun bonus", "No bonus"},
+      {"DéfiClasse.BonusPrécédent", "Climat stable", "Steady climate"},
+      {"DéfiClasse.Mode(Océan)", "Transition rapide", "Fast transition"},
+  };
+  for (int language : {0, 1}) {
+    Harness h;
+    h.prefs().SetInt("Langue", language);
+    h.LoadScene("Défi de classe");
+    for (const Step& step : steps) {
+      ASSERT_TRUE(h.Press(step.press)) << step.press;
+      EXPECT_EQ(h.TextOf("BonusChoisi"), language == 0 ? step.french : step.english) << step.press;
+      h.RealSeconds(1);
+    }
+  }
+}
+
 }  // namespace

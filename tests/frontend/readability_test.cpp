@@ -26,6 +26,7 @@
 #include "platform/text_report.h"
 #include "platform/window_presenter.h"
 #include "ocean/ocean.h"
+#include "shared/challenge_code.h"
 #include "shared/display_settings.h"
 #include "support/harness.h"
 
@@ -45,7 +46,9 @@ struct Window {
 // purchase shown, the question before a risky purchase, the money panel, an information panel
 // (the ocean's news, the forest's risky outcome), the forest's fire and warning panels, an
 // ocean initiative, or the tutorial's first step.
-enum class Moment { Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial };
+enum class Moment {
+  Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial, ChallengeLost
+};
 
 struct Case {
   std::string scene;
@@ -58,7 +61,7 @@ struct Case {
 
 std::string NameOf(const Case& c) {
   const char* moments[] = {"", "_actions", "_won", "_lost", "_journal", "_risky", "_more_dollars", "_information",
-                           "_fire", "_warning", "_initiative", "_tutorial"};
+                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost"};
   const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
@@ -105,11 +108,31 @@ bool Inside(const bv::Rect& inner, const bv::Rect& outer) {
          inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
+// The button a text is drawn on (its own or an ancestor's), or null.
+const bv::SceneObject* ButtonOf(const bv::SceneObject& o) {
+  for (const bv::SceneObject* p = &o; p; p = p->parent())
+    if (p->Get<bv::Button>()) return p;
+  return nullptr;
+}
+
+bool Overlap(const bv::Rect& a, const bv::Rect& b) {
+  constexpr float kSlack = 0.5f;
+  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > kSlack &&
+         std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > kSlack;
+}
+
 class Readability : public ::testing::TestWithParam<Case> {};
 
 bool IsOcean(const Case& c) { return c.scene == "Océan 4"; }
 
 // Plays a few days or weeks with a purchase, so that the charts have lines and a mark.
+// A class challenge's game is a new game started from the code the pupil typed.
+void AskChallenge(Harness& h, const Case& c) {
+  if (c.moment != Moment::ChallengeLost) return;
+  const auto mode = IsOcean(c) ? bv::Challenge::Mode::kOcean : bv::Challenge::Mode::kForest;
+  h.prefs().SetString("Défi_Demandé", bv::EncodeChallenge(bv::NewChallenge(mode, 2, 3, 7)));
+}
+
 void PlayAWhile(Harness& h, const Case& c) {
   const std::string script = IsOcean(c) ? "Ocean." : "ForetMainScript.";
   h.GameSeconds(3);
@@ -180,9 +203,12 @@ void Reach(Harness& h, const Case& c) {
     h.Frames(2);
     return;
   }
-  ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
+  // A class challenge's game asks no tutorial question.
+  if (c.moment != Moment::ChallengeLost) {
+    ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
+  }
   h.Frames(1);
-  if (c.moment >= Moment::Risky) {
+  if (c.moment >= Moment::Risky && c.moment != Moment::ChallengeLost) {
     OpenPanel(h, c);
     h.Frames(2);
     return;
@@ -202,7 +228,8 @@ void Reach(Harness& h, const Case& c) {
   auto* ocean = h.FindBehaviour<bv::Ocean>();
   auto* forest = h.FindBehaviour<bv::ForetMainScript>();
   if (c.moment == Moment::Won) return ocean ? ocean->Gagner() : forest->Gagné();
-  if (c.moment == Moment::Lost) return ocean ? ocean->Perdu("Perdu_Titre_1", "Perdu_Text_1") : forest->Perdu(true);
+  if (c.moment == Moment::Lost || c.moment == Moment::ChallengeLost)
+    return ocean ? ocean->Perdu("Perdu_Titre_1", "Perdu_Text_1") : forest->Perdu(true);
   h.engine().ui().Key("Escape");
   ASSERT_TRUE(h.Press(ocean ? "Ocean.AfficherJournal" : "ForetMainScript.AfficherJournal"));
   bv::Chart& chart = *h.Object("chart_Journal").Get<bv::Chart>();
@@ -217,6 +244,7 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
   h.prefs().SetInt("Langue", c.language);
   h.prefs().SetInt("TailleTexte", c.textSize);
   bv::ApplyDisplaySettings(h.engine());
+  AskChallenge(h, c);
   h.LoadScene(c.scene);
   h.Frames(3);
   Reach(h, c);
@@ -244,6 +272,7 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
       if (!label.text.empty())
         measure(PathOf(o) + " \"" + label.text.substr(0, 40) + "\"", label.text, bv::ChartTextLook(label, {}), label.box);
   });
+  std::vector<const bv::SceneObject*> on_buttons;  // shown texts drawn on a button
   h.engine().ForEachObject([&](bv::SceneObject& o) {
     const bv::Text* text = o.Get<bv::Text>();
     if (!text || text->text.empty() || o.removalPending()) return;
@@ -252,7 +281,14 @@ TEST_P(Readability, NoTextOverflowsItsBoxOrIsTooSmall) {
     measure(where, text->text, bv::LookOf(*text), r);
     if (const bv::SceneObject* frame = FrameOf(o); frame && !Inside(r, frame->WorldRect()))
       faults << where << ": its box leaves its frame " << frame->name << "\n";
+    if (o.IsShown() && ButtonOf(o)) on_buttons.push_back(&o);
   });
+  // Two labels of one button that share room run into each other once they grow ("✓Normal").
+  for (std::size_t i = 0; i < on_buttons.size(); ++i)
+    for (std::size_t j = i + 1; j < on_buttons.size(); ++j)
+      if (ButtonOf(*on_buttons[i]) == ButtonOf(*on_buttons[j]) &&
+          Overlap(on_buttons[i]->WorldRect(), on_buttons[j]->WorldRect()))
+        faults << PathOf(*on_buttons[i]) << " and " << PathOf(*on_buttons[j]) << ": their boxes overlap on one button\n";
   EXPECT_EQ(faults.str(), "");
 }
 
@@ -267,7 +303,9 @@ std::string FormatFaults(const bv::ReportLine& line, int language) {
   bool hyphen = false;
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
     glued = glued || (digit(t[i]) && (t[i + 1] == '$' || t[i + 1] == '%'));
-    hyphen = hyphen || (t[i] == '-' && digit(t[i + 1]));
+    // Between two letters or digits a hyphen joins (a code's groups: "KEM6-5GRG"); a minus starts a number.
+    const bool joins = i > 0 && std::isalnum(static_cast<unsigned char>(t[i - 1]));
+    hyphen = hyphen || (t[i] == '-' && digit(t[i + 1]) && !joins);
   }
   const bool spaced = t.find(" %") != std::string::npos || t.find("\u00a0%") != std::string::npos ||
                       t.find("\u202f%") != std::string::npos;
@@ -295,6 +333,7 @@ std::vector<bv::ReportLine> ReportOf(const Case& c) {
   if (!presenter) return {};
   bv::WindowPresenter& window = *presenter;
   h.engine().SetPresenter(std::move(presenter));
+  AskChallenge(h, c);
   h.LoadScene(c.scene);
   h.Frames(3);
   Reach(h, c);
@@ -309,6 +348,28 @@ std::vector<bv::ReportLine> ReportOf(const Case& c) {
   std::vector<bv::ReportLine> lines = bv::ParseTextReport(report.str());
   EXPECT_FALSE(lines.empty()) << NameOf(c);
   return lines;
+}
+
+// A risky failure can take the dollars below zero (the forest's cost 3): the top bar writes the
+// count with the minus sign, as every other number of the game.
+TEST(TopBars, ADollarCountBelowZeroTakesTheMinusSign) {
+  for (int language : {0, 1}) {
+    Harness ocean_game;
+    ocean_game.prefs().SetInt("Langue", language);
+    ocean_game.LoadScene("Océan 4");
+    bv::Ocean& ocean = *ocean_game.FindBehaviour<bv::Ocean>();
+    ocean.state.Dollar = -3;
+    ocean.Refresh();
+    EXPECT_EQ(ocean.Coin->text, "\u22123") << "ocean, language " << language;
+
+    Harness forest_game;
+    forest_game.prefs().SetInt("Langue", language);
+    forest_game.LoadScene("Forêt 4");
+    bv::ForetMainScript& forest = *forest_game.FindBehaviour<bv::ForetMainScript>();
+    forest.forêt.Dollar = -3;
+    forest.Refresh();
+    EXPECT_EQ(forest.txt_Dollar->text, "\u22123") << "forest, language " << language;
+  }
 }
 
 class Formats : public ::testing::TestWithParam<Case> {};
@@ -392,6 +453,7 @@ std::vector<Case> AllCases() {
                       Scene{"Océan 4", true, Moment::Won}, Scene{"Océan 4", true, Moment::Lost},
                       Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Actions}, Scene{"Forêt 4", true, Moment::Won},
                       Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal},
+                      Scene{"Océan 4", true, Moment::ChallengeLost}, Scene{"Forêt 4", true, Moment::ChallengeLost},
                       Scene{"Océan 4", true, Moment::Risky}, Scene{"Océan 4", true, Moment::MoreDollars},
                       Scene{"Océan 4", true, Moment::Information}, Scene{"Océan 4", true, Moment::Initiative},
                       Scene{"Océan 4", true, Moment::Tutorial}, Scene{"Forêt 4", true, Moment::Risky},

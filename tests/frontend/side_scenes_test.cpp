@@ -123,6 +123,7 @@ struct PrivacyCase {
   const char* name;
   const char* scene;
   const char* panel;  // the privacy panel's object
+  const char* body;   // its text, below its panel
 };
 
 class PrivacyButtons : public ::testing::TestWithParam<PrivacyCase> {
@@ -155,6 +156,7 @@ TEST_P(PrivacyButtons, APageLeftEmptyHasNoButtonAndOpensNothing) {
   Harness h;
   Open(h);
   EXPECT_FALSE(h.Shown(Path("Publicité")));
+  EXPECT_EQ(h.TextOf(Path(GetParam().body)).find("policy"), std::string::npos) << "no word of a policy it cannot open";
   EXPECT_FALSE(h.Press("Confidentialité.OpenAdsPrivacy"));
   ASSERT_TRUE(h.Press("Confidentialité.OpenGooglePrivacy"));
   EXPECT_FLOAT_EQ(h.Object(Path("Google")).position.x, 0) << "alone in its row, in the middle of it";
@@ -172,6 +174,7 @@ TEST_P(PrivacyButtons, RealAddressesWrittenInTheSettingsBringTheirButtonsBack) {
   Harness h(1, std::nullopt, DataWith(kAds, kDonation));
   Open(h);
   for (const char* button : {"Publicité", "Google"}) EXPECT_TRUE(h.Shown(Path(button))) << button;
+  EXPECT_NE(h.TextOf(Path(GetParam().body)).find("privacy policy (see below)"), std::string::npos);
   EXPECT_LT(h.Object(Path("Publicité")).position.x, 0) << "side by side, as the scene lays them out";
   EXPECT_FLOAT_EQ(h.Object(Path("Google")).position.x, -h.Object(Path("Publicité")).position.x);
   ASSERT_TRUE(h.Press("Confidentialité.OpenAdsPrivacy"));
@@ -188,8 +191,8 @@ TEST_P(PrivacyButtons, RealAddressesWrittenInTheSettingsBringTheirButtonsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PrivacyButtons,
-                         ::testing::Values(PrivacyCase{"Settings", "Setting", "Panneau Confidentialité"},
-                                           PrivacyCase{"Menu", "Menu", "Confidentialité"}),
+                         ::testing::Values(PrivacyCase{"Settings", "Setting", "Panneau Confidentialité", "ConfidentialitéCorps"},
+                                           PrivacyCase{"Menu", "Menu", "Confidentialité", "Corps"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, TheTextSizeIsChosenMarkedStoredAndAppliedAtOnce) {
@@ -203,6 +206,22 @@ TEST_F(Settings, TheTextSizeIsChosenMarkedStoredAndAppliedAtOnce) {
   EXPECT_EQ(h.TextOf("Réglages/Taille 100/Text"), "100\u00a0%");
   EXPECT_FALSE(h.Object("Réglages/Taille 150").Get<bv::Image>()->color ==
                h.Object("Réglages/Taille 100").Get<bv::Image>()->color);
+}
+
+// The donations panel's close button lies over the text-size buttons.
+TEST_F(Settings, ADoubleClickOnClosingTheDonationsPanelLeavesTheTextSizeAlone) {
+  for (int size : {100, 150}) {
+    h.prefs().SetInt("TailleTexte", size);
+    bv::ApplyDisplaySettings(h.engine());
+    Open();
+    for (float along : {0.2f, 0.5f, 0.8f}) {
+      h.Behaviour<Paramètres>("Main Script").openDons();  // its button needs a donation page
+      h.DoubleClick("go_dons/Panneau/Fermer", along);
+      EXPECT_FALSE(h.Shown("go_dons"));
+      EXPECT_EQ(h.prefs().GetInt("TailleTexte"), size) << "clicked at " << along << " of the button's width";
+      h.RealSeconds(1);
+    }
+  }
 }
 
 TEST_F(Settings, AStoredTextSizeTheGameDoesNotOfferReadsAsTheDesignedSizeWithAWarning) {

@@ -24,6 +24,7 @@
 #include "frontend/parametres.h"
 #include "frontend/script_aide.h"
 #include "platform/content_error.h"
+#include "platform/message_screen.h"
 #include "platform/xml_document.h"
 #include "shared/stored_keys.h"
 #include "support/harness.h"
@@ -234,6 +235,16 @@ TEST(FrenchTypography, EveryFrenchTextKeepsFrenchTypography) {
   ASSERT_GT(entries.size(), 100u);
   for (const Entry& e : entries)
     for (const std::string& fault : FrenchTypographyFaults(e.text)) ADD_FAILURE() << e.file << " <" << e.key << ">: " << fault;
+}
+
+// The messages the program itself shows (a full disk, damaged files) are written in code, not in
+// the dictionaries, and a player reads them as much as any other text.
+TEST(FrenchTypography, ThePlatformsOwnMessagesKeepFrenchTypography) {
+  namespace t = bv::platform_texts;
+  for (const bv::TwoLanguages& m : {t::kDiskFull, t::kNotSaved, t::kSavedAgain, t::kContentError, t::kStoreNotice,
+                                t::kDataMissing, t::kStoreUnusable, t::kImportFailed, t::kPicturesUnreadable,
+                                t::kMusicUnreadable, t::kAnotherInstance, t::kQuit, t::kGoOn})
+    for (const std::string& fault : FrenchTypographyFaults(m.french)) ADD_FAILURE() << m.french << ": " << fault;
 }
 
 // One name for one thing, and each language's own way of writing sums and shares.

@@ -62,8 +62,11 @@ TEST_F(OceanHistoryTest, ANewGameStartsAFreshHistoryAndEndsTheOldOne) {
   EXPECT_NE(Game(), first);
   EXPECT_TRUE(h.prefs().history().Game(first)->finished);
   const auto rows = h.prefs().history().RowsOf(Game());
-  ASSERT_EQ(rows.size(), 1u);  // its first day, run as the tutorial is declined
-  EXPECT_EQ(rows[0].tick, 1);
+  // The state it starts from, then its first day, run as the tutorial is declined.
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].tick, 0);
+  ASSERT_EQ(rows[0].figures.size(), rows[1].figures.size()) << "the same figures as every day";
+  EXPECT_EQ(rows[1].tick, 1);
 }
 
 TEST_F(OceanHistoryTest, ASaveNamingAGameTheHistoryDoesNotHoldStartsAFreshOne) {

@@ -3,6 +3,8 @@
 // tutorial that shows dollars the game does not hold, an initiative paid but not saved, a
 // detail area that outlives the panel, an effect line that hides the difficulty.
 
+#include <cmath>
+
 #include "ocean_fixture.h"
 #include "platform/rounding.h"
 #include "shared/gauge_change.h"
@@ -114,7 +116,7 @@ TEST_P(EffectLine, ShowsTheValuesThePurchaseWillApply) {
   h.prefs().SetInt("Langue", GetParam().language);
   Ocean& o = Quiet(GetParam().difficulty);
   o.Action();
-  o.Click(3);  // wildlife +8 in the table
+  o.Click(12);  // wildlife +10 in the table
   EXPECT_NE(o.catalogue.description->text.find(GetParam().shows), std::string::npos) << o.catalogue.description->text;
   float before = o.state.Faune;
   o.state.Dollar = 20;
@@ -123,9 +125,9 @@ TEST_P(EffectLine, ShowsTheValuesThePurchaseWillApply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, EffectLine,
-                         ::testing::Values(EffectCase{"EasyFrench", 0, 0, "Faune\u00a0+9,6", 9.6f},
-                                           EffectCase{"NormalFrench", 1, 0, "Faune\u00a0+8", 8},
-                                           EffectCase{"HardEnglish", 2, 1, "Wildlife\u00a0+5.6", 5.6f}),
+                         ::testing::Values(EffectCase{"EasyFrench", 0, 0, "Faune\u00a0+12", 12},
+                                           EffectCase{"NormalFrench", 1, 0, "Faune\u00a0+10", 10},
+                                           EffectCase{"HardEnglish", 2, 1, "Wildlife\u00a0+7", 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OceanTest, ARiskyActionsOutcomesAreShownAsWritten) {
@@ -165,6 +167,18 @@ TEST_F(OceanTest, ClosingThePanelAfterAPurchaseSaysWhatTheGaugesDidForAMoment) {
   o.Back();
   h.Frames(1);
   EXPECT_FALSE(h.Shown("Variation_Océan"));
+  // Nor does a message closed days later, though closing it closes the action panel too: the
+  // days' drift is no purchase.
+  const float closed = o.state.Océan;
+  StartDay();
+  h.GameSeconds(6);
+  ASSERT_GT(std::abs(o.state.Océan - closed), 0.1f) << "the days moved the gauge";
+  o.DemandeSauvegarde();
+  h.Frames(1);
+  o.CacherInformation();
+  h.Frames(1);
+  EXPECT_FALSE(h.Shown("Variation_Océan")) << h.TextOf("Variation_Océan");
+  EXPECT_FALSE(h.Shown("Variation_Influence")) << h.TextOf("Variation_Influence");
 }
 
 TEST(GaugeChange, TellsTheWayByArrowAndSignAndSaysNothingForAChangeThatRoundsAway) {

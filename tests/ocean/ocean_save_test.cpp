@@ -70,7 +70,7 @@ TEST_F(OceanTest, APurchaseIsSavedWithItsEffectsBeforeThePanelCloses) {
   o.Click(1);
   o.Acheter();
   ASSERT_NE(o.state.Pêche, pêche);
-  EXPECT_EQ(Int("Dollar"), 24);
+  EXPECT_EQ(Int("Dollar"), 30 - o.Coût[1]);
   EXPECT_FLOAT_EQ(Flt("Pêche"), o.state.Pêche);
   EXPECT_FLOAT_EQ(Flt("Faune"), o.state.Faune);
   EXPECT_FLOAT_EQ(Flt("Entreprise"), o.state.Entreprise);

@@ -291,6 +291,8 @@ TEST_F(ChartTest, PanelsStackByTheirSharesAndALimitIsALineWithItsName) {
   EXPECT_TRUE(named.y + named.h <= y + 0.01f || named.y >= y - 0.01f) << "named beside the line, not across it";
   EXPECT_TRUE(named.y >= l.panels[1].y - 0.01f && named.y + named.h <= l.panels[1].y + l.panels[1].h + 0.01f)
       << "in its panel";
+  EXPECT_NEAR(named.x + named.w, l.panels[1].x + l.panels[1].w, chart->fontSize) << "at the right end";
+  EXPECT_LT(named.w, l.panels[1].w / 2) << "no wider than its name: the plate under it hides little of the lines";
   const float dollars = HeightIn(l.panels[2], l.lines[2][2]);
   EXPECT_TRUE(dollars > 0.5f && dollars < 1) << dollars << ": the most dollars, below a round top";
   const Rect box = h.Object("Courbes").WorldRect();
@@ -298,6 +300,54 @@ TEST_F(ChartTest, PanelsStackByTheirSharesAndALimitIsALineWithItsName) {
     EXPECT_TRUE(t.box.x >= box.x && t.box.y >= box.y && t.box.x + t.box.w <= box.x + box.w &&
                 t.box.y + t.box.h <= box.y + box.h)
         << t.text;
+}
+
+// In a chart too low for its panels (four axes at a small window), a panel lower than a row of
+// text leaves out the values that would sit over those of the panel above: none overlap.
+TEST_F(ChartTest, TheValuesOfLowPanelsNeverOverlap) {
+  chart->axes = {Axis(0, 100), Axis(0, std::nullopt, 4), Axis(0, std::nullopt, 6e6f), Axis(0, std::nullopt, 6)};
+  chart->axes[0].share = 3;
+  chart->series = {Series({50, 60, 55, 70, 80}, 0), Series({3.4f, 3.5f, 3.2f, 3, 2.6f}, 1),
+                   Series({5e6f, 4e6f, 3e6f, 2e6f, 1e6f}, 2), Series({0, 1, 2, 4, 5.4f}, 3)};
+  Rect box = h.Object("Courbes").WorldRect();
+  for (float low : {box.h, box.h * 0.6f, box.h * 0.45f}) {
+    const ChartLayout l = LayOutChart(*chart, {box.x, box.y, box.w, low}, 1.6f);
+    std::vector<Rect> values;
+    for (const ChartLabel& t : l.labels)
+      if (t.box.x + t.box.w <= l.plot.x + 0.01f && t.box.y < l.plot.y + l.plot.h) values.push_back(t.box);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      for (std::size_t j = i + 1; j < values.size(); ++j) {
+        const Rect& a = values[i];
+        const Rect& b = values[j];
+        EXPECT_FALSE(a.y < b.y + b.h - 0.01f && b.y < a.y + a.h - 0.01f)
+            << "values " << i << " and " << j << " overlap in a box " << low << " high";
+      }
+    EXPECT_FALSE(values.empty()) << low;
+  }
+}
+
+// A box that leaves the lines less height than their panels' values need says so in words
+// rather than drawing a flat band under overlapping texts; a box with room draws the lines. A
+// chart given no such words draws what it can.
+TEST_F(ChartTest, ABoxTooLowForTheLinesSaysSoInWords) {
+  chart->axes = {Axis(0, 100), Axis(0, std::nullopt, 4), Axis(0, std::nullopt, 6)};
+  chart->series = {Series({50, 60, 55, 70, 80}, 0), Series({3.4f, 3.5f, 3.2f, 3, 2.6f}, 1),
+                   Series({0, 1, 2, 4, 5.4f}, 2)};
+  chart->crampedText = "Pas assez de place";
+  const Rect box = h.Object("Courbes").WorldRect();
+  struct Case {
+    float height;
+    float textScale;
+    bool said;
+  };
+  for (const Case& c : {Case{box.h, 1, false}, Case{box.h * 0.3f, 1.5f, true}}) {
+    const ChartLayout l = LayOutChart(*chart, {box.x, box.y, box.w, c.height}, c.textScale);
+    EXPECT_EQ(Has(TextsOf(l), "Pas assez de place"), c.said) << c.height;
+    EXPECT_EQ(l.lines.empty(), c.said) << c.height;
+    EXPECT_EQ(l.legend.empty(), c.said) << c.height;
+  }
+  chart->crampedText.clear();
+  EXPECT_FALSE(LayOutChart(*chart, {box.x, box.y, box.w, box.h * 0.3f}, 1.5f).lines.empty());
 }
 
 // The times under the axis run from the first to the last, with round times between that do

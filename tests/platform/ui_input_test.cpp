@@ -120,6 +120,49 @@ TEST_F(UiInputTest, ThePressTimeIsTheRealTimeOfTheLastPressOutsideVideos) {
   EXPECT_DOUBLE_EQ(h.engine().ui().lastPressTime(), first);
 }
 
+// The first click of a hasty double click closes a panel; the second, a moment later at the same
+// spot, must not press what the panel uncovered. Two clicks on one button stay two clicks, and a
+// quick click somewhere else is no double click.
+struct DoubleClickCase {
+  const char* name;
+  const char* cover;  // what the first click's handler does to its button: "stays", "hidden" or "removed"
+  const char* second;  // where the second click goes: "same", "near" (a few pixels off) or "elsewhere"
+  double gap;  // real seconds between the clicks
+  std::vector<std::string> calls;
+  friend void PrintTo(const DoubleClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SecondClick : public ::testing::TestWithParam<DoubleClickCase> {};
+
+TEST_P(SecondClick, ReachesOnlyWhatTheFirstClickReached) {
+  const DoubleClickCase& c = GetParam();
+  Harness h{1, std::nullopt, FixtureDataDir()};
+  h.LoadFixture("double-click.xml");
+  h.RealSeconds(1);
+  const Vec2 at = h.Object("Cover").WorldRect().Centre();
+  h.ClickAt(at);
+  const std::string cover = c.cover;
+  if (cover == "hidden") h.Object("Cover").SetShown(false);
+  if (cover == "removed") h.engine().Remove(h.Object("Cover"));
+  h.RealSeconds(c.gap);
+  const std::string second = c.second;
+  h.ClickAt(second == "elsewhere" ? h.Object("Elsewhere").WorldRect().Centre()
+                                  : second == "near" ? at + Vec2{6, -4} : at);
+  EXPECT_EQ(h.Behaviour<Probe>("Main Script").calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondClick,
+    ::testing::Values(
+        DoubleClickCase{"OnWhatTheClosedPanelUncovered", "hidden", "same", 0.05, {"HitText(cover)"}},
+        DoubleClickCase{"OnWhatTheRemovedPanelUncovered", "removed", "same", 0.05, {"HitText(cover)"}},
+        DoubleClickCase{"AFewPixelsOffOnWhatItUncovered", "hidden", "near", 0.25, {"HitText(cover)"}},
+        DoubleClickCase{"LaterOnWhatItUncovered", "hidden", "same", 0.5, {"HitText(cover)", "HitText(beneath)"}},
+        DoubleClickCase{"OnTheSameButton", "stays", "same", 0.05, {"HitText(cover)", "HitText(cover)"}},
+        DoubleClickCase{"QuicklyOnAnotherButton", "hidden", "elsewhere", 0.05,
+                        {"HitText(cover)", "HitText(elsewhere)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UiInputTest, KeyWithNoBindingDoesNothing) { EXPECT_FALSE(h.engine().ui().Key("F12")); }
 
 TEST_F(UiInputTest, AKeyNoButtonTakesGoesToTheTopmostShownBehaviourThatUsesIt) {

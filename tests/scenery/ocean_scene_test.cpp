@@ -2,6 +2,9 @@
 // The scenery inside the ocean game's own scene: it reads the game that the main script has
 // just set up or resumed, since it loads after it.
 
+#include <limits>
+#include <string>
+
 #include "ocean/ocean.h"
 #include "platform/physics.h"
 #include "scenery/animation_ocean.h"
@@ -41,29 +44,39 @@ TEST(SceneryInTheOceanScene, AResumedGameOpensOnItsSavedPollution) {
 }
 
 // Floating debris drifts up from where it appears; it stops under the top bar rather than
-// passing over its lower edge.
+// passing over its lower edge, from the first frame on. The pieces laid at the start all sit on
+// one point and push one another apart, and however the draws scatter them, none may be pushed
+// over the bar by the pieces below it.
 TEST(SceneryInTheOceanScene, FloatingDebrisStaysBelowTheTopBar) {
-  for (std::uint64_t seed : {1u, 3u, 8u}) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     Harness h{seed};
     h.engine().SetPhysics(std::make_unique<BoxPhysics>());
     h.prefs().SetString("Charger", "false");
     h.LoadScene("Océan 4");
-    h.Frames(1);
-    ASSERT_TRUE(h.Press("Tutoriel.PasDeTutoriel"));
     const Rect bar = h.Object("Haut").WorldRect();
     int seen = 0;
-    for (int second = 0; second < 20; ++second) {
-      h.GameSeconds(1);
+    float highest = std::numeric_limits<float>::infinity();
+    std::string where;
+    auto look = [&](int frame) {
       h.engine().ForEachObject([&](SceneObject& o) {
         if (!o.name.starts_with("Détritus") || !o.Get<Body>() || !o.IsShown()) return;
         ++seen;
-        EXPECT_GE(o.WorldRect().y, bar.y + bar.h - 0.5f) << o.name << ", seed " << seed << ", second " << second;
+        if (o.WorldRect().y < highest) {
+          highest = o.WorldRect().y;
+          where = o.name + " at frame " + std::to_string(frame);
+        }
       });
+    };
+    h.Frames(1);
+    ASSERT_TRUE(h.Press("Tutoriel.PasDeTutoriel"));
+    for (int frame = 1; frame <= 20 * 20; ++frame) {
+      h.Frames(1);
+      look(frame);
     }
+    EXPECT_GE(highest, bar.y + bar.h - 0.5f) << where << ", seed " << seed;
     EXPECT_GT(seen, 0);
   }
 }
-
 
 // The sea shows the game the script holds, not its last save: a pollution the game has not yet
 // written sets the debris the regulation keeps.

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"AMisspeltGauge", R"(n="0" price="3" PlastiqueEnMoins)", R"(n="0" price="3" PlastiqueEnMoin)",
                                 "unknown attribute \"PlastiqueEnMoin\""},
                       FaultCase{"AnUnknownTab", R"(<tab name="influence">)", R"(<tab name="influenc">)", "influenc"},
-                      FaultCase{"APrerequisiteThatDoesNotExist", R"(n="7" price="8" needs="0")", R"(n="7" price="8" needs="70")",
+                      FaultCase{"APrerequisiteThatDoesNotExist", R"(n="7" price="10" needs="0")", R"(n="7" price="10" needs="70")",
                                 "does not exist"},
                       FaultCase{"AnActionListedTwice", R"(<action n="7" price)", R"(<action n="0" price)", "twice"},
                       FaultCase{"AFailingDrawOutOfReach", R"(n="18" price="6" fails="1 2")", R"(n="18" price="6" fails="1 12")",

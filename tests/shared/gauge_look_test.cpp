@@ -50,7 +50,7 @@ TEST_F(OceanTopBar, GaugesWarnAndTheWaterReadsAsWarmingAgainstItsLimit) {
   } cases[] = {
       {0, 50, 50, 17.9f, "+0,4\u00a0°C\nsur 3\u00a0°C", false},
       {0, 15, 50, 19.6f, "+2,1\u00a0°C\nsur 3\u00a0°C", true},
-      {1, 50, 20, 17.2f, "\u22120.3\u00a0°C\nof 3\u00a0°C", false},
+      {1, 50, 20, 17.2f, "\u22120.3\u00a0°C\nmax 3\u00a0°C", false},
   };
   for (const Case& c : cases) {
     Ocean& o = static_cast<Ocean&>(PlayNewGame(h, kOcéanScene, c.language));

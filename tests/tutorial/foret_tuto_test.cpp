@@ -9,6 +9,7 @@
 
 #include "forest/forest_fixture.h"
 #include "platform/ui_input.h"
+#include "shared/display_settings.h"
 #include "support/player_presses.h"
 #include "support/tutorial_walk.h"
 
@@ -16,6 +17,7 @@ namespace bv::test {
 namespace {
 
 const char* const kPanneaux[] = {"go_0_0", "go_1_0", "go_2_4", "go_3_6", "go_4_0"};
+constexpr int kMasques = 10;
 
 class ForêtTutoTest : public ForestTest {
  protected:
@@ -42,7 +44,7 @@ class ForêtTutoTest : public ForestTest {
   static std::vector<std::string> TutorialObjects() {
     std::vector<std::string> names = {"ScriptTuto", "Go_VeuxTuDidactitiel"};
     for (const char* p : kPanneaux) names.emplace_back(p);
-    for (int i = 0; i <= 8; ++i) names.push_back("Masque_" + std::to_string(i));
+    for (int i = 0; i < kMasques; ++i) names.push_back("Masque_" + std::to_string(i));
     for (int i = 0; i <= 9; ++i) names.push_back("Indice_" + std::to_string(i));
     return names;
   }
@@ -206,6 +208,12 @@ TEST_F(ForêtTutoTest, EveryStepShowsItsTextAndLeavesFreeOnlyWhatMovesItOn) {
     for (const char* b : e.horsDePortée) Blocked(b);
     ASSERT_EQ(step(), static_cast<int>(k)) << "a control out of reach moved the tutorial on";
     const std::string avance = e.avance;
+    // A next button on show always moves its step on: one that would do nothing is not shown.
+    for (const char* next : {"Suivant_0_0", "Suivant_4_0"}) {
+      if (h.Shown(next)) {
+        EXPECT_EQ(avance, kSuivant) << next << " is on show but would not move the step on";
+      }
+    }
     if (avance == "slide") {
       Slide(0.8f);
     } else {
@@ -277,6 +285,64 @@ TEST_F(ForêtTutoTest, EveryStepCanBePlayedWithKeysAloneAfterAStrayEscape) {
   EXPECT_EQ(h.prefs().GetString("Action_0"), "Ok");
   EXPECT_EQ(h.prefs().GetString("Action_28"), "Ok");
 }
+
+// The shade the masks lay over the screen, step by step and at both text sizes: no place is
+// shaded twice, which would draw a darker band, and on the game's own screen no place is left
+// clear but the control the step waits for: a lighter patch where a catalogue button sat, with
+// the catalogue closed, reads as something to press.
+class ForêtTutoShade : public ForêtTutoTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The rectangles of the masks on show, each piece on its own.
+  std::vector<Rect> Shade() {
+    std::vector<Rect> pieces;
+    for (int i = 0; i < kMasques; ++i)
+      h.Object("Masque_" + std::to_string(i)).ForEachInSubtree([&](SceneObject& o) {
+        if (o.IsShown() && o.Get<Image>()) pieces.push_back(o.WorldRect());
+      });
+    return pieces;
+  }
+  // Where the step's control is, with room for the margin its gap leaves around it.
+  Rect Awaited(const std::string& avance) {
+    Rect r = avance == "slide" ? h.Object("SlidePourcentage").WorldRect()
+                               : FindBoundButton(h.engine(), avance)->object().WorldRect();
+    constexpr float kMargin = 30;
+    return {r.x - kMargin, r.y - kMargin, r.w + 2 * kMargin, r.h + 2 * kMargin};
+  }
+};
+
+TEST_P(ForêtTutoShade, NoPlaceIsShadedTwiceAndTheGameScreenIsClearOnlyWhereTheStepWaits) {
+  h.prefs().SetInt("TailleTexte", GetParam());
+  ApplyDisplaySettings(h.engine());
+  ForetMainScript& f = Load();
+  Press("ForêtTuto.VeuxTuto");
+  while (f.TutoEnCours && step() >= 0) {
+    const Etape& e = kMarche[static_cast<std::size_t>(step())];
+    SCOPED_TRACE(std::string("step ") + std::to_string(step()) + " (" + e.clé + ")");
+    const std::vector<Rect> shade = Shade();
+    const bool écranDuJeu = !h.Shown("Panel") && !shade.empty();
+    const Rect libre = Awaited(e.avance);
+    std::string deuxFois, clair;
+    for (float y = 5; y < 1080 && deuxFois.empty() && clair.empty(); y += 10) {
+      for (float x = 5; x < 1920; x += 10) {
+        int couches = 0;
+        for (const Rect& r : shade) couches += r.Contains({x, y}) ? 1 : 0;
+        const std::string où = std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+        if (couches > 1 && deuxFois.empty()) deuxFois = où;
+        if (écranDuJeu && couches == 0 && !libre.Contains({x, y}) && clair.empty()) clair = où;
+      }
+    }
+    EXPECT_EQ(deuxFois, "") << "shaded twice there";
+    EXPECT_EQ(clair, "") << "left clear there, away from what the step waits for";
+    if (std::string(e.avance) == "slide")
+      Slide(0.8f);
+    else
+      Press(e.avance);
+  }
+  EXPECT_FALSE(f.TutoEnCours);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, ForêtTutoShade, ::testing::Values(100, 150),
+                         [](const auto& info) { return "Text" + std::to_string(info.param); });
 
 // The hooks, each from the step that waits for it: a step moves on only on what it waits for.
 TEST_F(ForêtTutoTest, TheSliderMovesOnlyTheStepThatAsksForItAndOnlyOnce) {

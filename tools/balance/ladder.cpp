@@ -170,12 +170,18 @@ PairedRow ComparePaired(const std::vector<GameOutcome>& with, const std::vector<
       lengthsWithout.push_back(b.length);
     }
     if (a.won != b.won) ++row.changed;
-    if ((a.won && !b.won) || (a.won && b.won && a.length < b.length)) ++row.better;
-    if ((b.won && !a.won) || (a.won && b.won && b.length < a.length)) ++row.worse;
+    if (a.won && !b.won) ++row.onlyWith;
+    if (b.won && !a.won) ++row.onlyWithout;
+    if (a.won && b.won && a.length < b.length) ++row.sooner;
+    if (a.won && b.won && b.length < a.length) ++row.later;
   }
+  row.better = row.onlyWith + row.sooner;
+  row.worse = row.onlyWithout + row.later;
   row.medianWith = test::Median(lengthsWith);
   row.medianWithout = test::Median(lengthsWithout);
   row.p = SignTest(row.better, row.worse);
+  row.pWins = SignTest(row.onlyWith, row.onlyWithout);
+  row.pLength = SignTest(row.sooner, row.later);
   return row;
 }
 
@@ -196,28 +202,30 @@ std::vector<PairedRow> RunPaired(const LadderRequest& request, const std::string
 }
 
 void PrintPaired(std::ostream& out, const std::vector<PairedRow>& rows) {
-  char line[220];
-  std::snprintf(line, sizeof line, "%-7s %-10s %-18s %-7s %6s %9s %8s %8s %11s %14s %7s %6s %8s %5s %s\n", "game", "player",
-                "variant", "level", "games", "win with", "without", "change", "changed", "median with", "without",
-                "better", "worse", "p", "live");
+  char line[260];
+  std::snprintf(line, sizeof line, "%-7s %-10s %-18s %-7s %6s %9s %8s %8s %11s %14s %7s %6s %8s %5s %7s %8s %s\n", "game",
+                "player", "variant", "level", "games", "win with", "without", "change", "changed", "median with",
+                "without", "better", "worse", "p", "p wins", "p length", "live");
   out << line;
   for (const PairedRow& r : rows) {
-    std::snprintf(line, sizeof line, "%-7s %-10s %-18s %-7s %6d %8.1f%% %7.1f%% %+7.1f %11d %14.1f %7.1f %6d %8d %5.3f %s\n",
+    std::snprintf(line, sizeof line,
+                  "%-7s %-10s %-18s %-7s %6d %8.1f%% %7.1f%% %+7.1f %11d %14.1f %7.1f %6d %8d %5.3f %7.3f %8.3f %s\n",
                   r.game.c_str(), r.player.c_str(), r.variant.c_str(), DifficultyName(r.difficulty), r.games,
                   r.games ? 100.0 * r.winsWith / r.games : 0.0, r.games ? 100.0 * r.winsWithout / r.games : 0.0,
-                  r.WinRateChange(), r.changed, r.medianWith, r.medianWithout, r.better, r.worse, r.p,
-                  r.Live() ? "yes" : "no");
+                  r.WinRateChange(), r.changed, r.medianWith, r.medianWithout, r.better, r.worse, r.p, r.pWins,
+                  r.pLength, r.Live() ? "yes" : "no");
     out << line;
   }
 }
 
 void WritePairedCsv(std::ostream& out, const std::vector<PairedRow>& rows) {
   out << "game,player,variant,difficulty,games,wins_with,wins_without,changed,median_with,median_without,better,worse,"
-         "p,live\n";
+         "p,only_with,only_without,sooner,later,p_wins,p_length,live\n";
   for (const PairedRow& r : rows)
     out << r.game << ',' << r.player << ',' << r.variant << ',' << DifficultyName(r.difficulty) << ',' << r.games << ','
         << r.winsWith << ',' << r.winsWithout << ',' << r.changed << ',' << r.medianWith << ',' << r.medianWithout << ','
-        << r.better << ',' << r.worse << ',' << r.p << ',' << (r.Live() ? "yes" : "no") << '\n';
+        << r.better << ',' << r.worse << ',' << r.p << ',' << r.onlyWith << ',' << r.onlyWithout << ',' << r.sooner
+        << ',' << r.later << ',' << r.pWins << ',' << r.pLength << ',' << (r.Live() ? "yes" : "no") << '\n';
 }
 
 const char* DifficultyName(int difficulty) {

@@ -75,9 +75,17 @@ struct PairedRow {
   // it) and worse with it; ties are left out of the sign test.
   int better = 0, worse = 0;
   double p = 1;  // two-sided sign test of better against worse
+  // The same seeds split by what changed: won on one side only, and among the seeds won on
+  // both sides, won sooner or later with the option. An option that saves games often lets
+  // the saved player play on longer, so the two would cancel out in one count.
+  int onlyWith = 0, onlyWithout = 0;
+  int sooner = 0, later = 0;
+  double pWins = 1;    // sign test of onlyWith against onlyWithout
+  double pLength = 1;  // sign test of sooner against later
   double WinRateChange() const { return games ? 100.0 * (winsWith - winsWithout) / games : 0; }
-  // The option changes the games beyond what chance explains.
-  bool Live() const { return p < 0.05; }
+  // The option changes the win rate or the length of the won games beyond what chance
+  // explains: each of the two tests at 2.5 %, so that both together stay at 5 %.
+  bool Live() const { return pWins < 0.025 || pLength < 0.025; }
 };
 
 // Two-sided sign test: the chance of a split at least as uneven as `a` against `b` when each
