@@ -270,10 +270,13 @@ void Painter::Draw(const RectCall& call) {
   if (call.rotation != 0) return Copy(white_.get(), p, call.color, call.rotation);
   Color c = call.color.Clamped();
   SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-  // Whole pixels from rounded edges, so neighbouring boxes neither overlap nor leave gaps.
+  // Whole pixels from rounded edges, so neighbouring boxes neither overlap nor leave gaps. The far
+  // edges are scaled from the canvas as the near ones are: a box's bottom and the next box's top,
+  // the same canvas line, then round to the same pixel row even when it falls on a half pixel.
+  const Rect far = ToPixels({call.r.x + call.r.w, call.r.y + call.r.h, 0, 0});
   int x0 = static_cast<int>(std::lround(p.x));
   int y0 = static_cast<int>(std::lround(p.y));
-  SDL_Rect d{x0, y0, static_cast<int>(std::lround(p.x + p.w)) - x0, static_cast<int>(std::lround(p.y + p.h)) - y0};
+  SDL_Rect d{x0, y0, static_cast<int>(std::lround(far.x)) - x0, static_cast<int>(std::lround(far.y)) - y0};
   SDL_RenderFillRect(renderer_, &d);
 }
 

@@ -47,7 +47,8 @@ struct Window {
 // (the ocean's news, the forest's risky outcome), the forest's fire and warning panels, an
 // ocean initiative, or the tutorial's first step.
 enum class Moment {
-  Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial, ChallengeLost
+  Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial, ChallengeLost,
+  SavedGamePrompt
 };
 
 struct Case {
@@ -61,7 +62,7 @@ struct Case {
 
 std::string NameOf(const Case& c) {
   const char* moments[] = {"", "_actions", "_won", "_lost", "_journal", "_risky", "_more_dollars", "_information",
-                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost"};
+                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost", "_saved_game_prompt"};
   const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
@@ -198,6 +199,12 @@ void OpenPanel(Harness& h, const Case& c) {
 
 void Reach(Harness& h, const Case& c) {
   if (c.moment == Moment::Opening) return;
+  if (c.moment == Moment::SavedGamePrompt) {
+    h.prefs().SetString("Charger", "Forêt");
+    ASSERT_TRUE(h.Press("Menu.ChangeScene"));
+    ASSERT_TRUE(h.Shown("PartieTrouvé"));
+    return;
+  }
   if (c.moment == Moment::Tutorial) {
     ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.VeuxTutoriel" : "ForêtTuto.VeuxTuto"));
     h.Frames(2);
@@ -447,7 +454,8 @@ std::vector<Case> AllCases() {
     bool consentGiven = true;
     Moment moment = Moment::Opening;
   };
-  for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
+  for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Menu", true, Moment::SavedGamePrompt},
+                      Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
                       Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Défi de classe"}, Scene{"Ocean Aide"},
                       Scene{"Forêt Aide"}, Scene{"Océan 4"}, Scene{"Océan 4", true, Moment::Actions},
                       Scene{"Océan 4", true, Moment::Won}, Scene{"Océan 4", true, Moment::Lost},

@@ -171,3 +171,29 @@ TEST(PainterLayers, StillFramesKeepTheirPicturesAndTexts) {
 
 }  // namespace
 }  // namespace bv::test
+
+namespace bv::test {
+namespace {
+
+// Two half-clear boxes that meet on one canvas line, drawn in a window whose scale puts that line
+// on a half pixel (a tutorial's shade at 800x600): the row between them is shaded once, as the
+// rows inside each box are, with no lighter seam and no darker one.
+TEST(PainterRects, BoxesThatMeetOnAHalfPixelLeaveNoSeam) {
+  SdlPtr<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888)};
+  SdlPtr<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  Painter painter{renderer.get(), FixtureDataDir() / "art"};
+  painter.BeginFrame(800, 600);
+  painter.FillRect({0, 0, 1920, 1080}, {1, 1, 1, 1});
+  painter.FillRect({1180, 755, 180, 115}, {0, 0, 0, 0.44f});
+  painter.FillRect({1180, 870, 285, 70}, {0, 0, 0, 0.44f});
+  painter.EndFrame();
+  SDL_RenderFlush(renderer.get());
+  auto at = [&](int x, int y) { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; };
+  const int x = 500;  // canvas 1200, inside both boxes
+  const Uint32 shade = at(x, 410);
+  EXPECT_NE(shade, at(x, 300)) << "the box is drawn";
+  for (int y = 400; y < 465; ++y) EXPECT_EQ(at(x, y), shade) << "row " << y;
+}
+
+}  // namespace
+}  // namespace bv::test
