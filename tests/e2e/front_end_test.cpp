@@ -122,8 +122,8 @@ TEST_F(EndToEnd, AForestGameBoughtIntoAndLeftIsContinuedOneWeekOnWithItsPurchase
   EXPECT_EQ(s["Action_0"].value, "Ok");
   EXPECT_EQ(s["Action_1"].value, "false");
   EXPECT_EQ(s["DollarDépensés"].value, "3");
-  // The 8 000 trees a week a game starts with, and the purchase's 1 000.
-  EXPECT_EQ(s["arbresPlantésHebdo"].value, "9000") << "the purchase's planting is saved";
+  // The 9 000 trees a week a game starts with, and the purchase's 1 000.
+  EXPECT_EQ(s["arbresPlantésHebdo"].value, "10000") << "the purchase's planting is saved";
   const int week = std::stoi(s["Semaine"].value);
   EXPECT_GE(week, 3) << "the weeks ran at normal speed after the catalogue closed";
   // The next launch continues the same game from the menu: its first frame moves it on one week.

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"ShortfallAtItsFloor", "ArbreManque", -100000, false, [](const ForestState& s) { return s.ArbreManque; },
                    -100000},
         StoredCase{"PlantingAtTheLimit", "arbresPlantésHebdo", kMax, false,
-                   [](const ForestState& s) { return s.arbresPlantésHebdo; }, 8000},
+                   [](const ForestState& s) { return s.arbresPlantésHebdo; }, 9000},
         StoredCase{"FireRiskAtTheLowLimit", "RisqueIncendi", kMin, false, [](const ForestState& s) { return s.RisqueIncendi; },
                    10},
         StoredCase{"WeeksSinceTheLastFireBelowZero", "DernierIncendi", -3, false,
