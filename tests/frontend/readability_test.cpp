@@ -48,7 +48,7 @@ struct Window {
 // ocean initiative, or the tutorial's first step.
 enum class Moment {
   Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial, ChallengeLost,
-  SavedGamePrompt, LanguagePanel, MistypedCode
+  SavedGamePrompt, LanguagePanel, MistypedCode, PrivacyPanel
 };
 
 struct Case {
@@ -63,7 +63,7 @@ struct Case {
 std::string NameOf(const Case& c) {
   const char* moments[] = {"", "_actions", "_won", "_lost", "_journal", "_risky", "_more_dollars", "_information",
                            "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost", "_saved_game_prompt", "_language_panel",
-                           "_mistyped_code"};
+                           "_mistyped_code", "_privacy_panel"};
   const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
                      std::to_string(c.window.height) + "_" + std::to_string(c.textSize);
@@ -200,6 +200,10 @@ void OpenPanel(Harness& h, const Case& c) {
 
 void Reach(Harness& h, const Case& c) {
   if (c.moment == Moment::Opening) return;
+  if (c.moment == Moment::PrivacyPanel) {
+    ASSERT_TRUE(h.Press("Confidentialité.ShowPrivacy"));
+    return;
+  }
   if (c.moment == Moment::LanguagePanel) {
     ASSERT_TRUE(h.Press("Paramètres.ChangeLanguage"));
     return;
@@ -465,6 +469,7 @@ std::vector<Case> AllCases() {
     Moment moment = Moment::Opening;
   };
   for (Scene scene : {Scene{"Langue"}, Scene{"Menu", false}, Scene{"Menu"}, Scene{"Menu", true, Moment::SavedGamePrompt},
+                      Scene{"Menu", false, Moment::PrivacyPanel}, Scene{"Setting", true, Moment::PrivacyPanel},
                       Scene{"Setting", true, Moment::LanguagePanel}, Scene{"Défi de classe", true, Moment::MistypedCode},
                       Scene{"Choix Mode"}, Scene{"Choix Difficulté"},
                       Scene{"Choix Bonus"}, Scene{"Choix Bonus Forêt"}, Scene{"Setting"}, Scene{"Shop"}, Scene{"Défi de classe"}, Scene{"Ocean Aide"},
