@@ -136,9 +136,8 @@ void ForetMainScript::Gagné() {
   victoire.SetStats(Statistiques(espèces));
   Score = ScoreForêt({forêt.température, forêt.Influence, forêt.Semaine, espèces, p.GetFloat(keys::kGagnéPireEtat),
                       p.GetInt(keys::kGagnéIncendi), p.GetInt(keys::kDificulté)});
-  AnnounceScore(keys::kBestForêtScore);
-  AjouterConseil(victoire.txt_Gagné_Stats, ConseilVictoire(espèces, forêt.Semaine, p.GetFloat(keys::kGagnéPireEtat),
-                                                           forêt.température - 15, p.GetInt(keys::kGagnéIncendi)));
+  AnnounceScore(keys::kBestForêtScore, ConseilVictoire(espèces, forêt.Semaine, p.GetFloat(keys::kGagnéPireEtat),
+                                                     forêt.température - 15, p.GetInt(keys::kGagnéIncendi)));
   Show(go_Incendi, false);
   Récompense(Score, espèces);
 }

@@ -53,8 +53,7 @@ void Ocean::Gagner() {
   const float s = WinPanel::ScaleByDifficulty(std::max(raw, 10.0f), difficulty);
   Score = RoundHalfEven(s);
 
-  AnnounceScore(keys::kBestOceanScore);
-  AjouterConseil(victoire.txt_Gagné_Stats, ConseilVictoire(espèces, state.Jour, pireOcéan, warming));
+  AnnounceScore(keys::kBestOceanScore, ConseilVictoire(espèces, state.Jour, pireOcéan, warming));
   Show(Go_Initiative, false);
   p.AddInt(keys::kPartieOcéanGagnée, 1);
   Récompense(static_cast<int>(std::trunc(s)), espèces);

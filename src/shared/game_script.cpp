@@ -222,14 +222,19 @@ bool GameScript::BeginWin() {
   return true;
 }
 
-void GameScript::AnnounceScore(const char* bestKey) {
+void GameScript::AnnounceScore(const char* bestKey, const std::string& refConseil) {
   Preferences& p = engine().prefs();
   StartRoutine(Étoile(Score));
   victoire.RecordBest(texts, p, bestKey, Score);
   p.SetString(keys::kCharger, keys::kFalse);
   victoire.SetScore(texts, Score);
-  if (const std::string codes = ChallengeEnd(true, Score); !codes.empty() && victoire.txt_Gagné_Stats)
+  // As on the loss panel, the codes take the tip's place: the statistics' box has room for two
+  // more lines, not for both.
+  if (const std::string codes = ChallengeEnd(true, Score); codes.empty()) {
+    AjouterConseil(victoire.txt_Gagné_Stats, refConseil);
+  } else if (victoire.txt_Gagné_Stats) {
     victoire.txt_Gagné_Stats->text += "\n" + codes;
+  }
   panneaux.information.Close();
 }
 

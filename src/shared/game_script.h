@@ -227,8 +227,9 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   // The start of a win: false when the game is already won (a reward that lands after the win
   // recomputes again). Otherwise the logbook closes, the win panel shows and the ticks stop.
   bool BeginWin();
-  // The score, its stars and the best-score notice; the saved game is closed.
-  void AnnounceScore(const char* bestKey);
+  // The score, its stars and the best-score notice, then the tip under the statistics (in a class
+  // challenge, the codes the pupil hands in instead); the saved game is closed.
+  void AnnounceScore(const char* bestKey, const std::string& refConseil);
 
   bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;

@@ -45,10 +45,10 @@ struct Window {
 // action panel with an action shown, its win or loss panel, its logbook with the label of a
 // purchase shown, the question before a risky purchase, the money panel, an information panel
 // (the ocean's news, the forest's risky outcome), the forest's fire and warning panels, an
-// ocean initiative, or the tutorial's first step.
+// ocean initiative, the tutorial's first step, or the win or loss panel of a class challenge.
 enum class Moment {
   Opening, Actions, Won, Lost, Journal, Risky, MoreDollars, Information, Fire, Warning, Initiative, Tutorial, ChallengeLost,
-  SavedGamePrompt, LanguagePanel, MistypedCode, PrivacyPanel
+  ChallengeWon, SavedGamePrompt, LanguagePanel, MistypedCode, PrivacyPanel
 };
 
 struct Case {
@@ -62,7 +62,7 @@ struct Case {
 
 std::string NameOf(const Case& c) {
   const char* moments[] = {"", "_actions", "_won", "_lost", "_journal", "_risky", "_more_dollars", "_information",
-                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost", "_saved_game_prompt", "_language_panel",
+                           "_fire", "_warning", "_initiative", "_tutorial", "_challenge_lost", "_challenge_won", "_saved_game_prompt", "_language_panel",
                            "_mistyped_code", "_privacy_panel"};
   const char* moment = moments[static_cast<int>(c.moment)];
   std::string name = c.scene + (c.consentGiven ? "" : "_consent") + moment + "_" + (c.language == 0 ? "fr" : "en") + "_" + std::to_string(c.window.width) + "x" +
@@ -126,11 +126,12 @@ bool Overlap(const bv::Rect& a, const bv::Rect& b) {
 class Readability : public ::testing::TestWithParam<Case> {};
 
 bool IsOcean(const Case& c) { return c.scene == "Océan 4"; }
+bool IsChallenge(const Case& c) { return c.moment == Moment::ChallengeLost || c.moment == Moment::ChallengeWon; }
 
 // Plays a few days or weeks with a purchase, so that the charts have lines and a mark.
 // A class challenge's game is a new game started from the code the pupil typed.
 void AskChallenge(Harness& h, const Case& c) {
-  if (c.moment != Moment::ChallengeLost) return;
+  if (!IsChallenge(c)) return;
   const auto mode = IsOcean(c) ? bv::Challenge::Mode::kOcean : bv::Challenge::Mode::kForest;
   h.prefs().SetString("Défi_Demandé", bv::EncodeChallenge(bv::NewChallenge(mode, 2, 3, 7)));
 }
@@ -225,11 +226,11 @@ void Reach(Harness& h, const Case& c) {
     return;
   }
   // A class challenge's game asks no tutorial question.
-  if (c.moment != Moment::ChallengeLost) {
+  if (!IsChallenge(c)) {
     ASSERT_TRUE(h.Press(IsOcean(c) ? "Tutoriel.PasDeTutoriel" : "ForêtTuto.PasTuto"));
   }
   h.Frames(1);
-  if (c.moment >= Moment::Risky && c.moment != Moment::ChallengeLost) {
+  if (c.moment >= Moment::Risky && !IsChallenge(c)) {
     OpenPanel(h, c);
     h.Frames(2);
     return;
@@ -248,7 +249,7 @@ void Reach(Harness& h, const Case& c) {
   PlayAWhile(h, c);
   auto* ocean = h.FindBehaviour<bv::Ocean>();
   auto* forest = h.FindBehaviour<bv::ForetMainScript>();
-  if (c.moment == Moment::Won) return ocean ? ocean->Gagner() : forest->Gagné();
+  if (c.moment == Moment::Won || c.moment == Moment::ChallengeWon) return ocean ? ocean->Gagner() : forest->Gagné();
   if (c.moment == Moment::Lost || c.moment == Moment::ChallengeLost)
     return ocean ? ocean->Perdu("Perdu_Titre_1", "Perdu_Text_1") : forest->Perdu(true);
   h.engine().ui().Key("Escape");
@@ -478,6 +479,7 @@ std::vector<Case> AllCases() {
                       Scene{"Océan 4", true, Moment::Journal}, Scene{"Forêt 4"}, Scene{"Forêt 4", true, Moment::Actions}, Scene{"Forêt 4", true, Moment::Won},
                       Scene{"Forêt 4", true, Moment::Lost}, Scene{"Forêt 4", true, Moment::Journal},
                       Scene{"Océan 4", true, Moment::ChallengeLost}, Scene{"Forêt 4", true, Moment::ChallengeLost},
+                      Scene{"Océan 4", true, Moment::ChallengeWon}, Scene{"Forêt 4", true, Moment::ChallengeWon},
                       Scene{"Océan 4", true, Moment::Risky}, Scene{"Océan 4", true, Moment::MoreDollars},
                       Scene{"Océan 4", true, Moment::Information}, Scene{"Océan 4", true, Moment::Initiative},
                       Scene{"Océan 4", true, Moment::Tutorial}, Scene{"Forêt 4", true, Moment::Risky},
