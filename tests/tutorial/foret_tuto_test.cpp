@@ -344,6 +344,38 @@ TEST_P(ForêtTutoShade, NoPlaceIsShadedTwiceAndTheGameScreenIsClearOnlyWhereTheS
 INSTANTIATE_TEST_SUITE_P(TextSizes, ForêtTutoShade, ::testing::Values(100, 150),
                          [](const auto& info) { return "Text" + std::to_string(info.param); });
 
+// The message bands at the foot of the game screen leave the side cards' texts to read: a step
+// may ask for the share-to-cut slider, whose card says what share is cut.
+TEST_P(ForêtTutoShade, TheFootBandsCoverNoTextOfTheSideCards) {
+  h.prefs().SetInt("TailleTexte", GetParam());
+  ApplyDisplaySettings(h.engine());
+  ForetMainScript& f = Load();
+  Press("ForêtTuto.VeuxTuto");
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  while (f.TutoEnCours && step() >= 0) {
+    const Etape& e = kMarche[static_cast<std::size_t>(step())];
+    SCOPED_TRACE(std::string("step ") + std::to_string(step()) + " (" + e.clé + ")");
+    for (const char* band : {"go_1_0", "go_2_4"}) {
+      if (h.Shown("Panel") || !h.Shown(band)) continue;
+      const Rect b = h.Object(band).WorldRect();
+      for (const char* card : {"CarteDurabilité", "CartePrix", "CarteEntreprises", "CarteCoupe"})
+        h.Object(card).ForEachInSubtree([&](SceneObject& o) {
+          const Text* t = o.Get<Text>();
+          if (o.IsShown() && t && !t->text.empty()) {
+            EXPECT_FALSE(overlap(b, o.WorldRect())) << band << " covers " << o.name << " \"" << t->text << "\"";
+          }
+        });
+    }
+    if (std::string(e.avance) == "slide")
+      Slide(0.8f);
+    else
+      Press(e.avance);
+  }
+  EXPECT_FALSE(f.TutoEnCours);
+}
+
 // The hooks, each from the step that waits for it: a step moves on only on what it waits for.
 TEST_F(ForêtTutoTest, TheSliderMovesOnlyTheStepThatAsksForItAndOnlyOnce) {
   Load();
