@@ -13,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -339,7 +340,9 @@ std::string FormatFaults(const bv::ReportLine& line, int language) {
 }
 
 // The text report of the case's screen, drawn in a window of the case's size at its text size.
-std::vector<bv::ReportLine> ReportOf(const Case& c) {
+// `then`, when given, changes the game once the case's moment is reached, before the texts are
+// measured.
+std::vector<bv::ReportLine> ReportOf(const Case& c, const std::function<void(Harness&)>& then = {}) {
   Harness h;
   h.prefs().SetString("Age", c.consentGiven ? "true" : "");
   h.prefs().SetInt("Langue", c.language);
@@ -360,6 +363,7 @@ std::vector<bv::ReportLine> ReportOf(const Case& c) {
   h.Frames(3);
   Reach(h, c);
   if (::testing::Test::HasFatalFailure()) return {};
+  if (then) then(h);
   h.Frames(1);
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (NameOf(c) + "_texts.txt");
   EXPECT_TRUE(window.SaveTextReport(file.string(), why)) << why;
@@ -392,6 +396,26 @@ TEST(TopBars, ADollarCountBelowZeroTakesTheMinusSign) {
     forest.Refresh();
     EXPECT_EQ(forest.txt_Dollar->text, "\u22123") << "forest, language " << language;
   }
+}
+
+// The forest's week stands on one line of the top bar in the usual window at the designed text
+// size, once it has two digits as well ("Semaine" over "38" reads as two figures).
+TEST(TopBars, TheForestWeekTakesOneLineInTheUsualWindow) {
+  for (int language : {0, 1})
+    for (int week : {9, 38, 99}) {
+      const Case c{"Forêt 4", true, Moment::Opening, language, Window{1280, 720}, 100};
+      // The game is played up to the week, which the top bar writes as each week begins.
+      const std::vector<bv::ReportLine> lines = ReportOf(c, [week](Harness& h) {
+        ASSERT_TRUE(h.Press("ForêtTuto.PasTuto"));
+        bv::ForetMainScript& forest = *h.FindBehaviour<bv::ForetMainScript>();
+        forest.forêt.Semaine = week - 1;
+        ASSERT_TRUE(h.Until([&] { return forest.forêt.Semaine == week; }));
+      });
+      const auto date = std::find_if(lines.begin(), lines.end(), [](const bv::ReportLine& l) { return l.object == "Haut/txt_Date"; });
+      ASSERT_NE(date, lines.end()) << "language " << language;
+      EXPECT_NE(date->text.find(std::to_string(week)), std::string::npos) << date->text;
+      EXPECT_EQ(date->how.find("wrapped"), std::string::npos) << "language " << language << ": \"" << date->text << "\" " << date->how;
+    }
 }
 
 class Formats : public ::testing::TestWithParam<Case> {};
