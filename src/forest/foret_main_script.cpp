@@ -73,8 +73,12 @@ void ForetMainScript::OnFirstFrame() {
   catalogue.ClearMarkers(NbrDAction);
   Vitesse1();
   if (forêt.IncendiEnCours) MontrerIncendi();
-  if (vitesseDeRetour) MontrerSemaineEnCours();
-  StartRoutine(vitesseDeRetour ? DateAprèsUneSemaine() : Date());
+  // Back from the settings or help, or on a fire saved while it waited for its answer, the week
+  // on screen has already run: it is shown as it is, and the next one comes after a week's wait
+  // (a fire holds that wait until it is answered).
+  const bool semaineDéjàJouée = vitesseDeRetour.has_value() || forêt.IncendiEnCours;
+  if (semaineDéjàJouée) MontrerSemaineEnCours();
+  StartRoutine(semaineDéjàJouée ? DateAprèsUneSemaine() : Date());
   ClickOnForest(0);
   str_RepondreA = T("RépondreA");
   str_DeLaDemande = T("DeLaDemande");

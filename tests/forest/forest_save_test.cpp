@@ -260,9 +260,16 @@ TEST_F(ForestTest, AGameStoppedDuringAFireResumesWithTheSameFireWaiting) {
   f.DébutIncendi();
   f.Calcul();
   const std::string message = h.TextOf("txt_Incendi");
+  const int semaine = f.forêt.Semaine;
+  const int pour = f.forêt.EntrepriseOk;
   ForetMainScript& g = Resume();
   EXPECT_TRUE(h.Shown("go_Incendi"));
   EXPECT_EQ(h.TextOf("txt_Incendi"), message);
+  // No week passes while the fire waits for its answer, and the top bar shows the week it waits in.
+  h.Frames(40);
+  EXPECT_EQ(g.forêt.Semaine, semaine);
+  EXPECT_EQ(g.forêt.EntrepriseOk, pour);
+  EXPECT_EQ(h.TextOf("txt_Date"), g.str_Semaine + std::to_string(semaine));
   EXPECT_EQ(h.TextOf("txt_CoûtIncendie"), "6\u00a0$");
   EXPECT_EQ(TimeScale(), 0);
   EXPECT_EQ(Int("Gagné_Incendi"), 1);
