@@ -123,8 +123,7 @@ const char* ForetMainScript::ConseilVictoire(int espèces, int semaines, float p
       {50 * réchauffement, "Conseil_Climat"},
       {static_cast<float>(incendies), "Conseil_Feux"},
   };
-  const auto pire = std::max_element(std::begin(pertes), std::end(pertes), [](const auto& a, const auto& b) { return a.first < b.first; });
-  return pire->first < 20 ? "Conseil_PlusDur" : pire->second;
+  return PlusGrossePerte(pertes);
 }
 
 void ForetMainScript::Gagné() {

@@ -55,7 +55,7 @@ void Difficulté::Choisir(int difficulty) {
 // The mode is read when the switch happens, not when the scene was set up.
 bv::Routine Difficulté::ChargeBonus() {
   co_await bv::WaitGame(0.1);
-  engine().LoadScene(engine().prefs().GetString(bv::keys::kModePartie) == bv::keys::kOcéan ? "Choix Bonus" : "Choix Bonus Forêt");
+  engine().LoadScene(bv::BonusScene(engine().prefs().GetString(bv::keys::kModePartie)));
 }
 
 void Difficulté::GoMenu() {

@@ -199,7 +199,7 @@ const LogbookFigure Ocean::kFiguresJournal[6] = {
     {"Influence", {0.835f, 0.369f, 0, 1}, ChartMarker::Square, ChartDash::Dashed},
     {"Faune", {0, 0.62f, 0.451f, 1}, ChartMarker::Triangle, ChartDash::Solid},
     {"Polution", {0.8f, 0.475f, 0.655f, 1}, ChartMarker::Diamond, ChartDash::Dotted},
-    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed, LogbookScale::Warming, 17.5f, 3},
+    {"Température", {0.902f, 0.624f, 0, 1}, ChartMarker::TriangleDown, ChartDash::Dashed, LogbookScale::Warming, kTempératureDépart, kRéchauffementMax},
     {"Dollar", {0.33f, 0.33f, 0.33f, 1}, ChartMarker::Bar, ChartDash::Dotted, LogbookScale::Dollars},
 };
 

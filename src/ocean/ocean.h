@@ -102,9 +102,6 @@ class Ocean : public GameScript, public SeaView {
   bool Bought(int action) const override { return Acheté(action); }
   // The chart of its logbook.
   static const LogbookFigure kFiguresJournal[6];
-  // The water's temperature at the start, and the warming beyond it that loses the game.
-  static constexpr float kTempératureDépart = 17.5f;
-  static constexpr float kRéchauffementMax = 3;
 
   // Counters and flags.
   int Ref = 0;

@@ -19,8 +19,7 @@ const char* Ocean::ConseilVictoire(int espèces, int jours, float pireOcéan, fl
       {100 - std::trunc(pireOcéan), "Conseil_PireEtat"},
       {50 * réchauffement, "Conseil_Climat"},
   };
-  const auto pire = std::max_element(std::begin(pertes), std::end(pertes), [](const auto& a, const auto& b) { return a.first < b.first; });
-  return pire->first < 20 ? "Conseil_PlusDur" : pire->second;
+  return PlusGrossePerte(pertes);
 }
 
 void Ocean::Gagner() {
@@ -29,7 +28,7 @@ void Ocean::Gagner() {
 
   if (txt_Influence) txt_Influence->text = Pourcent(state.Influence);
 
-  const float warming = state.température - 17.5f;
+  const float warming = state.température - kTempératureDépart;
   const float pireFaune = p.GetFloat(keys::kPireEtatFaune);
   const float pireOcéan = p.GetFloat(keys::kPireEtatOcéan);
   const int espèces = RoundHalfEven(warming * (80.0f - pireFaune) / 3.0f);
@@ -67,7 +66,7 @@ void Ocean::Récompense(int score, int espèces) {
   if (won >= 25) unlock(1);
   if (won >= 100) unlock(2);
   if (espèces >= 100) unlock(3);
-  if (state.température - 17.5f <= 1.5f) unlock(4);
+  if (state.température - kTempératureDépart <= 1.5f) unlock(4);
   if (score >= 400 && p.GetInt(keys::kDificulté) == 2) unlock(6);
   if (state.Jour <= 125) unlock(7);
 }

@@ -50,7 +50,7 @@ void Income(OceanState& s, Random& random, const OceanContext& context) {
 OceanState OceanStart(const OceanTables& tables, int difficulty) {
   OceanState s = tables.Départ(difficulty);
   s.DernièreAction = 0;
-  s.température = 17.5f;
+  s.température = kTempératureDépart;
   return s;
 }
 
@@ -130,7 +130,7 @@ OceanLoss Loss(const OceanState& s) {
     loss = OceanLoss::OceanState;
   else if (s.Influence <= 10)
     loss = OceanLoss::Influence;
-  if (s.température - 17.5f > 3) loss = OceanLoss::Warming;
+  if (s.température - kTempératureDépart > kRéchauffementMax) loss = OceanLoss::Warming;
   return loss;
 }
 

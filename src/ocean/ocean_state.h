@@ -5,6 +5,10 @@
 
 namespace bv {
 
+// The water's temperature at the start, and the warming beyond it that loses the game.
+inline constexpr float kTempératureDépart = 17.5f;
+inline constexpr float kRéchauffementMax = 3;
+
 // The state of a running ocean game as a plain value: the gauges, the day and the dollars.
 // The values are the ones the scene starts with, before a new or resumed game overwrites them.
 struct OceanState {
@@ -21,7 +25,7 @@ struct OceanState {
   float FacteurHumain = 70;
   float Pêche = 70;
   float PlastiqueEnMoins = 5;
-  float température = 17.5f;
+  float température = kTempératureDépart;
   float EmissionDeCo2 = 80;
   float FacteurDifficulté = 0;
   int Jour = 0;

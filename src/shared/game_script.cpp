@@ -69,7 +69,7 @@ void GameScript::GoMenu() { engine().LoadSceneAsync("Menu"); }
 
 void GameScript::Rejouer() {
   engine().prefs().SetString(keys::kModePartie, historique.mode());
-  engine().LoadSceneAsync(historique.mode() == keys::kOcéan ? "Choix Bonus" : "Choix Bonus Forêt");
+  engine().LoadSceneAsync(BonusScene(historique.mode()));
 }
 
 void GameScript::AfficherJournal() { journal.Open(engine(), historique, texts); }
@@ -195,19 +195,16 @@ void GameScript::ShowLoss(const std::string& refTitre, const std::string& refTex
   Pause();
   SoundEffects::Play("loss");
   panneaux.Lose(texts, engine().prefs(), refTitre, refText, refBouton);
-  // In a class challenge the codes the pupil hands in take the tip's place: the message's box
-  // holds two more lines, not three or four.
-  if (const std::string codes = ChallengeEnd(false, 0); codes.empty()) {
-    AjouterConseil(panneaux.loss.texte, refConseil);
-  } else if (panneaux.loss.texte) {
-    panneaux.loss.texte->text += "\n" + codes;
-  }
+  AjouterConseil(panneaux.loss.texte, ChallengeEnd(false, 0), refConseil);
   journal.Show(journal.chart_Perdu, engine(), historique, texts);
   historique.Finish(engine().prefs());
 }
 
-void GameScript::AjouterConseil(Text* texte, const std::string& refConseil) const {
-  if (texte) texte->text += "\n<color=#1E6FA8>" + T("Conseil") + T(refConseil) + "</color>";
+// In a class challenge the codes the pupil hands in take the tip's place: the end panels' boxes
+// hold two more lines, not three or four.
+void GameScript::AjouterConseil(Text* texte, const std::string& codes, const std::string& refConseil) const {
+  if (!texte) return;
+  texte->text += codes.empty() ? "\n<color=#1E6FA8>" + T("Conseil") + T(refConseil) + "</color>" : "\n" + codes;
 }
 
 bool GameScript::BeginWin() {
@@ -222,19 +219,18 @@ bool GameScript::BeginWin() {
   return true;
 }
 
+const char* GameScript::PlusGrossePerte(std::span<const std::pair<float, const char*>> pertes) {
+  const auto pire = std::max_element(pertes.begin(), pertes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return pire == pertes.end() || pire->first < 20 ? "Conseil_PlusDur" : pire->second;
+}
+
 void GameScript::AnnounceScore(const char* bestKey, const std::string& refConseil) {
   Preferences& p = engine().prefs();
   StartRoutine(Étoile(Score));
   victoire.RecordBest(texts, p, bestKey, Score);
   p.SetString(keys::kCharger, keys::kFalse);
   victoire.SetScore(texts, Score);
-  // As on the loss panel, the codes take the tip's place: the statistics' box has room for two
-  // more lines, not for both.
-  if (const std::string codes = ChallengeEnd(true, Score); codes.empty()) {
-    AjouterConseil(victoire.txt_Gagné_Stats, refConseil);
-  } else if (victoire.txt_Gagné_Stats) {
-    victoire.txt_Gagné_Stats->text += "\n" + codes;
-  }
+  AjouterConseil(victoire.txt_Gagné_Stats, ChallengeEnd(true, Score), refConseil);
   panneaux.information.Close();
 }
 

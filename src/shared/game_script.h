@@ -222,14 +222,18 @@ class GameScript : public Behaviour, public AdDollarReceiver, public AdRiskRecei
   // `refConseil` names the tip that follows the text.
   void ShowLoss(const std::string& refTitre, const std::string& refText, const std::string& refBouton,
                 const std::string& refConseil);
-  // A tip under a text of an end panel: "Conseil : " then the text of the key.
-  void AjouterConseil(Text* texte, const std::string& refConseil) const;
+  // Under a text of an end panel: the class challenge's codes when there are any, else a tip,
+  // "Conseil : " then the text of the key.
+  void AjouterConseil(Text* texte, const std::string& codes, const std::string& refConseil) const;
   // The start of a win: false when the game is already won (a reward that lands after the win
   // recomputes again). Otherwise the logbook closes, the win panel shows and the ticks stop.
   bool BeginWin();
   // The score, its stars and the best-score notice, then the tip under the statistics (in a class
   // challenge, the codes the pupil hands in instead); the saved game is closed.
   void AnnounceScore(const char* bestKey, const std::string& refConseil);
+  // The win's tip: the key of the figure that took the most points off the score, or
+  // "Conseil_PlusDur" when none took 20 or more.
+  static const char* PlusGrossePerte(std::span<const std::pair<float, const char*>> pertes);
 
   bool rapide_ = false;  // the speed last chosen is the fast one
   bool gagné_ = false;

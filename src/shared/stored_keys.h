@@ -45,6 +45,9 @@ inline constexpr const char* kTrue = "true";
 inline constexpr const char* kFalse = "false";
 }  // namespace keys
 
+// The bonus scene of a mode: the ocean's for "Océan", the forest's for any other word.
+inline const char* BonusScene(std::string_view mode) { return mode == keys::kOcéan ? "Choix Bonus" : "Choix Bonus Forêt"; }
+
 // A stem followed by a number in plain decimal: Numbered("Action_", 12) is "Action_12".
 std::string Numbered(std::string_view stem, int n);
 // A stem, a number and a tail: Numbered("Bonus_", 3, "_Title") is "Bonus_3_Title".

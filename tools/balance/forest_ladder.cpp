@@ -47,7 +47,7 @@ class Player {
   bool Risky(int n) { return order_.tab.at(n) == 2; }
   std::vector<int> All() const { return order_.All(); }
   int Cheapest(const std::vector<int>& among) { return shopper_.Cheapest(among); }
-  bool Bought(int n) { return balance::Bought(h_.prefs(), n); }
+  bool Bought(int n) { return CatalogueView::Acheté(h_.prefs(), n); }
 
   bool Open(int n) {
     if (limits_.without.count(n) || (limits_.noRiskyTab && Risky(n))) return false;
@@ -132,10 +132,8 @@ class Player {
   // The planner puts a fire out when the games played ahead end better for it.
   bool PlannerPutsOut() {
     RolloutGame out = Now(), burn = Now();
-    out.s.Dollar -= s().TailleIncendi;
-    out.context.dollarsSpent += s().TailleIncendi;
-    PerteIncendie(out.s, -400);
-    PerteIncendie(burn.s, -40);
+    RépondreIncendie(out, true);
+    RépondreIncendie(burn, false);
     ++lookSeed_;
     return LookAhead(out, s().PourcentageArbreCoupé, kFireLooks) <= LookAhead(burn, s().PourcentageArbreCoupé, kFireLooks);
   }

@@ -117,6 +117,14 @@ int ChoixGlouton(const RolloutRules& rules, const RolloutGame& g) {
   return choice >= 0 && Prix(rules, choice) <= dollars ? choice : -1;
 }
 
+void RépondreIncendie(RolloutGame& g, bool éteindre) {
+  if (éteindre) {
+    g.s.Dollar -= g.s.TailleIncendi;
+    g.context.dollarsSpent += g.s.TailleIncendi;
+  }
+  PerteIncendie(g.s, éteindre ? -400 : -40);
+}
+
 double Rollout(const RolloutRules& rules, RolloutGame g, std::uint64_t seed, int weeks, float cut) {
   Random random(seed);
   ForestRecords records;
@@ -125,13 +133,7 @@ double Rollout(const RolloutRules& rules, RolloutGame g, std::uint64_t seed, int
     const WeekEvents events = ForestWeek(g.s, records, random, g.context);
     if (events.incendie) {
       g.s.IncendiEnCours = false;
-      if (!rules.letFiresBurn && g.s.Dollar >= g.s.TailleIncendi) {
-        g.s.Dollar -= g.s.TailleIncendi;
-        g.context.dollarsSpent += g.s.TailleIncendi;
-        PerteIncendie(g.s, -400);
-      } else {
-        PerteIncendie(g.s, -40);
-      }
+      RépondreIncendie(g, !rules.letFiresBurn && g.s.Dollar >= g.s.TailleIncendi);
     }
     if (events.manqueArbres || events.perduInfluence) return 10000.0 - week;
     if (ForêtGagnée(g.s)) return week;

@@ -51,6 +51,9 @@ void Acheter(const RolloutRules& rules, RolloutGame& g, int n, Random& random);
 // first.
 int ChoixGlouton(const RolloutRules& rules, const RolloutGame& g);
 
+// A fire answered: put out (its price paid, if the caller found the dollars) or left to burn.
+void RépondreIncendie(RolloutGame& g, bool éteindre);
+
 // Plays `g` on for at most `weeks` weeks with the greedy rule, fires put out when the dollars
 // allow it (unless the rules let them burn), the cut at `cut` percent. The lower the better:
 // the week of the win, or past the horizon by how far the forest still is from it; a loss

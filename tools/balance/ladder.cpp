@@ -260,11 +260,10 @@ std::vector<int> CatalogueOrder::All() const {
   return v;
 }
 
-bool Bought(const Preferences& prefs, int n) { return prefs.GetString("Action_" + std::to_string(n)) == "Ok"; }
 
 bool Buyable(const CatalogueView& catalogue, const Preferences& prefs, int n) {
   const Button* b = catalogue.BoutonsActions[static_cast<std::size_t>(n)]->Get<Button>();
-  return b->interactable && !Bought(prefs, n) && catalogue.Verrou(prefs, n) < 0;
+  return b->interactable && !CatalogueView::Acheté(prefs, n) && catalogue.Verrou(prefs, n) < 0;
 }
 
 CatalogueOrder ReadCatalogueOrder(const std::vector<SceneObject*>& buttons, const std::vector<std::string>& tabContents) {
@@ -296,24 +295,6 @@ int Shopper::First(const std::vector<int>& order) const {
   for (int n : order)
     if (open(n)) return n;
   return -1;
-}
-
-int Shopper::BestValue(const std::vector<int>& among, const std::function<float(int)>& value, int dollars) const {
-  int best = -1, bestAffordable = -1;
-  float bestRatio = 0, bestAffordableRatio = 0;
-  for (int n : among) {
-    if (!open(n)) continue;
-    const float ratio = value(n) / static_cast<float>(std::max(1, price(n)));
-    if (ratio > bestRatio) {
-      bestRatio = ratio;
-      best = n;
-    }
-    if (price(n) <= dollars && ratio > bestAffordableRatio) {
-      bestAffordableRatio = ratio;
-      bestAffordable = n;
-    }
-  }
-  return bestAffordable >= 0 && bestAffordableRatio >= 0.7f * bestRatio ? bestAffordable : best;
 }
 
 RandomTarget::RandomTarget(std::uint64_t seed) : draws_(std::make_unique<Random>(seed * 2654435761u + 97)) {}

@@ -117,8 +117,6 @@ struct CatalogueOrder {
 };
 CatalogueOrder ReadCatalogueOrder(const std::vector<SceneObject*>& buttons, const std::vector<std::string>& tabContents);
 
-// Whether action `n` is bought in the game the store holds.
-bool Bought(const Preferences& prefs, int n);
 // Whether a player may buy action `n` now, as the panel shows it: its row pressable, the action
 // not bought yet and not locked behind another.
 bool Buyable(const CatalogueView& catalogue, const Preferences& prefs, int n);
@@ -132,10 +130,6 @@ struct Shopper {
   int Cheapest(const std::vector<int>& among) const;
   // The first open action in `order`, -1 for none.
   int First(const std::vector<int>& order) const;
-  // The open action of `among` with the best positive `value` per dollar: the best one the
-  // `dollars` pay for when it is nearly as good as the best of all, else the best of all, to
-  // save up for; -1 when none is worth anything.
-  int BestValue(const std::vector<int>& among, const std::function<float(int)>& value, int dollars) const;
 };
 
 // The random player's choice: it keeps its target while it stays open and then draws a new one

@@ -61,7 +61,7 @@ class Player {
   bool Risky(int n) { return order_.tab.at(n) == 1; }
   std::vector<int> All() const { return order_.All(); }
   int Cheapest(const std::vector<int>& among) { return shopper_.Cheapest(among); }
-  bool Bought(int n) { return balance::Bought(h_.prefs(), n); }
+  bool Bought(int n) { return CatalogueView::Acheté(h_.prefs(), n); }
 
   // Open to this player: unlocked, not bought, not taken away by the limits.
   bool Open(int n) {
@@ -273,7 +273,6 @@ class Player {
 
   static constexpr int kPlanRuns = 8;
   static constexpr int kPlanHorizon = 500;
-  static constexpr std::size_t kPlacesAtStart = 38;
   static constexpr int kReplanDays = 5;
   static constexpr int kReserve = 6;  // the dearest initiative
   std::vector<int> plan_;
