@@ -80,13 +80,7 @@ void Ocean::OnLoad() {
     LoadLastGame();
   else
     NewGame();
-  // A resumed game's gauges are not saved: the first settle, in Back(), works them out again.
-  // Remember them as settled, so coming back to the game says nothing moved.
-  const OceanState chargé = state;
-  OceanRecords records = Records();
-  OceanSettle(state, records, Contexte());
-  RetenirJauges();
-  state = chargé;
+  // Nothing is remembered before the first purchase, so this first settle says no gauge moved.
   Back();
 }
 

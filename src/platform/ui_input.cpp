@@ -221,7 +221,7 @@ bool UiInput::Key(const std::string& name) {
   });
   if (target) return PressButton(*target);
   if (OfferKey(name)) {
-    if (focus && (name.size() == 1 || name == "Backspace")) RingToTextField();
+    if (focus && !focus->Get<TextField>() && (name.size() == 1 || name == "Backspace")) RingToTextField();
     return true;
   }
   if (name == "Space" && focus && !focus->Get<TextField>()) return Activate(*focus);
@@ -301,8 +301,8 @@ bool UiInput::FocusedKey(SceneObject& focus, const std::string& name) {
   }
   std::vector<SceneObject*> order = FocusOrder(engine_, *this);
   // Up and down run along a list and stop at its ends; sideways leaves it.
-  if (const ScrollView* list = EnclosingView(&focus); list && way.y != 0)
-    std::erase_if(order, [&](SceneObject* o) { return EnclosingView(o) != list; });
+  if (const ScrollView* list = ListOf(focus); list && way.y != 0)
+    std::erase_if(order, [&](SceneObject* o) { return ListOf(*o) != list; });
   if (SceneObject* next = Towards(order, focus, way)) Focus(*next);
   return true;  // at an edge the ring stays
 }

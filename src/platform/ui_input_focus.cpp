@@ -87,11 +87,7 @@ const ScrollView* ViewOf(const SceneObject* o) {
 
 }  // namespace
 
-const ScrollView* ListOf(const SceneObject& o) {
-  for (const SceneObject* p = o.parent(); p; p = p->parent())
-    if (const auto* v = p->Get<ScrollView>()) return v;
-  return nullptr;
-}
+const ScrollView* ListOf(const SceneObject& o) { return ViewOf(o.parent()); }
 
 bool TakesFocus(const SceneObject& o) {
   if (const auto* b = o.Get<Button>()) return b->interactable;
